@@ -1,0 +1,1 @@
+#include "mdwriter/mdwriter.h"

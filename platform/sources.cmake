@@ -1,0 +1,3 @@
+list(APPEND VELLORA_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/programnames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/websandbox.cpp)
