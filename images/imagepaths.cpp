@@ -1,0 +1,27 @@
+#include "images/imagepaths.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+bool isWindowsPath(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^[a-zA-Z]:([\\/][^\s\\/:*?<>"|][^\\/:*?<>"|]*)*([/\\])?$)"));
+    return pattern.match(text).hasMatch();
+}
+
+bool isWebUrl(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(https?://[-a-z0-9]+(\.[-a-z0-9]+)*\.[a-zA-Z]{2,}/[-a-zA-Z0-9_:@&?=+,.!/~*'%$]*)"));
+    return pattern.match(text).hasMatch();
+}
+
+bool isLocalImagePath(const QString &text)
+{
+#ifdef Q_OS_WIN
+    return isWindowsPath(text);
+#else
+    return isWindowsPath(text) || text.startsWith(QLatin1Char('/'));
+#endif
+}

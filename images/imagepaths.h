@@ -1,0 +1,17 @@
+#pragma once
+
+class QString;
+
+// True when the text is a drive-letter path ("C:", "C:\\dir\\file.png",
+// "d:/a/b/"): a letter, a colon, then segments introduced by "\\" or "/"
+// that start with no white space and hold none of \ / : * ? < > " |.
+bool isWindowsPath(const QString &text);
+
+// True when the text contains a web address with a lower-case http or https
+// scheme, a dotted host ending in a label of two or more letters and a "/"
+// after the host. The match is not anchored: the address may sit anywhere.
+bool isWebUrl(const QString &text);
+
+// The local paths the "Set Image" window accepts: drive-letter paths
+// everywhere, and off Windows also absolute paths of the platform ("/...").
+bool isLocalImagePath(const QString &text);

@@ -1,0 +1,2 @@
+list(APPEND VELLORA_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/imagepaths.cpp)
