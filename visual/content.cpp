@@ -1,0 +1,56 @@
+#include "visual/content.h"
+
+#include "visual/hyperlinkwindow.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+Content::Content(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Content::~Content() = default;
+
+void Content::openUrl(QString url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+void Content::modifyLink(QString text, QString url)
+{
+    openLinkWindow(text, url, true);
+}
+
+void Content::addLink(QString selection)
+{
+    openLinkWindow(selection, QString(), false);
+}
+
+void Content::updateModifyStatus(bool status)
+{
+    emit updateModifyStatusSignal(status);
+}
+
+void Content::modifyLaTeX(QString forluma, QString xpath)
+{
+    emit modifyLaTeXSignal(forluma, xpath);
+}
+
+void Content::updateWordsCount(QString text)
+{
+    emit updateWordsCountSignal(text);
+}
+
+void Content::updateLeftBar(QVariantList list)
+{
+    emit updateLeftBarSignal(list);
+}
+
+void Content::openLinkWindow(const QString &text, const QString &url, bool isModify)
+{
+    auto *window = new HyperlinkWindow(text, url, isModify);
+    connect(window, &HyperlinkWindow::linkConfirmed, this, &Content::dealLinkSignal);
+    window->show();
+    linkWindow = window;
+}

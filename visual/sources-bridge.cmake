@@ -1,0 +1,5 @@
+list(APPEND VELLORA_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/content.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hyperlinkwindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editorpage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/externallinkpage.cpp)
