@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sourceeditor/guttercolors.h"
+
 #include <QPlainTextEdit>
 
 class LineNumberArea;
@@ -32,4 +34,5 @@ private slots:
 private:
     LineNumberArea *lineNumberArea = nullptr;
     bool settingText = false;
+    GutterColors gutterColors;
 };
