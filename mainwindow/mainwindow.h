@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QDockWidget;
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QPlainTextEditEx;
+class QWebEngineViewEx;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The editor's only document window. Everything lives in dock widgets: the
+// source and visual editors as two tabs on the right, the outline and the
+// file browser on the left, find & replace at the bottom. The visible editor
+// tab decides which surface every command acts on (isVisualEditorActive()).
+//
+// The implementation is split by concern; each section below names the file
+// that carries it.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(const QString &startupPath, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Frame (mainwindow.cpp, mainwindow_frame*.cpp)
+    bool isVisualEditorActive() const;
+    void showStatusMessage(const QString &text, const QString &colour, int seconds);
+    void updateWindowTitle();
+    void updateIcons();
+
+signals:
+    void changeThemeSignal();
+
+public slots:
+    void showLeftBar(bool checked);
+    void setLeftBar(bool checked);
+    void changeTheme();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private slots:
+    void on_actionExit_triggered();
+    void on_actionZoomIn_triggered();
+    void on_actionZoomOut_triggered();
+    void on_actionDefaultZoom_triggered();
+    void on_actionAbout_triggered();
+    void on_actionLicenses_triggered();
+
+private:
+    void buildDocks();
+    void buildColorSchemeMenu();
+    void buildToolBars();
+    void buildStatusBar();
+    void styleSidebarButton();
+    void updateSidebarButtonIcon();
+    void applyZoom(double factor);
+    void toggleEditorTab();
+    void retranslateFrame();
+
+    Ui::MainWindow *ui = nullptr;
+
+    QPlainTextEditEx *sourceEditor = nullptr;
+    QWebEngineViewEx *webView = nullptr;
+    QDockWidget *editorDock = nullptr;    // "dockEditor"
+    QDockWidget *webViewDock = nullptr;   // "dockWebView"
+    QDockWidget *navigationDock = nullptr;
+    QDockWidget *fileBrowserDock = nullptr;
+    QDockWidget *findReplaceDock = nullptr;
+    QTreeWidget *outlineTree = nullptr;
+    QLineEdit *outlineFilter = nullptr;
+    QTreeWidget *fileTree = nullptr;
+    QPushButton *selectFolderButton = nullptr;
+
+    QToolButton *sidebarButton = nullptr;
+    QLabel *statusLabel = nullptr;
+    QLabel *wordCountLabel = nullptr;
+    QLabel *wordLabel = nullptr;
+
+    QMenu *recentMenu = nullptr;
+    QMenu *colorSchemeMenu = nullptr;
+    QToolBar *paragraphToolBar = nullptr;
+    QToolBar *orderLineToolBar = nullptr;
+    QToolBar *insertToolBar = nullptr;
+    static constexpr int toolbarIconSize = 15;
+
+    // Document state: written by the document files code, read by the title.
+    QString filePath;
+    QString fileName;
+    bool modified = false;
+    QString pendingMarkdown;
+
+    // Document files (mainwindow_files.cpp)
+
+    // Formatting and editing commands (mainwindow_commands*.cpp)
+
+    // Find and replace (mainwindow_find.cpp)
+
+    // Outline and word count (mainwindow_outline.cpp)
+
+    // Visual editor page, bridge and synchronisation (mainwindow_surfaces.cpp,
+    // mainwindow_visual.cpp, mainwindow_sync.cpp, mainwindow_paste.cpp)
+
+    // Images (mainwindow_images.cpp)
+
+    // Backups (mainwindow_backup.cpp)
+
+    // Export and print (mainwindow_export.cpp)
+
+    // Configuration window, file association and languages (mainwindow_config.cpp)
+
+    // Update check, feedback and web links (mainwindow_update.cpp)
+};
