@@ -1,0 +1,264 @@
+// Code blocks: every pre/code pair of the document becomes a CodeMirror
+// editor inside a wrapper with a small toolbar (copy, clear, delete,
+// language). getHtml turns the wrappers back into pre/code pairs.
+
+function generateId() {
+    return 'el-' + Date.now() + '-' + Math.floor(Math.random() * 1000);
+}
+
+function codeBlockWrapperOf(node) {
+    var element = node && node.nodeType === Node.ELEMENT_NODE ? node : node && node.parentElement;
+    return element ? element.closest('.cm-editor-wrapper') : null;
+}
+
+function toolbarButton(className, title, iconClass) {
+    var button = document.createElement('button');
+    button.className = 'cm-btn ' + className;
+    button.type = 'button';
+    if (title)
+        button.title = title;
+    if (iconClass) {
+        var icon = document.createElement('i');
+        icon.className = iconClass;
+        button.appendChild(icon);
+    }
+    return button;
+}
+
+function copyToClipboard(text) {
+    function copyThroughTextarea() {
+        var area = document.createElement('textarea');
+        area.value = text;
+        area.style.position = 'fixed';
+        area.style.opacity = '0';
+        document.body.appendChild(area);
+        area.select();
+        document.execCommand('copy');
+        document.body.removeChild(area);
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText)
+        navigator.clipboard.writeText(text).catch(copyThroughTextarea);
+    else
+        copyThroughTextarea();
+}
+
+// --- language menu ---
+
+var openLanguageMenu = null;
+
+function closeLanguageMenu() {
+    if (openLanguageMenu) {
+        openLanguageMenu.remove();
+        openLanguageMenu = null;
+    }
+}
+
+function placeLanguageMenu(menu, button) {
+    var width = 180, height = 220;
+    var bounds = button.getBoundingClientRect();
+    var top = bounds.bottom + 4;
+    var left = bounds.left + 12;
+    if (top + height > window.innerHeight)
+        top = bounds.top - height - 4;
+    if (left + width > window.innerWidth - 20)
+        left = window.innerWidth - width - 20;
+    menu.style.top = top + 'px';
+    menu.style.left = left + 'px';
+}
+
+function showLanguageMenu(button, editor) {
+    closeLanguageMenu();
+    var menu = document.createElement('div');
+    menu.className = 'lang-menu';
+    var filter = document.createElement('input');
+    filter.className = 'lang-filter';
+    filter.placeholder = 'filter...';
+    var list = document.createElement('div');
+    list.className = 'lang-list';
+    optionsModes.forEach(function (language) {
+        var item = document.createElement('div');
+        item.className = 'lang-item';
+        item.setAttribute('data-key', language.key);
+        item.textContent = language.name;
+        list.appendChild(item);
+    });
+    filter.addEventListener('input', function () {
+        var wanted = filter.value.toLowerCase();
+        var items = list.children;
+        for (var i = 0; i < items.length; ++i)
+            items[i].style.display = items[i].textContent.toLowerCase().indexOf(wanted) >= 0 ? '' : 'none';
+    });
+    list.addEventListener('click', function (event) {
+        var item = event.target.closest('.lang-item');
+        if (!item)
+            return;
+        editor.setOption('mode', item.getAttribute('data-key'));
+        button.textContent = item.textContent || 'plaintext';
+        closeLanguageMenu();
+        reportModified();
+    });
+    menu.addEventListener('click', function (event) { event.stopPropagation(); });
+    menu.appendChild(filter);
+    menu.appendChild(list);
+    document.body.appendChild(menu);
+    placeLanguageMenu(menu, button);
+    openLanguageMenu = menu;
+    filter.focus();
+}
+
+document.addEventListener('click', closeLanguageMenu);
+
+// --- the editor ---
+
+// Editors made while their wrapper is not yet in the page cannot measure
+// themselves; each is refreshed once, when it first scrolls into view, so a
+// large document pays for layout only of the blocks that are looked at.
+var pendingRefresh = new IntersectionObserver(function (entries) {
+    entries.forEach(function (entry) {
+        if (!entry.isIntersecting)
+            return;
+        pendingRefresh.unobserve(entry.target);
+        if (entry.target.cmInstance)
+            entry.target.cmInstance.refresh();
+    });
+});
+
+function dropTrailingEmptyLineOnSetValue(editor, change) {
+    var lines = change.text;
+    if (change.origin === 'setValue' && lines.length > 1 && lines[lines.length - 1] === '')
+        change.update(change.from, change.to, lines.slice(0, -1));
+}
+
+function buildToolbar(wrapper, language) {
+    var toolbar = document.createElement('div');
+    toolbar.className = 'cm-toolbar';
+    var copy = toolbarButton('copy', 'copy', 'fa fa-copy');
+    var clear = toolbarButton('clear', 'clear', 'fa fa-eraser');
+    var remove = toolbarButton('delete', 'delete', 'fa fa-trash');
+    var lang = toolbarButton('lang', '', '');
+    lang.textContent = language || 'plaintext';
+    copy.addEventListener('click', function () { copyToClipboard(wrapper.cmInstance.getValue()); });
+    clear.addEventListener('click', function () {
+        wrapper.cmInstance.setValue('');
+        reportModified();
+    });
+    remove.addEventListener('click', function () {
+        wrapper.remove();
+        reportModified();
+    });
+    lang.addEventListener('click', function (event) {
+        event.stopPropagation();
+        showLanguageMenu(lang, wrapper.cmInstance);
+    });
+    [copy, clear, remove, lang].forEach(function (button) { toolbar.appendChild(button); });
+    wrapper.addEventListener('mouseenter', function () { toolbar.style.display = 'flex'; });
+    wrapper.addEventListener('mouseleave', function () { toolbar.style.display = 'none'; });
+    return toolbar;
+}
+
+// Turns a pre/code pair into a code-block editor. Only a block the user has
+// just inserted takes the focus (takeFocus); a loaded document keeps the
+// caret where loading put it.
+function addCodeMirror(codeElement, currentLang, takeFocus) {
+    var language = (currentLang || '').trim();
+    var wrapper = document.createElement('div');
+    wrapper.className = 'cm-editor-wrapper';
+    wrapper.id = generateId();
+    wrapper.style.position = 'relative';
+    wrapper.contentEditable = 'false';
+    var host = document.createElement('div');
+    wrapper.appendChild(host);
+    wrapper.appendChild(buildToolbar(wrapper, language));
+
+    var code = codeElement.textContent;
+    if (code.charAt(code.length - 1) === '\n')
+        code = code.slice(0, -1);
+    var pre = codeElement.parentNode;
+    pre.parentNode.replaceChild(wrapper, pre);
+
+    var editor = CodeMirror(host, {
+        value: code,
+        mode: language ? findLanguageKey(language) : 'plaintext',
+        lineNumbers: true,
+        theme: cmThemeName,
+        lineWrapping: true,
+        viewportMargin: Infinity
+    });
+    wrapper.cmInstance = editor;
+    editor.on('beforeChange', dropTrailingEmptyLineOnSetValue);
+    editor.on('changes', function (instance, changes) {
+        if (changes.some(function (change) { return change.origin !== 'setValue'; }))
+            reportModified();
+    });
+    editor.on('paste', function (instance, event) {
+        event.preventDefault();
+        instance.replaceSelection(event.clipboardData.getData('text/plain'), 'around');
+    });
+
+    if (document.body.contains(wrapper))
+        editor.refresh();
+    else
+        pendingRefresh.observe(wrapper);
+    if (takeFocus) {
+        setTimeout(function () {
+            editor.focus();
+            editor.setCursor(editor.lineCount(), 0);
+        }, 10);
+    }
+    return wrapper;
+}
+
+function buildAllCodeBlocks(root) {
+    var codes = root.querySelectorAll('pre > code');
+    for (var i = 0; i < codes.length; ++i) {
+        var languageClass = codes[i].getAttribute('class') || '';
+        addCodeMirror(codes[i], languageClass.replace('language-', ''), false);
+    }
+}
+
+function insertCodeMirror() {
+    var range = firstRangeInEditor();
+    if (!range)
+        return;
+    var text = window.getSelection().toString();
+    range.deleteContents();
+    var pre = document.createElement('pre');
+    var code = document.createElement('code');
+    code.textContent = text;
+    pre.appendChild(code);
+    placeBlockAt(range, pre);
+    addCodeMirror(code, '', true);
+    reportModified();
+}
+
+function changeCmTheme(themeName) {
+    cmThemeName = themeName;
+    var wrappers = document.querySelectorAll('.cm-editor-wrapper');
+    for (var i = 0; i < wrappers.length; ++i) {
+        if (wrappers[i].cmInstance)
+            wrappers[i].cmInstance.setOption('theme', themeName);
+    }
+}
+
+// A copy of the node fit for conversion: code-block wrappers become pre/code
+// pairs holding the editors' current text, everything else is copied as is.
+function serializableCopy(node) {
+    if (node.nodeType !== Node.ELEMENT_NODE)
+        return node.cloneNode(false);
+    if (node.classList.contains('cm-editor-wrapper') && node.cmInstance) {
+        var language = node.querySelector('.cm-btn.lang').textContent.trim();
+        var pre = document.createElement('pre');
+        var code = document.createElement('code');
+        if (language && language !== 'plaintext')
+            code.className = language;
+        code.textContent = node.cmInstance.getValue();
+        pre.appendChild(code);
+        return pre;
+    }
+    if (!node.querySelector('.cm-editor-wrapper'))
+        return node.cloneNode(true);
+    var copy = node.cloneNode(false);
+    for (var child = node.firstChild; child; child = child.nextSibling)
+        copy.appendChild(serializableCopy(child));
+    return copy;
+}

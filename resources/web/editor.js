@@ -1,0 +1,254 @@
+// The editable element: loading documents into it, reading them back, the
+// typing shortcuts and the other editing functions the main window calls.
+
+var bodyEditor = document.getElementById('bodyeditor');
+
+function caretToStart() {
+    var selection = window.getSelection();
+    var range = document.createRange();
+    range.setStart(bodyEditor, 0);
+    range.collapse(true);
+    selection.removeAllRanges();
+    selection.addRange(range);
+    window.scrollTo(0, 0);
+}
+
+// Handler of the bridge's setHtmlSignal. Formulas and code blocks are built
+// while the content is still detached, so the page lays out once.
+function loadDocument(html) {
+    var fragment = parseInertHtml(html);
+    var holder = document.createElement('div');
+    holder.appendChild(fragment);
+    renderAllFormulas(holder);
+    buildAllCodeBlocks(holder);
+    var content = document.createDocumentFragment();
+    while (holder.firstChild)
+        content.appendChild(holder.firstChild);
+    bodyEditor.textContent = '';
+    bodyEditor.appendChild(content);
+    caretToStart();
+}
+
+function getHtml() {
+    var copy = bodyEditor.cloneNode(false);
+    for (var child = bodyEditor.firstChild; child; child = child.nextSibling)
+        copy.appendChild(serializableCopy(child));
+    var tables = copy.querySelectorAll('table');
+    for (var i = 0; i < tables.length; ++i) {
+        var table = tables[i];
+        if (table.parentElement.tagName === 'P')
+            continue;
+        var paragraph = document.createElement('p');
+        table.parentNode.insertBefore(paragraph, table);
+        paragraph.appendChild(table);
+    }
+    restoreActiveAttributes(copy);
+    return copy.innerHTML;
+}
+
+function GetElementFromPoint(x, y) {
+    var element = elementAtWidgetPoint(x, y);
+    if (!element)
+        return '';
+    var names = [];
+    for (var node = element; node; node = node.parentNode)
+        names.unshift(node.tagName || '');
+    return names.join('|');
+}
+
+function inserCode() {
+    var range = firstRangeInEditor();
+    if (!range)
+        return;
+    var code = document.createElement('code');
+    code.appendChild(range.extractContents());
+    range.insertNode(code);
+    reportModified();
+}
+
+var IDEOGRAPHIC_INDENT = '\u3000\u3000';
+
+function toggleParagraphIndent() {
+    var range = firstRangeInEditor();
+    if (!range)
+        return;
+    var element = range.startContainer;
+    if (element.nodeType === Node.TEXT_NODE)
+        element = element.parentNode;
+    var paragraph = null;
+    if (element.tagName === 'P')
+        paragraph = element;
+    else if (/^(CODE|I|B|S|STRONG|EM|DEL|SPAN)$/.test(element.tagName) && element.parentElement
+             && element.parentElement.tagName === 'P')
+        paragraph = element.parentElement;
+    if (!paragraph)
+        return;
+    var first = paragraph.firstChild;
+    if (first && first.nodeType === Node.TEXT_NODE && first.data.indexOf(IDEOGRAPHIC_INDENT) === 0)
+        first.deleteData(0, IDEOGRAPHIC_INDENT.length);
+    else
+        paragraph.insertBefore(document.createTextNode(IDEOGRAPHIC_INDENT), first);
+}
+
+// Handler of the bridge's dealCopySignal. A code block takes its pastes
+// itself, so an item arriving while one has the focus is not inserted again.
+function pastedItemNode(item) {
+    switch (item.type) {
+    case 'a': {
+        var link = document.createElement('a');
+        link.setAttribute('href', item.url || '');
+        link.textContent = item.title || '';
+        return link;
+    }
+    case 'img': {
+        var image = document.createElement('img');
+        image.setAttribute('src', item.url || '');
+        if (item.title)
+            image.setAttribute('title', item.title);
+        return image;
+    }
+    case 'text':
+        return document.createTextNode(item.text || '');
+    case 'html':
+        return parseInertHtml(item.html || '');
+    default:
+        return null;
+    }
+}
+
+function insertPastedItem(item) {
+    if (codeBlockWrapperOf(document.activeElement))
+        return;
+    var node = pastedItemNode(item);
+    if (!node)
+        return;
+    var range = firstRangeInEditor();
+    if (!range) {
+        range = document.createRange();
+        range.selectNodeContents(bodyEditor);
+        range.collapse(false);
+    }
+    var last = node.nodeType === Node.DOCUMENT_FRAGMENT_NODE ? node.lastChild : node;
+    range.deleteContents();
+    range.insertNode(node);
+    if (last) {
+        range.setStartAfter(last);
+        range.collapse(true);
+        var selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
+    }
+    reportModified();
+}
+
+// --- typing ---
+
+var HEADING_SHORTCUTS = [
+    [/^#{6}\xA0$/, 'h6'], [/^#{5}\xA0$/, 'h5'], [/^#{4}\xA0$/, 'h4'], [/^#{3}\xA0$/, 'h3'],
+    [/^#{2}\xA0$/, 'h2'], [/^#{1}\xA0$/, 'h1'], [/^>\xA0$/, 'blockquote']
+];
+
+function replaceLineByNoBreakSpace() {
+    var selection = window.getSelection();
+    if (selection.rangeCount === 0)
+        return;
+    var container = selection.getRangeAt(0).endContainer;
+    var line = container.nodeType === Node.TEXT_NODE ? container.parentNode : container;
+    if (!bodyEditor.contains(line) || line === bodyEditor)
+        return;
+    line.innerText = '\u00A0';
+    var caret = document.createRange();
+    caret.setStart(line.firstChild, 1);
+    caret.collapse(true);
+    selection.removeAllRanges();
+    selection.addRange(caret);
+}
+
+function applyLineShortcut(text) {
+    for (var i = 0; i < HEADING_SHORTCUTS.length; ++i) {
+        if (HEADING_SHORTCUTS[i][0].test(text)) {
+            document.execCommand('formatblock', false, HEADING_SHORTCUTS[i][1]);
+            replaceLineByNoBreakSpace();
+            return;
+        }
+    }
+    var command = /^\d+\.\xA0$/.test(text) ? 'insertOrderedList'
+                : /^[\-+*]\xA0+$/.test(text) ? 'insertUnorderedList' : '';
+    if (command) {
+        document.execCommand(command);
+        replaceLineByNoBreakSpace();
+    }
+}
+
+function onKeyUp(event) {
+    if (codeBlockWrapperOf(event.target))
+        return;
+    var selection = window.getSelection();
+    if (selection.rangeCount === 0)
+        return;
+    var end = selection.getRangeAt(0).endContainer;
+    if (event.keyCode === 13) {
+        var current = end.parentNode;
+        var previous = current && current !== document.body ? current.previousElementSibling : null;
+        if (previous && previous.innerHTML === '<br>' && bodyEditor.contains(previous)) {
+            var paragraph = document.createElement('p');
+            paragraph.innerHTML = '<br>';
+            previous.parentNode.replaceChild(paragraph, previous);
+        }
+        return;
+    }
+    applyLineShortcut(end.nodeType === Node.TEXT_NODE ? end.data : '');
+}
+
+// --- change tracking ---
+
+// Mutations arrive in bursts (one keystroke can change several nodes, a
+// code-block editor redraws its lines); counting and the outline run once
+// per burst, as soon as the page is idle for a moment.
+var recountTimer = 0;
+
+function recountSoon() {
+    if (recountTimer)
+        return;
+    recountTimer = setTimeout(function () {
+        recountTimer = 0;
+        startWorker(bodyEditor.innerText);
+        updateSideBar();
+    }, 50);
+}
+
+function keepTrailingEmptyParagraph() {
+    var last = bodyEditor.lastElementChild;
+    if (last && last.tagName === 'P' && last.innerHTML === '&nbsp;')
+        return;
+    var paragraph = document.createElement('p');
+    paragraph.innerHTML = '&nbsp;';
+    bodyEditor.appendChild(paragraph);
+}
+
+function onEditorMutation() {
+    recountSoon();
+    keepTrailingEmptyParagraph();
+}
+
+function startEditor() {
+    document.execCommand('enableObjectResizing', false, true);
+    document.execCommand('enableInlineTableEditing', false, true);
+    bodyEditor.addEventListener('keyup', onKeyUp);
+    bodyEditor.addEventListener('input', reportModified);
+    bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
+    new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });
+    bodyEditor.setAttribute('contenteditable', 'true');
+    bodyEditor.setAttribute('data-placeholder', document.getElementById('focusplaceholder').content.textContent);
+    bodyEditor.focus();
+}
+
+// Nothing dropped or submitted may make the page leave the document.
+['dragover', 'drop'].forEach(function (type) {
+    window.addEventListener(type, function (event) { event.preventDefault(); });
+});
+document.addEventListener('submit', function (event) { event.preventDefault(); }, true);
+
+window.addEventListener('load', startEditor);
+if (!openChannel())
+    window.addEventListener('DOMContentLoaded', openChannel);

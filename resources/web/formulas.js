@@ -1,0 +1,88 @@
+// Formulas: x-equation elements typeset by KaTeX, which keeps the TeX source
+// in an annotation element that the HTML-to-Markdown conversion reads back.
+
+function renderFormula(element, tex) {
+    try {
+        katex.render(tex, element, { throwOnError: false, displayMode: false });
+    } catch (error) {
+        element.textContent = tex;
+    }
+}
+
+function renderAllFormulas(root) {
+    var formulas = root.querySelectorAll('x-equation');
+    for (var i = 0; i < formulas.length; ++i)
+        renderFormula(formulas[i], formulas[i].textContent);
+}
+
+function formulaSource(equation) {
+    var annotation = equation.querySelector('annotation[encoding="application/x-tex"]');
+    return annotation ? annotation.textContent : equation.textContent;
+}
+
+function formulaAtWidgetPoint(x, y) {
+    var element = elementAtWidgetPoint(x, y);
+    var equation = element ? element.closest('x-equation') : null;
+    return equation && editorElement().contains(equation) ? equation : null;
+}
+
+function xpathStringLiteral(text) {
+    if (text.indexOf('"') < 0)
+        return '"' + text + '"';
+    return 'concat("' + text.split('"').join('", \'"\', "') + '")';
+}
+
+function getXPath(element) {
+    if (element.id)
+        return '//*[@id=' + xpathStringLiteral(element.id) + ']';
+    if (element === document.body)
+        return '/html/body';
+    var position = 1;
+    for (var sibling = element.previousElementSibling; sibling; sibling = sibling.previousElementSibling) {
+        if (sibling.tagName === element.tagName)
+            ++position;
+    }
+    return getXPath(element.parentElement) + '/' + element.tagName.toLowerCase() + '[' + position + ']';
+}
+
+// Handler of the bridge's insertLaTeX: a paragraph of its own holding the
+// formula, at the start of the selection.
+function insertFormula(tex) {
+    var range = firstRangeInEditor();
+    if (!range)
+        return;
+    var paragraph = document.createElement('p');
+    var equation = document.createElement('x-equation');
+    equation.contentEditable = 'false';
+    equation.textContent = tex;
+    paragraph.appendChild(equation);
+    var start = range.cloneRange();
+    start.collapse(true);
+    placeBlockAt(start, paragraph);
+    renderFormula(equation, tex);
+    reportModified();
+}
+
+// Handler of the bridge's modifyLaTeXJs.
+function replaceFormula(tex, xpath) {
+    var found = document.evaluate(xpath, document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue;
+    if (!found)
+        return;
+    found.textContent = tex;
+    renderFormula(found, tex);
+    reportModified();
+}
+
+function modifyLaTeX(x, y) {
+    var equation = formulaAtWidgetPoint(x, y);
+    if (equation)
+        contentObj.modifyLaTeX(formulaSource(equation), getXPath(equation));
+}
+
+function deleteLaTeX(x, y) {
+    var equation = formulaAtWidgetPoint(x, y);
+    if (!equation)
+        return;
+    equation.remove();
+    reportModified();
+}

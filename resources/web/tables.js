@@ -1,0 +1,219 @@
+// Table commands run at a point of the view: each finds the cell under the
+// point and changes its table in place.
+
+function tableCellAt(x, y) {
+    var element = elementAtWidgetPoint(x, y);
+    var cell = element ? element.closest('td, th') : null;
+    if (!cell || !editorElement().contains(cell))
+        return null;
+    var row = cell.parentElement;
+    return {
+        cell: cell,
+        row: row,
+        table: cell.closest('table'),
+        column: Array.prototype.indexOf.call(row.children, cell),
+        isHeader: row.parentElement.tagName === 'THEAD'
+    };
+}
+
+function newRow(cellTag, count) {
+    var row = document.createElement('tr');
+    for (var i = 0; i < count; ++i) {
+        var cell = document.createElement(cellTag);
+        cell.innerHTML = '&nbsp;';
+        row.appendChild(cell);
+    }
+    return row;
+}
+
+function headerRowsOf(table) {
+    return table.tHead ? Array.prototype.slice.call(table.tHead.rows) : [];
+}
+
+function bodyRowsOf(table) {
+    var rows = [];
+    Array.prototype.forEach.call(table.tBodies, function (body) {
+        rows = rows.concat(Array.prototype.slice.call(body.rows));
+    });
+    return rows;
+}
+
+function allRowsOf(table) {
+    return headerRowsOf(table).concat(bodyRowsOf(table));
+}
+
+function firstBodyOf(table) {
+    if (table.tBodies.length === 0)
+        table.appendChild(document.createElement('tbody'));
+    return table.tBodies[0];
+}
+
+function swapCellContents(first, second) {
+    var count = Math.max(first.cells.length, second.cells.length);
+    for (var i = 0; i < count; ++i) {
+        var a = first.cells[i], b = second.cells[i];
+        var kept = a ? a.innerHTML : '';
+        if (a)
+            a.innerHTML = b ? b.innerHTML : '';
+        if (b)
+            b.innerHTML = kept;
+    }
+}
+
+function insertTable(rows, cols) {
+    var range = firstRangeInEditor();
+    if (!range)
+        return;
+    var table = document.createElement('table');
+    var head = table.createTHead();
+    var headerRow = head.insertRow();
+    for (var c = 0; c < cols; ++c)
+        headerRow.appendChild(document.createElement('th'));
+    var body = document.createElement('tbody');
+    for (var r = 1; r < rows; ++r) {
+        var row = body.insertRow();
+        for (var k = 0; k < cols; ++k)
+            row.appendChild(document.createElement('td'));
+    }
+    table.appendChild(body);
+    range.deleteContents();
+    placeBlockAt(range, table);
+    reportModified();
+}
+
+function insertTableRow(x, y, type) {
+    var at = tableCellAt(x, y);
+    if (!at)
+        return;
+    var count = at.row.cells.length;
+    if (!at.isHeader) {
+        at.row.parentNode.insertBefore(newRow('td', count), type === 'above' ? at.row : at.row.nextSibling);
+    } else {
+        var body = firstBodyOf(at.table);
+        if (type === 'above') {
+            var demoted = document.createElement('tr');
+            Array.prototype.forEach.call(at.row.cells, function (cell) {
+                var data = document.createElement('td');
+                data.innerHTML = cell.innerHTML;
+                if (cell.hasAttribute('align'))
+                    data.setAttribute('align', cell.getAttribute('align'));
+                demoted.appendChild(data);
+            });
+            at.row.parentNode.replaceChild(newRow('th', count), at.row);
+            body.insertBefore(demoted, body.firstChild);
+        } else {
+            body.insertBefore(newRow('td', count), body.firstChild);
+        }
+    }
+    reportModified();
+}
+
+function insertTableColumn(x, y, type) {
+    var at = tableCellAt(x, y);
+    if (!at)
+        return;
+    var index = type === 'left' ? at.column : at.column + 1;
+    allRowsOf(at.table).forEach(function (row) {
+        var cell = document.createElement(row.parentElement.tagName === 'THEAD' ? 'th' : 'td');
+        cell.innerHTML = '&nbsp;';
+        row.insertBefore(cell, row.cells[index] || null);
+    });
+    reportModified();
+}
+
+function deleteRow(x, y) {
+    var at = tableCellAt(x, y);
+    if (!at)
+        return;
+    if (!at.isHeader) {
+        at.row.remove();
+    } else {
+        var body = at.table.tBodies[0];
+        var promoted = body && body.rows.length > 0 ? body.rows[0] : null;
+        if (promoted) {
+            Array.prototype.forEach.call(at.row.cells, function (cell, i) {
+                cell.innerHTML = promoted.cells[i] ? promoted.cells[i].innerHTML : '';
+            });
+            promoted.remove();
+        } else {
+            at.row.remove();
+        }
+    }
+    reportModified();
+}
+
+function deleteColumn(x, y) {
+    var at = tableCellAt(x, y);
+    if (!at)
+        return;
+    allRowsOf(at.table).forEach(function (row) {
+        if (row.cells[at.column])
+            row.cells[at.column].remove();
+    });
+    reportModified();
+}
+
+function deleteTable(x, y) {
+    var at = tableCellAt(x, y);
+    if (!at)
+        return;
+    at.table.remove();
+    reportModified();
+}
+
+function alignColumn(x, y, type) {
+    var at = tableCellAt(x, y);
+    if (!at)
+        return;
+    allRowsOf(at.table).forEach(function (row) {
+        if (row.cells[at.column])
+            row.cells[at.column].setAttribute('align', type);
+    });
+    reportModified();
+}
+
+function shiftRow(x, y, type) {
+    var at = tableCellAt(x, y);
+    if (!at)
+        return;
+    var firstBodyRow = at.table.tBodies[0] ? at.table.tBodies[0].rows[0] : null;
+    if (at.isHeader) {
+        if (type === 'down' && firstBodyRow)
+            swapCellContents(at.row, firstBodyRow);
+    } else if (type === 'up') {
+        var previous = at.row.previousElementSibling;
+        if (previous)
+            at.row.parentNode.insertBefore(at.row, previous);
+        else if (headerRowsOf(at.table).length > 0)
+            swapCellContents(headerRowsOf(at.table)[0], at.row);
+    } else {
+        var next = at.row.nextElementSibling;
+        if (next)
+            at.row.parentNode.insertBefore(next, at.row);
+    }
+    reportModified();
+}
+
+function shiftColumn(x, y, type) {
+    var at = tableCellAt(x, y);
+    if (!at)
+        return;
+    var target = type === 'left' ? at.column - 1 : at.column + 1;
+    if (target < 0 || target >= at.row.cells.length)
+        return;
+    allRowsOf(at.table).forEach(function (row) {
+        var moving = row.cells[at.column], other = row.cells[target];
+        if (!moving || !other)
+            return;
+        if (type === 'left')
+            row.insertBefore(moving, other);
+        else
+            row.insertBefore(other, moving);
+    });
+    reportModified();
+}
+
+function getTableHtml(x, y) {
+    var at = tableCellAt(x, y);
+    return at ? at.table.outerHTML : undefined;
+}
