@@ -1,1 +1,29 @@
 #pragma once
+
+#include <cstddef>
+#include <string>
+
+// HTML to Markdown in the Vellora dialect (CommonMark with pipe tables,
+// strike-through, task items, underline with "_", formulas with "$", and
+// permissive autolinks; no raw HTML). The HTML is parsed as HTML5, so any
+// fragment, however malformed, is accepted.
+namespace mdwriter {
+
+struct Options {
+    // Paragraph lines are wrapped at the last break opportunity before
+    // softBreak columns; a line with none there breaks at the first one
+    // before hardBreak, and runs longer only when it has no opportunity.
+    std::size_t softBreak = 80;
+    std::size_t hardBreak = 100;
+    // False keeps every paragraph on one line.
+    bool wrapLines = true;
+    char bulletMarker = '-';
+    char orderedDelimiter = '.';
+    // Containers (quotes, list items) nested deeper than this are written
+    // flat, which keeps the output linear in the input.
+    std::size_t maxNesting = 256;
+};
+
+std::string convert(const std::string &html, const Options &options = Options());
+
+} // namespace mdwriter

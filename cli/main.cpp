@@ -1,0 +1,76 @@
+// vellora-convert: the editor's Markdown <-> HTML conversion on the command
+// line. Reads the named file or standard input, writes standard output.
+#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char *kUsage =
+    "usage: vellora-convert md2html [--view] [FILE]\n"
+    "       vellora-convert html2md [FILE]\n";
+
+int usage()
+{
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+bool readInput(const char *path, QByteArray &data)
+{
+    QFile file;
+    const bool opened = path != nullptr ? (file.setFileName(QString::fromLocal8Bit(path)), file.open(QIODevice::ReadOnly))
+                                        : file.open(stdin, QIODevice::ReadOnly);
+    if (!opened) {
+        std::fprintf(stderr, "vellora-convert: cannot read %s: %s\n", path != nullptr ? path : "standard input",
+                     file.errorString().toLocal8Bit().constData());
+        return false;
+    }
+    data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "vellora-convert: cannot read %s: %s\n", path != nullptr ? path : "standard input",
+                     file.errorString().toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2)
+        return usage();
+    const bool toHtml = std::strcmp(argv[1], "md2html") == 0;
+    if (!toHtml && std::strcmp(argv[1], "html2md") != 0)
+        return usage();
+    int arg = 2;
+    bool view = false;
+    if (toHtml && arg < argc && std::strcmp(argv[arg], "--view") == 0) {
+        view = true;
+        ++arg;
+    }
+    if (argc - arg > 1 || (arg < argc && argv[arg][0] == '-' && argv[arg][1] != '\0'))
+        return usage();
+    const char *path = arg < argc && std::strcmp(argv[arg], "-") != 0 ? argv[arg] : nullptr;
+
+    QByteArray input;
+    if (!readInput(path, input))
+        return 1;
+    const QString text = QString::fromUtf8(input);
+    const QString result = toHtml ? (view ? renderMarkdownForView(text) : markdownToHtml(text)) : htmlToMarkdown(text);
+    const QByteArray output = result.toUtf8();
+    if (std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout)
+            != static_cast<std::size_t>(output.size())
+        || std::fflush(stdout) != 0) {
+        std::fputs("vellora-convert: cannot write standard output\n", stderr);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The visual editor's HTML (or HTML from the clipboard) to Markdown in the
+// dialect that markdownToHtml reads; markdownToHtml(htmlToMarkdown(h))
+// renders h again.
+QString htmlToMarkdown(const QString &html);
+
+// Replaces every formula that the page typeset with KaTeX by a bare
+// x-equation element holding its TeX source (taken from KaTeX's annotation),
+// keeping the display type, so that the converter writes the source verbatim.
+// Works on the UTF-8 text in one linear pass.
+std::string equationsToTex(const std::string &html);

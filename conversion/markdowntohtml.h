@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Markdown to the HTML fragment that the visual editor page shows. MD4C with
+// the editor's dialect: tables, strike-through, task items, underline, formula
+// spans, permissive autolinks, no raw HTML. Formulas and code blocks leave as
+// non-editable islands of the editable page.
+QString markdownToHtml(const QString &markdown);
+
+// The rendering used when the source editor hands its text to the visual
+// editor: table padding first, then markdownToHtml.
+QString renderMarkdownForView(const QString &markdown);
+
+// Puts an empty line before and after every pipe table that is glued to the
+// text around it, so that the parser sees the table. Only real tables (a
+// header line followed by a delimiter row) outside code blocks are touched.
+QString padTableBlocks(const QString &markdown);
+
+// A line that can belong to a pipe table: it holds a cell separator "|".
+bool isTableLine(const QString &line);
+
+// A pipe table's delimiter row as the parser reads it: cells of at least
+// three hyphens and alignment colons, separated by "|", with at least one
+// "|" on the line, e.g. "| --- | :-: |" or "---|---:".
+bool isTableSeparatorRow(const QString &line);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mdwriter {
+
+// The Markdown of one run of inline content (a paragraph, a heading, a table
+// cell) as it is being written. White space collapses as HTML collapses it;
+// emphasis delimiters are held back until content follows them, so that
+// empty elements vanish and spaces end up outside the delimiters, where the
+// parser accepts them. Spaces between words are remembered as the places
+// where the line may later be wrapped.
+class InlineBuffer
+{
+public:
+    enum class Kind {
+        Paragraph, // line breaks allowed, line starts escaped
+        Heading,   // one line
+        TableCell, // one line, "|" escaped
+    };
+
+    explicit InlineBuffer(Kind kind = Kind::Paragraph);
+
+    void appendText(std::string_view htmlText);
+    void appendSpace();
+    // Markdown that is written as it stands and is never broken across lines
+    // (code spans, formulas, link destinations, autolinks).
+    void appendLiteral(std::string_view markdown);
+    void openDelimiter(std::string_view delimiter);
+    void closeDelimiter(std::string_view delimiter);
+    void appendHardBreak();
+
+    // Drops a hard break that nothing followed; the parser ignores it.
+    void finish();
+    bool isEmpty() const { return m_out.empty(); }
+    Kind kind() const { return m_kind; }
+    const std::string &markdown() const { return m_out; }
+    // Offsets of the spaces in markdown() at which a line may be wrapped.
+    const std::vector<std::size_t> &breakOpportunities() const { return m_breaks; }
+
+private:
+    void flushPending();
+    void appendWord(std::string_view word);
+
+    Kind m_kind;
+    std::string m_out;
+    std::vector<std::size_t> m_breaks;
+    std::vector<std::string_view> m_pendingOpeners;
+    bool m_pendingSpace = false;
+    bool m_atLineStart = true;
+    bool m_endsWithHardBreak = false;
+};
+
+} // namespace mdwriter
