@@ -297,7 +297,10 @@ void Downloader::finished()
         return;
     QNetworkReply *reply = m_reply;
     if (reply->error() != QNetworkReply::NoError) {
-        qWarning() << "Downloader::finished: download failed:" << reply->errorString();
+        // The error text may quote the address with its user info: log
+        // neither, so no credentials reach the log.
+        qWarning() << "Downloader::finished: download failed with network error" << reply->error()
+                   << "from" << reply->url().toDisplayString(QUrl::RemoveUserInfo);
         QFile::remove(partialFilePath());
         return;
     }

@@ -107,7 +107,8 @@ void Updater::onReply(QNetworkReply *reply)
     // Redirects were followed by the network layer (never to a less safe
     // address); a refused one arrives here as an error.
     if (reply->error() != QNetworkReply::NoError) {
-        qWarning() << "Updater::onReply: update description unavailable:" << reply->errorString();
+        qWarning() << "Updater::onReply: update description unavailable, network error"
+                   << reply->error();
         finishWithoutUpdate();
         return;
     }
