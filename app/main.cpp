@@ -1,10 +1,58 @@
+#include "app/logmessages.h"
+#include "app/settings.h"
+#include "app/startupdocument.h"
+#include "config/languages.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/themepalette.h"
+#include "platform/websandbox.h"
+#include "sourceeditor/editorthemes.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDebug>
+#include <QFontDatabase>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <exception>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Vellora"));
-    placeholder.show();
-    return app.exec();
+    qInstallMessageHandler(messageHandler);
+    try {
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+        // The web engine shares its OpenGL contexts with the widgets.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#ifdef Q_OS_WIN
+        // Windows drivers are most dependable through ANGLE's OpenGL ES;
+        // other platforms use desktop OpenGL.
+        QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
+#endif
+        disableWebEngineSandboxForRoot();
+
+        QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.1.5.0"));
+        QApplication app(argc, argv);
+
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fontawesome/fontawesome-webfont.ttf"));
+
+        QTranslator translator;
+        setupInterfaceLanguage(translator);
+        QCoreApplication::installTranslator(&translator);
+
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(themePalette());
+
+        installBuiltinThemes();
+
+        MainWindow window(startupDocumentPath(argc, argv, appSettings()));
+        window.setAutoFillBackground(true);
+        window.show();
+        return app.exec();
+    } catch (const std::exception &e) {
+        qCritical() << "Standard exception caught:" << e.what();
+    }
+    return 0;
 }

@@ -30,6 +30,8 @@ class MainWindow;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // The frame's tests set the document state directly.
+    friend class FrameTest;
 
 public:
     explicit MainWindow(const QString &startupPath, QWidget *parent = nullptr);

@@ -6,14 +6,16 @@ namespace {
 constexpr double zoomStep = 0.05;
 }
 
+// Both directions clamp to the whole range, so that a factor stored outside
+// it by other means comes back into range with the next step either way.
 double zoomedIn(double factor)
 {
-    return std::min(factor + zoomStep, maximumZoomFactor);
+    return std::clamp(factor + zoomStep, minimumZoomFactor, maximumZoomFactor);
 }
 
 double zoomedOut(double factor)
 {
-    return std::max(factor - zoomStep, minimumZoomFactor);
+    return std::clamp(factor - zoomStep, minimumZoomFactor, maximumZoomFactor);
 }
 
 QString zoomPercentText(double factor)

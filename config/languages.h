@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+class QTranslator;
+
+// One interface language: its own name, the resource path of its compiled
+// catalogue and the code stored in the setting IsoCode.
+struct LangItem {
+    QString displayName;
+    QString qmFile;
+    QString isoCode;
+};
+Q_DECLARE_METATYPE(LangItem)
+
+// The code stored for "follow the system language".
+extern const QString systemDefaultLanguageCode;
+
+// The 45 interface languages, ordered by displayName (UTF-16 code units).
+QList<LangItem> languageList();
+
+// The English entry used whenever no other entry fits.
+LangItem englishLanguage();
+
+// The entry with that code ("zh-HK" also takes "zh-TW", "arz" "ar-EG"),
+// else English.
+LangItem findLanguage(const QList<LangItem> &list, const QString &code);
+
+// Lower case with "_" written as "-".
+QString normalizeLanguageCode(const QString &code);
+
+// The entry whose normalised code equals the normalised locale name, else the
+// first whose normalised code starts with its first two characters, else an
+// entry with all fields empty.
+LangItem languageForLocale(const QList<LangItem> &list, const QString &localeName);
+
+// The interface code for a locale name such as "de_DE" ("de"), "zh_HK"
+// ("zh-TW"), "pt_BR" ("pt-BR").
+QString languageCodeForLocaleName(const QString &localeName);
+
+// languageCodeForLocaleName of the system locale.
+QString systemLanguageCode();
+
+// The application font that suits the language, point size 10.
+QFont languageFont(const QString &code);
+
+// Start-up: read IsoCode (deriving and storing it from the system locale
+// when missing), load that language's catalogue into the translator and set
+// the application font for it.
+void setupInterfaceLanguage(QTranslator &translator);

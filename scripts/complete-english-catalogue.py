@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""Completes the English interface catalogue: every message translates to its
+own source text, except the menu text "Replace && Find", whose "&&" (an
+escaped ampersand in a menu) is shown as a single "&" in English."""
+import sys
+import xml.etree.ElementTree as ET
+
+SPECIAL = {"Replace && Find": "Replace & Find"}
+
+
+def complete(path):
+    tree = ET.parse(path)
+    tree.getroot().set("language", "en")
+    tree.getroot().set("sourcelanguage", "en")
+    for message in tree.getroot().iter("message"):
+        source = message.findtext("source", default="")
+        text = SPECIAL.get(source, source)
+        translation = message.find("translation")
+        if translation is None:
+            translation = ET.SubElement(message, "translation")
+        translation.attrib.pop("type", None)
+        if message.get("numerus") == "yes":
+            for form in list(translation):
+                translation.remove(form)
+            translation.text = None
+            for _ in range(2):
+                ET.SubElement(translation, "numerusform").text = text
+        else:
+            translation.text = text
+    with open(path, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        out.write(ET.tostring(tree.getroot(), encoding="unicode"))
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    for catalogue in sys.argv[1:]:
+        complete(catalogue)
