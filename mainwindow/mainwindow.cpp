@@ -44,6 +44,9 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
         buildDocks();
         // Editor synchronisation: the visual editor is the active surface.
+        loadEditorPage();
+        setUpEditorSynchronisation();
+        connectBridge();
 
         // Configuration window.
         recentMenu = new QMenu(tr("Recently Opened"), this);
@@ -165,7 +168,8 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
     if (!event->isAutoRepeat() && event->modifiers() == Qt::ControlModifier) {
         if (event->key() == Qt::Key_Slash)
             toggleEditorTab();
-        // Ctrl+V with the visual editor shown: keyboard paste.
+        else if (isKeyboardPaste(event))
+            pasteFromKeyboard();
     }
     QMainWindow::keyReleaseEvent(event);
 }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
+class Content;
+class EditorPage;
 class QDockWidget;
+class QDropEvent;
+class QMimeData;
 class QEvent;
 class QKeyEvent;
 class QLabel;
@@ -116,6 +123,45 @@ private:
 
     // Visual editor page, bridge and synchronisation (mainwindow_surfaces.cpp,
     // mainwindow_visual.cpp, mainwindow_sync.cpp, mainwindow_paste.cpp)
+private slots:
+    void changeCssTheme();
+    void changeCodeMirrorStyle();
+    void on_actionLink_triggered();
+    void on_actionUnlink_triggered();
+    void on_actionPaste_triggered();
+    void dealLinkSignal(const QJsonObject &jsonData);
+    void dropEventWebView(QDropEvent *event);
+    void onEditorChage();
+    void onWebViewChage(bool status);
+    void onEditorDockActivated(QDockWidget *dock);
+
+private:
+    void loadEditorPage();
+    void setUpEditorSynchronisation();
+    std::optional<QString> visualMarkdown();
+    void onEditorPageLoaded(bool ok);
+    void probePageReady(int attempt);
+    void onPageReady();
+    void showHtmlInPage(const QString &html, const QString &markdown);
+    std::optional<QString> pageHtml();
+    void trackEditorChanges(bool visual);
+    void connectBridge();
+    bool isKeyboardPaste(const QKeyEvent *event) const;
+    void pasteFromKeyboard();
+    void pasteMimeData(const QMimeData *mime);
+    void pasteHtml(const QString &html);
+    void pasteText(const QString &text);
+
+    Content *content = nullptr;
+    EditorPage *editorPage = nullptr;
+    // The page takes documents once its bridge is connected; until then the
+    // document waits here and stands for what the visual editor holds.
+    bool pageReady = false;
+    QString pendingPageHtml;
+    QString pendingPageMarkdown;
+    // Which editor holds the document, switched with the tabs. Unlike the
+    // dock's visible region it is also right before the window is shown.
+    bool visualEditorHoldsDocument = true;
 
     // Images (mainwindow_images.cpp)
 

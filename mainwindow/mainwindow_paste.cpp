@@ -1,0 +1,127 @@
+#include "mainwindow/mainwindow.h"
+
+#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+#include "sourceeditor/qplaintexteditex.h"
+#include "visual/content.h"
+#include "visual/editorpage.h"
+#include "visual/qwebengineviewex.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QWebEngineProfile>
+
+namespace {
+
+QJsonObject htmlPasteItem(const QString &html)
+{
+    return QJsonObject{{QStringLiteral("html"), html}, {QStringLiteral("type"), QStringLiteral("html")}};
+}
+
+} // namespace
+
+void MainWindow::connectBridge()
+{
+    connect(content, &Content::dealLinkSignal, this, &MainWindow::dealLinkSignal);
+    connect(webView, &QWebEngineViewEx::dropEventSignal, this, &MainWindow::dropEventWebView);
+}
+
+void MainWindow::on_actionLink_triggered()
+{
+    if (isVisualEditorActive())
+        editorPage->runJavaScript(QStringLiteral("openLinkWin();"));
+    else
+        content->addLink(sourceEditor->textCursor().selectedText());
+}
+
+void MainWindow::on_actionUnlink_triggered()
+{
+    editorPage->runJavaScript(QStringLiteral("document.execCommand('unlink')"));
+}
+
+void MainWindow::dealLinkSignal(const QJsonObject &jsonData)
+{
+    if (isVisualEditorActive()) {
+        emit content->addLinkSignal(jsonData);
+        return;
+    }
+    sourceEditor->textCursor().insertText(
+        QStringLiteral("[%1](%2)").arg(jsonData.value(QStringLiteral("title")).toString(),
+                                       jsonData.value(QStringLiteral("url")).toString()));
+}
+
+bool MainWindow::isKeyboardPaste(const QKeyEvent *event) const
+{
+    return !event->isAutoRepeat() && isVisualEditorActive()
+           && event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_V;
+}
+
+void MainWindow::pasteFromKeyboard()
+{
+    showStatusMessage(tr("Paste operation"), QStringLiteral("#333333"), 3);
+    on_actionPaste_triggered();
+}
+
+void MainWindow::on_actionPaste_triggered()
+{
+    // Shown, the source editor takes the paste itself: an item sent to the
+    // hidden page would be overwritten on the next switch back.
+    if (!isVisualEditorActive()) {
+        sourceEditor->paste();
+        return;
+    }
+    pasteMimeData(QApplication::clipboard()->mimeData());
+}
+
+void MainWindow::dropEventWebView(QDropEvent *event)
+{
+    pasteMimeData(event->mimeData());
+    event->acceptProposedAction();
+}
+
+void MainWindow::pasteMimeData(const QMimeData *mime)
+{
+    if (!mime)
+        return;
+    if (mime->hasImage()) {
+        if (!pasteImageData(mime))
+            return;
+    } else if (mime->hasHtml()) {
+        pasteHtml(mime->html());
+    } else if (mime->hasUrls()) {
+        pasteFileUrls(mime);
+    } else if (mime->hasText()) {
+        pasteText(mime->text());
+    }
+    // An image written again under a name the page has shown before must be
+    // fetched anew.
+    editorPage->profile()->clearHttpCache();
+}
+
+void MainWindow::pasteHtml(const QString &html)
+{
+    // Through Markdown and back: what arrives is what a saved file can hold.
+    emit content->dealCopySignal(htmlPasteItem(markdownToHtml(htmlToMarkdown(html))));
+}
+
+void MainWindow::pasteText(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString html;
+    html.reserve(lines.size() + lines.size() / 8);
+    for (const QChar c : qAsConst(lines)) {
+        switch (c.unicode()) {
+        case '&': html += QLatin1String("&amp;"); break;
+        case '<': html += QLatin1String("&lt;"); break;
+        case '>': html += QLatin1String("&gt;"); break;
+        case '\n': html += QLatin1String("<br/>"); break;
+        default: html += c;
+        }
+    }
+    emit content->dealCopySignal(htmlPasteItem(html));
+}

@@ -1,0 +1,62 @@
+#include "mainwindow/mainwindow.h"
+
+#include "conversion/markdowntohtml.h"
+#include "sourceeditor/qplaintexteditex.h"
+#include "visual/content.h"
+
+#include <QDockWidget>
+
+void MainWindow::setUpEditorSynchronisation()
+{
+    connect(this, &QMainWindow::tabifiedDockWidgetActivated, this,
+            &MainWindow::onEditorDockActivated);
+    trackEditorChanges(true);
+}
+
+void MainWindow::trackEditorChanges(bool visual)
+{
+    visualEditorHoldsDocument = visual;
+    if (visual) {
+        disconnect(sourceEditor, &QPlainTextEdit::textChanged, this, &MainWindow::onEditorChage);
+        connect(content, &Content::updateModifyStatusSignal, this, &MainWindow::onWebViewChage,
+                Qt::UniqueConnection);
+    } else {
+        connect(sourceEditor, &QPlainTextEdit::textChanged, this, &MainWindow::onEditorChage,
+                Qt::UniqueConnection);
+        disconnect(content, &Content::updateModifyStatusSignal, this, &MainWindow::onWebViewChage);
+    }
+}
+
+void MainWindow::onEditorDockActivated(QDockWidget *dock)
+{
+    const QString name = dock->objectName();
+    if (name == QLatin1String("dockEditor")) {
+        trackEditorChanges(false);
+        // The page's document is read back before the source editor can be
+        // typed into, so nothing typed there is overwritten by a late answer.
+        const std::optional<QString> markdown = visualMarkdown();
+        if (markdown)
+            sourceEditor->setTextSilently(*markdown);
+        else
+            showStatusMessage(tr("The visual editor did not answer; the source text was kept"),
+                              QStringLiteral("#FF0000"), 3);
+    } else if (name == QLatin1String("dockWebView")) {
+        trackEditorChanges(true);
+        const QString markdown = sourceEditor->toPlainText();
+        showHtmlInPage(renderMarkdownForView(markdown), markdown);
+    }
+}
+
+void MainWindow::onEditorChage()
+{
+    if (!sourceEditor->isSettingText()) {
+        modified = true;
+        updateWindowTitle();
+    }
+}
+
+void MainWindow::onWebViewChage(bool status)
+{
+    modified = status;
+    updateWindowTitle();
+}

@@ -1,0 +1,190 @@
+#include "mainwindow/mainwindow.h"
+
+#include "app/settings.h"
+#include "conversion/htmltomarkdown.h"
+#include "visual/content.h"
+#include "visual/editorpage.h"
+#include "visual/editortemplate.h"
+#include "visual/qwebengineviewex.h"
+#include "visual/scriptliteral.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QSettings>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+
+#include <memory>
+
+namespace {
+
+// Until the page's script has connected to the bridge, signals sent to it
+// are lost; the page is asked again this often, and given up on after
+// pageReadyAttempts.
+constexpr int pageReadyRetryMs = 50;
+constexpr int pageReadyAttempts = 400;
+
+// The longest wait for the page's HTML. Reading back a large document takes
+// well under a second; a page that is this late has stopped answering.
+constexpr int pageAnswerTimeoutMs = 10000;
+
+QString cssFileSetting()
+{
+    return appSettings()
+        .value(QStringLiteral("cssfile"), QStringLiteral("github-markdown-light"))
+        .toString();
+}
+
+QString codeBlockStyleSetting()
+{
+    return appSettings().value(QStringLiteral("codeBlockStyle"), QStringLiteral("default")).toString();
+}
+
+} // namespace
+
+void MainWindow::loadEditorPage()
+{
+    content = new Content(this);
+    content->setObjectName(QStringLiteral("content"));
+    editorPage = new EditorPage(webView);
+    webView->setPage(editorPage);
+
+    auto *channel = new QWebChannel(this);
+    channel->registerObject(QStringLiteral("content"), content);
+    editorPage->setWebChannel(channel);
+    editorPage->profile()->clearHttpCache();
+
+    webView->setStyleSheet(QStringLiteral("QWebEngineView { background-color: #ffffff; }"));
+    editorPage->setBackgroundColor(QColor(255, 255, 255, 255));
+
+    connect(editorPage, &EditorPage::linkOpenRequested, content,
+            [this](const QUrl &url) { content->openUrl(url.toString()); });
+    connect(editorPage, &QWebEnginePage::loadFinished, this, &MainWindow::onEditorPageLoaded);
+
+    QFile templateFile(QStringLiteral(":/resources/template.html"));
+    if (!templateFile.open(QIODevice::ReadOnly)) {
+        qWarning() << "MainWindow::loadEditorPage: cannot read the editor template";
+        return;
+    }
+    QString pageTemplate = QString::fromUtf8(templateFile.readAll());
+    if (pageTemplate.startsWith(QChar(0xfeff)))
+        pageTemplate.remove(0, 1);
+
+    EditorTemplateValues values;
+    values.focusPlaceholder = tr("Please click here...");
+    values.themeUrl = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    values.codeBlockTheme = codeBlockStyleSetting();
+    values.codeBlockThemeUrl = codeBlockThemeUrl(values.codeBlockTheme);
+    values.showLeftSidebar = appSettings().value(QStringLiteral("showLeftSidebar"), false).toBool();
+    editorPage->loadEditor(fillEditorTemplate(pageTemplate, values), QUrl(QStringLiteral("qrc:///")));
+}
+
+void MainWindow::onEditorPageLoaded(bool ok)
+{
+    if (!ok || pageReady)
+        return;
+    probePageReady(0);
+}
+
+void MainWindow::probePageReady(int attempt)
+{
+    // Readiness means more than Qt's transport being there: the page must
+    // also have opened the channel and connected its handlers, or the
+    // document sent now would never arrive.
+    static const QString probe = QStringLiteral(
+        "typeof qt !== 'undefined' && typeof qt.webChannelTransport !== 'undefined'"
+        " && typeof contentObj !== 'undefined' && contentObj !== null");
+    QPointer<MainWindow> window(this);
+    editorPage->runJavaScript(probe, [window, attempt](const QVariant &answer) {
+        if (!window || window->pageReady)
+            return;
+        if (answer.toBool()) {
+            window->onPageReady();
+        } else if (attempt < pageReadyAttempts) {
+            QTimer::singleShot(pageReadyRetryMs, window,
+                               [window, attempt] { window->probePageReady(attempt + 1); });
+        } else {
+            qWarning() << "MainWindow::probePageReady: the editor page never connected";
+        }
+    });
+}
+
+void MainWindow::onPageReady()
+{
+    pageReady = true;
+    disconnect(editorPage, &QWebEnginePage::loadFinished, this, &MainWindow::onEditorPageLoaded);
+    if (!pendingPageHtml.isEmpty())
+        emit content->setHtmlSignal(pendingPageHtml);
+    pendingPageHtml.clear();
+    pendingPageMarkdown.clear();
+}
+
+void MainWindow::showHtmlInPage(const QString &html, const QString &markdown)
+{
+    if (pageReady) {
+        emit content->setHtmlSignal(html);
+        return;
+    }
+    pendingPageHtml = html;
+    pendingPageMarkdown = markdown;
+}
+
+std::optional<QString> MainWindow::pageHtml()
+{
+    // The wait holds back user input, so nothing can change either editor
+    // while the answer is on its way; timers and channel messages still run.
+    struct Answer
+    {
+        bool arrived = false;
+        QVariant value;
+    };
+    auto answer = std::make_shared<Answer>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    editorPage->runJavaScript(QStringLiteral("getHtml()"), [answer, waiting](const QVariant &value) {
+        answer->arrived = true;
+        answer->value = value;
+        if (waiting)
+            waiting->quit();
+    });
+    QTimer::singleShot(pageAnswerTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!answer->arrived) {
+        qWarning() << "MainWindow::pageHtml: the editor page did not answer";
+        return std::nullopt;
+    }
+    if (answer->value.type() != QVariant::String) {
+        qWarning() << "MainWindow::pageHtml: the editor page answered without HTML";
+        return std::nullopt;
+    }
+    return answer->value.toString();
+}
+
+std::optional<QString> MainWindow::visualMarkdown()
+{
+    if (!pageReady)
+        return pendingPageMarkdown;
+    const std::optional<QString> html = pageHtml();
+    if (!html)
+        return std::nullopt;
+    return htmlToMarkdown(*html);
+}
+
+void MainWindow::changeCssTheme()
+{
+    const QString url = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    editorPage->runJavaScript(
+        QStringLiteral("document.getElementById('themecss').href=%1;").arg(jsStringLiteral(url)));
+}
+
+void MainWindow::changeCodeMirrorStyle()
+{
+    const QString style = codeBlockStyleSetting();
+    editorPage->runJavaScript(
+        QStringLiteral("document.getElementById('cmthemecss').href=%1;changeCmTheme(%2);")
+            .arg(jsStringLiteral(codeBlockThemeUrl(style)), jsStringLiteral(style)));
+}

@@ -1,0 +1,42 @@
+#include "visual/editortemplate.h"
+
+#include "visual/scriptliteral.h"
+
+#include <QUrl>
+
+QString pageThemeUrl(const QString &programFolder, const QString &cssFile)
+{
+    // The page's base URL is qrc:///, so a bare absolute path would resolve
+    // into the resources; a file URL reaches the theme on every platform.
+    return QUrl::fromLocalFile(programFolder + QStringLiteral("/themes/") + cssFile
+                               + QStringLiteral(".css"))
+        .toString(QUrl::FullyEncoded);
+}
+
+QString codeBlockThemeUrl(const QString &codeBlockStyle)
+{
+    if (codeBlockStyle == QLatin1String("default"))
+        return QString();
+    return QStringLiteral("qrc:/codemirror/theme/%1.css").arg(codeBlockStyle);
+}
+
+QString fillEditorTemplate(QString pageTemplate, const EditorTemplateValues &values)
+{
+    // The template writes "{{cmtheme}}" inside a double-quoted script string.
+    const QString themeLiteral = jsStringLiteral(values.codeBlockTheme);
+    const QString themeInString = themeLiteral.mid(1, themeLiteral.size() - 2);
+
+    // The placeholder text sits in a text/plain script element, whose
+    // content is taken literally: only a closing tag could end it.
+    QString placeholder = values.focusPlaceholder;
+    placeholder.replace(QLatin1String("</"), QStringLiteral("<") + QChar(0x200b) + QLatin1Char('/'));
+    pageTemplate.replace(QLatin1String("{{focusPlaceholder}}"), placeholder);
+    pageTemplate.replace(QLatin1String("{{theme}}"), values.themeUrl.toHtmlEscaped());
+    pageTemplate.replace(QLatin1String("{{cmthemecss}}"),
+                         values.codeBlockThemeUrl.toHtmlEscaped());
+    pageTemplate.replace(QLatin1String("{{cmtheme}}"), themeInString);
+    pageTemplate.replace(QLatin1String("{{showLeftSidebar}}"),
+                         values.showLeftSidebar ? QStringLiteral("true")
+                                                : QStringLiteral("false"));
+    return pageTemplate;
+}
