@@ -106,10 +106,10 @@ void BlockWriter::closeContainer()
 {
     if (m_containers.size() <= 1)
         return;
-    if (m_containers.back().firstLinePending) {
-        writePrefix(true);
-        m_out.push_back('\n');
-    }
+    const Container &closing = m_containers.back();
+    // An empty item still needs its marker, an empty quote its ">".
+    if (closing.firstLinePending || (closing.kind == Block::Quote && closing.blocks == 0))
+        writeLine({});
     m_containers.pop_back();
 }
 

@@ -62,6 +62,21 @@ void InlineBuffer::appendLiteral(std::string_view markdown)
     m_endsWithHardBreak = false;
 }
 
+void InlineBuffer::appendLinkStart()
+{
+    flushPending();
+    if (!m_out.empty() && m_out.back() == '!') {
+        std::size_t backslashes = 0;
+        while (backslashes + 1 < m_out.size() && m_out[m_out.size() - 2 - backslashes] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            m_out.insert(m_out.size() - 1, 1, '\\');
+    }
+    m_out.push_back('[');
+    m_atLineStart = false;
+    m_endsWithHardBreak = false;
+}
+
 void InlineBuffer::openDelimiter(std::string_view delimiter)
 {
     m_pendingOpeners.push_back(delimiter);

@@ -29,6 +29,9 @@ public:
     // Markdown that is written as it stands and is never broken across lines
     // (code spans, formulas, link destinations, autolinks).
     void appendLiteral(std::string_view markdown);
+    // The "[" that opens a link; a "!" right before it is escaped so that
+    // the link does not turn into an image.
+    void appendLinkStart();
     void openDelimiter(std::string_view delimiter);
     void closeDelimiter(std::string_view delimiter);
     void appendHardBreak();

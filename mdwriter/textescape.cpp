@@ -54,17 +54,44 @@ std::size_t longestRun(std::string_view s, char c)
     return longest;
 }
 
-void appendEscapedAttribute(std::string &out, std::string_view s, std::string_view special)
+bool isEntityStart(std::string_view s, std::size_t i)
+{
+    return s[i] == '&' && i + 1 < s.size() && (isAsciiAlnum(s[i + 1]) || s[i + 1] == '#');
+}
+
+void appendEscapedDestination(std::string &out, std::string_view s, bool bracketed)
+{
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        // A destination never spans lines.
+        if (c == '\n' || c == '\r') {
+            out.append(c == '\n' ? "%0A" : "%0D");
+            continue;
+        }
+        if (c == '\\' || isEntityStart(s, i) || (bracketed && (c == '<' || c == '>')))
+            out.push_back('\\');
+        out.push_back(c);
+    }
+}
+
+void appendEscapedTitle(std::string &out, std::string_view s, bool multiline)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (c == '\n' || c == '\r') {
-            // Neither a destination nor a title may break the line.
-            out.append(special.empty() || special == "<>" ? (c == '\n' ? "%0A" : "%0D") : " ");
+            if (!multiline) {
+                out.push_back(' ');
+                continue;
+            }
+            // One line break at a time: an empty line would end the paragraph.
+            while (i + 1 < s.size() && (s[i + 1] == '\n' || s[i + 1] == '\r' || s[i + 1] == ' '))
+                ++i;
+            out.push_back('\n');
+            if (i + 1 < s.size() && std::strchr("#>+-=|:", s[i + 1]) != nullptr)
+                out.push_back('\\');
             continue;
         }
-        const bool entity = c == '&' && i + 1 < s.size() && (isAsciiAlnum(s[i + 1]) || s[i + 1] == '#');
-        if (entity || c == '\\' || special.find(c) != std::string_view::npos)
+        if (c == '\\' || c == '"' || isEntityStart(s, i))
             out.push_back('\\');
         out.push_back(c);
     }
@@ -153,21 +180,19 @@ std::string codeFence(std::string_view code, std::string_view info)
     return std::string(std::max<std::size_t>(3, longestRun(code, mark) + 1), mark);
 }
 
-std::string linkTail(std::string_view destination, std::string_view title)
+std::string linkTail(std::string_view destination, std::string_view title, bool multiline)
 {
     std::string tail = "(";
     const bool bracketed = destination.empty()
         || destination.find_first_of(" \t<>()") != std::string_view::npos;
-    if (bracketed) {
+    if (bracketed)
         tail.push_back('<');
-        appendEscapedAttribute(tail, destination, "<>");
+    appendEscapedDestination(tail, destination, bracketed);
+    if (bracketed)
         tail.push_back('>');
-    } else {
-        appendEscapedAttribute(tail, destination, "");
-    }
     if (!title.empty()) {
         tail.append(" \"");
-        appendEscapedAttribute(tail, title, "\"");
+        appendEscapedTitle(tail, title, multiline);
         tail.push_back('"');
     }
     tail.push_back(')');

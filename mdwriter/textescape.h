@@ -26,8 +26,10 @@ std::string codeSpan(std::string_view code);
 // A fence of backticks longer than any run of backticks in `code`.
 std::string codeFence(std::string_view code, std::string_view info);
 
-// A link destination and an optional title, "(dest "title")".
-std::string linkTail(std::string_view destination, std::string_view title);
+// A link destination and an optional title, "(dest "title")". Line breaks
+// of the title are kept when `multiline` (paragraph text), else they become
+// spaces.
+std::string linkTail(std::string_view destination, std::string_view title, bool multiline);
 
 // Whether `<url>` renders as a link to `url` whose text is `url`.
 bool isAutolinkable(std::string_view url);

@@ -463,16 +463,6 @@ TreeConverter::Role TreeConverter::enterInlineElement(const GumboNode *node, Fra
     default:
         break;
     }
-    if (!frame.delimiter.empty()) {
-        // The same emphasis nested in itself adds nothing visible, and its
-        // doubled delimiters would read as a different one.
-        for (const Frame &open : m_stack) {
-            if (open.role == Role::Delimiter && open.delimiter == frame.delimiter) {
-                frame.delimiter = {};
-                break;
-            }
-        }
-    }
     ++m_inlineDepth;
     if (!frame.delimiter.empty()) {
         ensureInline().openDelimiter(frame.delimiter);
@@ -491,7 +481,8 @@ void TreeConverter::exit(const Frame &frame)
     case Role::Link: {
         --m_inlineDepth;
         m_inline.appendLiteral("]");
-        m_inline.appendLiteral(linkTail(attribute(frame.node, "href"), attribute(frame.node, "title")));
+        m_inline.appendLiteral(linkTail(attribute(frame.node, "href"), attribute(frame.node, "title"),
+                                        m_inline.kind() == InlineBuffer::Kind::Paragraph));
         break;
     }
     case Role::Inline:
@@ -576,7 +567,7 @@ void TreeConverter::writeLink(const GumboNode *a, Frame &frame)
             return;
         }
     }
-    out.appendLiteral("[");
+    out.appendLinkStart();
     ++m_inlineDepth;
     frame.role = Role::Link;
 }
@@ -586,8 +577,9 @@ void TreeConverter::writeImage(const GumboNode *img)
     std::string md = "![";
     appendEscapedText(md, collapseLineBreaks(std::string(attribute(img, "alt"))), '[', false);
     md.push_back(']');
-    md.append(linkTail(attribute(img, "src"), attribute(img, "title")));
-    ensureInline().appendLiteral(md);
+    InlineBuffer &out = ensureInline();
+    md.append(linkTail(attribute(img, "src"), attribute(img, "title"), out.kind() == InlineBuffer::Kind::Paragraph));
+    out.appendLiteral(md);
 }
 
 void TreeConverter::writeFormula(const GumboNode *equation)
