@@ -4,12 +4,15 @@
 #include "app/settings.h"
 #include "mainwindow/iconartwork.h"
 #include "mainwindow/iconpainter.h"
+#include "visual/content.h"
+#include "visual/qwebengineviewex.h"
 
 #include <QDockWidget>
 #include <QLabel>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QWebEnginePage>
 
 namespace {
 const QString showLeftSidebarKey = QStringLiteral("showLeftSidebar");
@@ -69,7 +72,8 @@ void MainWindow::updateSidebarButtonIcon()
 
 void MainWindow::showLeftBar(bool checked)
 {
-    // Page side: "setShowLeftSidebar(%1);" run in the visual editor page.
+    webView->page()->runJavaScript(QStringLiteral("setShowLeftSidebar(%1);")
+                                       .arg(checked ? QStringLiteral("true") : QStringLiteral("false")));
     setLeftBar(checked);
     updateSidebarButtonIcon();
 }
@@ -80,5 +84,11 @@ void MainWindow::setLeftBar(bool checked)
     navigationDock->setVisible(checked);
     fileBrowserDock->setVisible(checked);
     appSettings().setValue(showLeftSidebarKey, checked);
-    // Outline refresh from the shown editor when the sidebar opens.
+    if (!checked)
+        return;
+    if (isVisualEditorActive()) {
+        if (content)
+            emit content->updateSideBarSignal();
+    }
+    // Otherwise the outline is parsed from the source editor's text.
 }

@@ -7,29 +7,30 @@
 
 namespace {
 
-struct SchemeColours {
-    QColor window, windowText, base, alternateBase, toolTipBase, toolTipText, text, button,
-        buttonText, brightText, link, highlight, highlightedText, disabledText;
+constexpr int schemeRoleCount = 13;
+
+// The roles every scheme sets in all colour groups, in the order of the
+// colour lists below.
+const QPalette::ColorRole schemeRoles[schemeRoleCount] = {
+    QPalette::Window,     QPalette::WindowText,  QPalette::Base,
+    QPalette::AlternateBase, QPalette::ToolTipBase, QPalette::ToolTipText,
+    QPalette::Text,       QPalette::Button,      QPalette::ButtonText,
+    QPalette::BrightText, QPalette::Link,        QPalette::Highlight,
+    QPalette::HighlightedText,
 };
 
-QPalette paletteFrom(const SchemeColours &c)
+struct Scheme {
+    QColor colours[schemeRoleCount];
+    QColor disabledText;
+};
+
+QPalette paletteFrom(const Scheme &scheme)
 {
     QPalette palette;
-    palette.setColor(QPalette::Window, c.window);
-    palette.setColor(QPalette::WindowText, c.windowText);
-    palette.setColor(QPalette::Base, c.base);
-    palette.setColor(QPalette::AlternateBase, c.alternateBase);
-    palette.setColor(QPalette::ToolTipBase, c.toolTipBase);
-    palette.setColor(QPalette::ToolTipText, c.toolTipText);
-    palette.setColor(QPalette::Text, c.text);
-    palette.setColor(QPalette::Button, c.button);
-    palette.setColor(QPalette::ButtonText, c.buttonText);
-    palette.setColor(QPalette::BrightText, c.brightText);
-    palette.setColor(QPalette::Link, c.link);
-    palette.setColor(QPalette::Highlight, c.highlight);
-    palette.setColor(QPalette::HighlightedText, c.highlightedText);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, c.disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, c.disabledText);
+    for (int index = 0; index < schemeRoleCount; ++index)
+        palette.setColor(schemeRoles[index], scheme.colours[index]);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, scheme.disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, scheme.disabledText);
     return palette;
 }
 
@@ -38,21 +39,21 @@ QPalette paletteFrom(const SchemeColours &c)
 QPalette themePalette(int theme)
 {
     if (theme == 0) {
-        return paletteFrom({QColor("#f0f0f0"), Qt::black, QColor("#ffffff"), QColor("#e9e7e3"),
-                            QColor("#ffffdc"), QColor("#000000"), Qt::black, QColor("#f0f0f0"),
-                            Qt::black, QColor("#ffffff"), QColor("#0000ff"), QColor("#3399ff"),
-                            Qt::white, QColor("#787878")});
+        return paletteFrom({{"#f0f0f0", Qt::black, "#ffffff", "#e9e7e3", "#ffffdc", "#000000",
+                             Qt::black, "#f0f0f0", Qt::black, "#ffffff", "#0000ff", "#3399ff",
+                             Qt::white},
+                            "#787878"});
     }
     if (theme == 1) {
-        return paletteFrom({QColor("#353535"), Qt::white, QColor("#191919"), QColor("#353535"),
-                            Qt::white, QColor("#a2a2a2"), Qt::white, QColor("#353535"), Qt::white,
-                            Qt::red, QColor("#ffb72f"), QColor("#ffb72f"), Qt::black, Qt::gray});
+        return paletteFrom({{"#353535", Qt::white, "#191919", "#353535", Qt::white, "#a2a2a2",
+                             Qt::white, "#353535", Qt::white, Qt::red, "#ffb72f", "#ffb72f",
+                             Qt::black},
+                            Qt::gray});
     }
-    QPalette palette = paletteFrom({QColor("#bbd4ec"), Qt::black, QColor("#e6ebef"),
-                                    QColor("#e9e7e3"), QColor("#ffffdc"), QColor("#000000"),
-                                    Qt::black, QColor("#bbd4ec"), Qt::black, QColor("#e6ebef"),
-                                    QColor("#0000ff"), QColor("#758fa9"), Qt::white,
-                                    QColor("#787878")});
+    QPalette palette = paletteFrom({{"#bbd4ec", Qt::black, "#e6ebef", "#e9e7e3", "#ffffdc",
+                                     "#000000", Qt::black, "#bbd4ec", Qt::black, "#e6ebef",
+                                     "#0000ff", "#758fa9", Qt::white},
+                                    "#787878"});
     palette.setColor(QPalette::PlaceholderText, Qt::gray);
     palette.setColor(QPalette::LinkVisited, Qt::gray);
     return palette;
