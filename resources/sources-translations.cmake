@@ -34,13 +34,16 @@ add_custom_command(OUTPUT ${_vellora_qm_cpp}
 set_source_files_properties(${_vellora_qm_cpp} PROPERTIES GENERATED TRUE SKIP_AUTOGEN ON)
 list(APPEND VELLORA_RESOURCES ${_vellora_qm_cpp})
 
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-add_custom_target(vellora_lupdate
-  COMMAND Qt5::lupdate -silent -locations none -no-obsolete -I ${CMAKE_SOURCE_DIR}
-          app platform mainwindow conversion visual sourceeditor images backup export config update
-          -ts ${_vellora_ts_files}
-  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/complete-english-catalogue.py
-          ${CMAKE_CURRENT_LIST_DIR}/translations/English.ts
-  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Refreshing the interface catalogues from the sources"
-  VERBATIM)
+# Refreshing needs Python for the English completion; building does not.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_custom_target(vellora_lupdate
+    COMMAND Qt5::lupdate -silent -locations none -no-obsolete -I ${CMAKE_SOURCE_DIR}
+            app platform mainwindow conversion visual sourceeditor images backup export config update
+            -ts ${_vellora_ts_files}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/complete-english-catalogue.py
+            ${CMAKE_CURRENT_LIST_DIR}/translations/English.ts
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Refreshing the interface catalogues from the sources"
+    VERBATIM)
+endif()
