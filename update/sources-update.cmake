@@ -1,0 +1,3 @@
+list(APPEND VELLORA_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/updatecheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updaterlanguage.cpp)

@@ -1,0 +1,79 @@
+#include "update/updatecheck.h"
+
+#include "app/settings.h"
+#include "update/updaterlanguage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+
+namespace {
+const QString defaultUpdateServer = QStringLiteral("https://vellora.example.com");
+}
+
+UpdateCheck::UpdateCheck(QObject *parent)
+    : QObject(parent)
+    , manager(new QNetworkAccessManager(this))
+{
+}
+
+QString UpdateCheck::updateServer()
+{
+    QString server = appSettings().value(QStringLiteral("updateServer"), defaultUpdateServer).toString();
+    while (server.endsWith(QLatin1Char('/')))
+        server.chop(1);
+    return server;
+}
+
+QUrl UpdateCheck::versionFileUrl()
+{
+    return QUrl(updateServer() + QStringLiteral("/Vellora/version.txt"));
+}
+
+QString UpdateCheck::updateDescriptionUrl()
+{
+    return updateServer() + QStringLiteral("/Vellora/updates.json");
+}
+
+QStringList UpdateCheck::updaterArguments()
+{
+    return {QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+            updateDescriptionUrl(), updaterLanguageArgument()};
+}
+
+void UpdateCheck::start(bool userInitiated)
+{
+    manager->disconnect(this);
+    const QUrl url = versionFileUrl();
+    // What the answer leads to is running downloaded code: the site is only
+    // asked over checked TLS.
+    if (url.scheme() != QLatin1String("https")) {
+        qWarning() << "UpdateCheck::start: updateServer is not an https address; no check made";
+        return;
+    }
+    connect(manager, &QNetworkAccessManager::finished, this,
+            [this, userInitiated](QNetworkReply *reply) { onReply(reply, userInitiated); });
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    manager->get(request);
+}
+
+void UpdateCheck::onReply(QNetworkReply *reply, bool userInitiated)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    const QString version = QString::fromUtf8(reply->readAll());
+    if (version.isEmpty())
+        return;
+    // Exact text: a line break after the number, or an older number, counts
+    // as a different release.
+    if (version == QCoreApplication::applicationVersion())
+        emit latestVersionInstalled(userInitiated);
+    else
+        emit newVersionFound(userInitiated);
+}
