@@ -80,7 +80,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
         // Backups: folder and timer.
 
-        // Silent update check.
+        checkForUpdate(false);
 
         // Watchers, editorChangeTimer and the main window's connections.
 

@@ -22,6 +22,7 @@ class QToolButton;
 class QTreeWidget;
 class QPlainTextEditEx;
 class QWebEngineViewEx;
+class UpdateCheck;
 
 namespace Ui {
 class MainWindow;
@@ -172,4 +173,16 @@ private:
     // Configuration window, file association and languages (mainwindow_config.cpp)
 
     // Update check, feedback and web links (mainwindow_update.cpp)
+public slots:
+    // Asks the makers' site for the current release; silent at start,
+    // answered in every case when the user asked.
+    void checkForUpdate(bool userInitiated);
+
+private slots:
+    void on_actionCheck_for_Updates_triggered();
+
+private:
+    void onLatestVersionInstalled(bool userInitiated);
+    void offerUpdate();
+    UpdateCheck *updateCheck = nullptr;
 };
