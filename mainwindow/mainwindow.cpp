@@ -62,6 +62,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         webView->setFocus();
 
         // Start-up document: opened here, or the page loaded with no content.
+        openStartupDocument();
 
         // Visual editor context menu.
 
@@ -75,6 +76,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
         updateIcons();
         // Recent menu rebuilt here.
+        rebuildRecentMenu();
 
         webView->setZoomFactor(appSettings().value(QStringLiteral("zoom"), 1.0).toDouble());
 
@@ -90,11 +92,13 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         addDockWidget(Qt::BottomDockWidgetArea, findReplaceDock);
         findReplaceDock->hide();
         // File browser connections.
+        connectFileBrowser();
     } catch (const std::exception &e) {
         qCritical() << "Standard exception caught:" << e.what();
     }
 
     // Half a second after start: file-association check. Editor theme applied.
+    applyEditorTheme();
 }
 
 MainWindow::~MainWindow()

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "mainwindow/documentfile.h"
+
 #include <QJsonObject>
 #include <QMainWindow>
 #include <QString>
+#include <QVector>
 
 #include <optional>
 
 class Content;
+class QTreeWidgetItem;
+class QCloseEvent;
+class QAction;
+class Highlighter;
 class EditorPage;
 class QDockWidget;
 class QDropEvent;
@@ -115,6 +122,47 @@ private:
     QString pendingMarkdown;
 
     // Document files (mainwindow_files.cpp)
+public:
+    bool openFile(const QString &path);
+    bool maySave();
+
+public slots:
+    bool saveToFile(const QString &markdown);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_actionNew_triggered();
+    void on_actionNewWindow_triggered();
+    void on_actionOpen_triggered();
+    void on_actionSave_triggered();
+    void on_actionSaveAs_triggered();
+    void onSelectFolder();
+    void loadFolderToTree(const QString &dirPath, QTreeWidgetItem *parentItem);
+    void onFileTreeItemDoubleClick(QTreeWidgetItem *item, int column);
+
+private:
+    void openStartupDocument();
+    void connectFileBrowser();
+    void addRecentFile(const QString &path);
+    void removeRecentFile(const QString &path);
+    void rebuildRecentMenu();
+    bool mayWriteAsUtf8();
+    void markDocumentSaved();
+    void warnTextUnavailable();
+    std::optional<QString> firstOutlineHeading() const;
+
+    QString selectedFolder;
+    QVector<QAction *> recentFileActions;
+    static constexpr int recentFileSlots = 6;
+    // Line ends, byte-order mark and encoding the document's file uses.
+    DocumentFormat documentFormat = DocumentFormat::platformDefault();
+
+    // Source editor theme (mainwindow_editortheme.cpp)
+    void applyEditorTheme();
+    Highlighter *highlighter = nullptr;
+
 
     // Formatting and editing commands (mainwindow_commands*.cpp)
 
@@ -124,6 +172,13 @@ private:
 
     // Visual editor page, bridge and synchronisation (mainwindow_surfaces.cpp,
     // mainwindow_visual.cpp, mainwindow_sync.cpp, mainwindow_paste.cpp)
+public:
+    // Loads a whole document into the editors without it counting as an edit.
+    void showDocument(const QString &markdown);
+    // The document's Markdown as the shown editor holds it now; no value when
+    // it could not be obtained.
+    std::optional<QString> currentMarkdown();
+
 private slots:
     void changeCssTheme();
     void changeCodeMirrorStyle();

@@ -1,0 +1,319 @@
+#include "mainwindow/mainwindow.h"
+
+#include "app/msgboxhelper.h"
+#include "app/settings.h"
+#include "mainwindow/markdownfilename.h"
+#include "mainwindow/recentfiles.h"
+#include "mainwindow/suggestedfilename.h"
+#include "sourceeditor/qplaintexteditex.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTreeWidget>
+
+namespace {
+
+const QString recentFileListKey = QStringLiteral("recentFileList");
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+void MainWindow::openStartupDocument()
+{
+    // The frame stores the start-up path before the editors exist; it only
+    // becomes the document's path once the file has really been read.
+    const QString startupPath = filePath;
+    filePath.clear();
+    if (!startupPath.isEmpty())
+        openFile(startupPath);
+}
+
+bool MainWindow::maySave()
+{
+    if (!modified)
+        return true;
+    return showMessageBox(QMessageBox::Information, tr("Prompt"),
+                          tr("The current file has not been saved. Do you want to discard changes?"),
+                          MessageButtons::YesNo)
+           == QMessageBox::Yes;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (maySave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::on_actionNew_triggered()
+{
+    if (!maySave())
+        return;
+    filePath.clear();
+    fileName.clear();
+    documentFormat = DocumentFormat::platformDefault();
+    showDocument(QString());
+    modified = false;
+    updateWindowTitle();
+    sourceEditor->document()->setModified(false);
+}
+
+void MainWindow::on_actionNewWindow_triggered()
+{
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
+        showMessageBox(QMessageBox::Warning, tr("Prompt"), tr("Cannot start a new window."),
+                       MessageButtons::Ok);
+    }
+}
+
+void MainWindow::on_actionOpen_triggered()
+{
+    if (!maySave())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open the Markdown file"), QString(),
+        QStringLiteral("Markdown ") + tr("File") + QStringLiteral(" (*.md *.mdx);;All Files (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool MainWindow::openFile(const QString &path)
+{
+    FileResult result;
+    const DecodedDocument document = readDocumentFile(path, &result);
+    if (!result.ok) {
+        showMessageBox(QMessageBox::Warning, tr("Prompt"),
+                       tr("Cannot open file %1: %2").arg(nativePath(path), result.error),
+                       MessageButtons::Ok);
+        removeRecentFile(path);
+        rebuildRecentMenu();
+        return false;
+    }
+
+    filePath = path;
+    fileName = QFileInfo(path).fileName();
+    documentFormat = document.format;
+    showDocument(document.text);
+    modified = false;
+    sourceEditor->document()->setModified(false);
+    updateWindowTitle();
+    addRecentFile(path);
+    rebuildRecentMenu();
+
+    if (document.format.encoding == DocumentFormat::Encoding::Latin1) {
+        showMessageBox(QMessageBox::Warning, tr("Prompt"),
+                       tr("The file %1 is not UTF-8 text. It has been opened as ISO 8859-1 "
+                          "(Latin-1) text; before it is saved you will be asked whether it may "
+                          "be converted to UTF-8.")
+                           .arg(nativePath(path)),
+                       MessageButtons::Ok);
+    }
+    return true;
+}
+
+void MainWindow::warnTextUnavailable()
+{
+    showMessageBox(QMessageBox::Warning, tr("Prompt"),
+                   tr("The document's text could not be read from the editor, so nothing was "
+                      "saved. Please try again."),
+                   MessageButtons::Ok);
+}
+
+void MainWindow::on_actionSave_triggered()
+{
+    const std::optional<QString> markdown = currentMarkdown();
+    if (!markdown) {
+        warnTextUnavailable();
+        return;
+    }
+    if (!filePath.isEmpty()) {
+        saveToFile(*markdown);
+        return;
+    }
+    pendingMarkdown = *markdown;
+    on_actionSaveAs_triggered();
+    pendingMarkdown.clear();
+}
+
+std::optional<QString> MainWindow::firstOutlineHeading() const
+{
+    if (outlineTree->topLevelItemCount() == 0)
+        return std::nullopt;
+    return outlineTree->topLevelItem(0)->text(0);
+}
+
+void MainWindow::on_actionSaveAs_triggered()
+{
+    std::optional<QString> markdown = pendingMarkdown;
+    if (pendingMarkdown.isEmpty())
+        markdown = currentMarkdown();
+    if (!markdown) {
+        warnTextUnavailable();
+        return;
+    }
+
+    const QString files = tr("Files");
+    const QString filter = QStringLiteral("Markdown %1 (*.md *.mdx);;").arg(files)
+                           + QStringLiteral("MD %1 (*.md);;").arg(files)
+                           + QStringLiteral("MDX %1 (*.mdx);;").arg(files)
+                           + QStringLiteral("All %1 (*)").arg(files);
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Markdown File"), suggestedFileName(firstOutlineHeading(), *markdown), filter);
+    if (path.isEmpty())
+        return;
+
+    // The document keeps its old identity unless the new file is written.
+    const QString previousPath = filePath;
+    const QString previousName = fileName;
+    filePath = path;
+    fileName = QFileInfo(path).fileName();
+    if (!saveToFile(*markdown)) {
+        filePath = previousPath;
+        fileName = previousName;
+        updateWindowTitle();
+    }
+}
+
+bool MainWindow::mayWriteAsUtf8()
+{
+    if (documentFormat.encoding == DocumentFormat::Encoding::Utf8)
+        return true;
+    return showMessageBox(QMessageBox::Question, tr("Prompt"),
+                          tr("The file was not UTF-8 text when it was opened. Saving writes it as "
+                             "UTF-8, which changes the bytes of its non-ASCII characters. Save "
+                             "it as UTF-8?"),
+                          MessageButtons::YesNo)
+           == QMessageBox::Yes;
+}
+
+bool MainWindow::saveToFile(const QString &markdown)
+{
+    if (!mayWriteAsUtf8())
+        return false;
+    DocumentFormat format = documentFormat;
+    format.encoding = DocumentFormat::Encoding::Utf8;
+    const FileResult result = writeDocumentFile(filePath, markdown, format);
+    if (!result.ok) {
+        showMessageBox(QMessageBox::Warning, tr("Prompt"),
+                       tr("Cannot save file %1: %2").arg(nativePath(filePath), result.error),
+                       MessageButtons::Ok);
+        return false;
+    }
+    documentFormat = format;
+    markDocumentSaved();
+    addRecentFile(filePath);
+    rebuildRecentMenu();
+    showStatusMessage(tr("Saved Successfully"), QStringLiteral("#333333"), 3);
+    return true;
+}
+
+void MainWindow::markDocumentSaved()
+{
+    modified = false;
+    updateWindowTitle();
+    sourceEditor->document()->setModified(false);
+}
+
+void MainWindow::addRecentFile(const QString &path)
+{
+    QSettings &settings = appSettings();
+    settings.setValue(recentFileListKey,
+                      withRecentFile(settings.value(recentFileListKey).toStringList(), path));
+}
+
+void MainWindow::removeRecentFile(const QString &path)
+{
+    QSettings &settings = appSettings();
+    settings.setValue(recentFileListKey,
+                      withoutRecentFile(settings.value(recentFileListKey).toStringList(), path));
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    recentMenu->clear();
+    // An entry may be rebuilding the menu from its own triggered signal.
+    for (QAction *action : qAsConst(recentFileActions))
+        action->deleteLater();
+    recentFileActions.clear();
+
+    const QStringList paths = appSettings().value(recentFileListKey).toStringList();
+    for (const QString &path : paths) {
+        if (recentFileActions.size() == recentFileSlots)
+            break;
+        auto *action = new QAction(path, this);
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, action] {
+            if (maySave())
+                openFile(action->data().toString());
+        });
+        recentFileActions.append(action);
+        recentMenu->addAction(action);
+    }
+}
+
+void MainWindow::connectFileBrowser()
+{
+    connect(selectFolderButton, &QPushButton::clicked, this, &MainWindow::onSelectFolder);
+    connect(fileTree, &QTreeWidget::itemDoubleClicked, this, &MainWindow::onFileTreeItemDoubleClick);
+}
+
+void MainWindow::onSelectFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Select Directory"), QDir::homePath(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    selectedFolder = folder;
+    fileTree->clear();
+    auto *top = new QTreeWidgetItem(fileTree, {nativePath(folder)});
+    top->setData(0, Qt::UserRole, folder);
+    loadFolderToTree(folder, top);
+    fileTree->expandItem(top);
+}
+
+void MainWindow::loadFolderToTree(const QString &dirPath, QTreeWidgetItem *parentItem)
+{
+    // A folder link that leads back to a folder above would otherwise be
+    // listed forever.
+    const QString canonical = QFileInfo(dirPath).canonicalFilePath();
+    for (QTreeWidgetItem *above = parentItem->parent(); above; above = above->parent()) {
+        if (QFileInfo(above->data(0, Qt::UserRole).toString()).canonicalFilePath() == canonical)
+            return;
+    }
+
+    const QFileInfoList entries = QDir(dirPath).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            auto *folderItem = new QTreeWidgetItem(parentItem, {entry.fileName()});
+            folderItem->setData(0, Qt::UserRole, entry.absoluteFilePath());
+            loadFolderToTree(entry.absoluteFilePath(), folderItem);
+        } else if (hasMarkdownExtension(entry.fileName())) {
+            auto *fileItem = new QTreeWidgetItem(parentItem, {entry.fileName()});
+            fileItem->setData(0, Qt::UserRole, entry.absoluteFilePath());
+        }
+    }
+}
+
+void MainWindow::onFileTreeItemDoubleClick(QTreeWidgetItem *item, int /*column*/)
+{
+    const QString path = item->data(0, Qt::UserRole).toString();
+    if (QFileInfo(path).isDir() || !hasMarkdownExtension(path))
+        return;
+    if (maySave())
+        openFile(path);
+}

@@ -1,0 +1,2 @@
+list(APPEND VELLORA_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/mainwindow_surfaces.cpp)

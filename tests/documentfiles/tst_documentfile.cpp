@@ -1,0 +1,170 @@
+#include "mainwindow/documentfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+Q_DECLARE_METATYPE(DocumentFormat::LineEnding)
+Q_DECLARE_METATYPE(DocumentFormat::Encoding)
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestDocumentFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodeFindsLayout_data()
+    {
+        using LE = DocumentFormat::LineEnding;
+        using Enc = DocumentFormat::Encoding;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<LE>("lineEnding");
+        QTest::addColumn<bool>("byteOrderMark");
+        QTest::addColumn<Enc>("encoding");
+        QTest::addColumn<bool>("roundTrips");
+
+        QTest::newRow("lf") << QByteArray("# A\n\ntext\n") << "# A\n\ntext\n" << LE::Lf << false
+                            << Enc::Utf8 << true;
+        QTest::newRow("crlf") << QByteArray("# A\r\n\r\ntext\r\n") << "# A\n\ntext\n" << LE::CrLf
+                              << false << Enc::Utf8 << true;
+        QTest::newRow("cr") << QByteArray("a\rb\r") << "a\nb\n" << LE::Cr << false << Enc::Utf8
+                            << true;
+        QTest::newRow("bom crlf") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\n") << "caf\u00e9\n"
+                                  << LE::CrLf << true << Enc::Utf8 << true;
+        QTest::newRow("mixed, mostly crlf")
+            << QByteArray("a\r\nb\r\nc\n") << "a\nb\nc\n" << LE::CrLf << false << Enc::Utf8 << false;
+        QTest::newRow("mixed tie keeps lf")
+            << QByteArray("a\r\nb\n") << "a\nb\n" << LE::Lf << false << Enc::Utf8 << false;
+        QTest::newRow("not utf-8") << QByteArray("caf\xE9\r\n") << "caf\u00e9\n" << LE::CrLf
+                                   << false << Enc::Latin1 << true;
+        QTest::newRow("cut multibyte at end") << QByteArray("euro \xE2\x82") << "euro \u00e2\u0082"
+                                              << LE::Lf << false << Enc::Latin1 << true;
+        QTest::newRow("no line end") << QByteArray("one line") << "one line"
+                                     << DocumentFormat::platformDefault().lineEnding << false
+                                     << Enc::Utf8 << true;
+        QTest::newRow("empty") << QByteArray() << "" << DocumentFormat::platformDefault().lineEnding
+                               << false << Enc::Utf8 << true;
+    }
+
+    void decodeFindsLayout()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(DocumentFormat::LineEnding, lineEnding);
+        QFETCH(bool, byteOrderMark);
+        QFETCH(DocumentFormat::Encoding, encoding);
+        QFETCH(bool, roundTrips);
+
+        const DecodedDocument document = decodeDocument(bytes);
+        QCOMPARE(document.text, text);
+        QCOMPARE(document.format.lineEnding, lineEnding);
+        QCOMPARE(document.format.byteOrderMark, byteOrderMark);
+        QCOMPARE(document.format.encoding, encoding);
+        // Written back as UTF-8 in the same layout; for UTF-8 input with one
+        // convention that is the very same bytes.
+        if (roundTrips && encoding == DocumentFormat::Encoding::Utf8)
+            QCOMPARE(encodeDocument(document.text, document.format), bytes);
+    }
+
+    void encodeAppliesLayoutToNewText()
+    {
+        DocumentFormat format;
+        format.lineEnding = DocumentFormat::LineEnding::CrLf;
+        format.byteOrderMark = true;
+        QCOMPARE(encodeDocument(QStringLiteral("a\n\u00e9\n"), format),
+                 QByteArray("\xEF\xBB\xBF" "a\r\n\xC3\xA9\r\n"));
+        // A document read as Latin-1 is written as UTF-8.
+        format = decodeDocument(QByteArray("caf\xE9")).format;
+        QCOMPARE(encodeDocument(QStringLiteral("caf\u00e9"), format), QByteArray("caf\xC3\xA9"));
+    }
+
+    void writeAndReadBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("note.md"));
+        writeAll(path, "old");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                        | QFileDevice::ReadGroup);
+        DocumentFormat format;
+        format.lineEnding = DocumentFormat::LineEnding::CrLf;
+        const FileResult written = writeDocumentFile(path, QStringLiteral("x\ny\n"), format);
+        QVERIFY2(written.ok, qPrintable(written.error));
+        QCOMPARE(readAll(path), QByteArray("x\r\ny\r\n"));
+        // The replacement keeps the old file's permissions.
+        const QFileDevice::Permissions modeBits(0x7077);
+        QCOMPARE(QFile::permissions(path) & modeBits,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+
+        FileResult read;
+        const DecodedDocument document = readDocumentFile(path, &read);
+        QVERIFY(read.ok);
+        QCOMPARE(document.text, QStringLiteral("x\ny\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.md")});
+    }
+
+    void failuresCarryReason()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("gone/note.md"));
+        const FileResult written = writeDocumentFile(missing, QStringLiteral("text"),
+                                                     DocumentFormat::platformDefault());
+        QVERIFY(!written.ok);
+        QVERIFY(!written.error.isEmpty());
+
+        FileResult read;
+        QVERIFY(readDocumentFile(missing, &read).text.isEmpty());
+        QVERIFY(!read.ok);
+        QVERIFY(!read.error.isEmpty());
+    }
+
+#ifdef Q_OS_UNIX
+    // A disk that fills up while the file is written: the old file stays.
+    void failedWriteKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("note.md"));
+        writeAll(path, "the old text\n");
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit small = previous;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const FileResult written = writeDocumentFile(path, QString(100000, QLatin1Char('x')),
+                                                     DocumentFormat::platformDefault());
+        setrlimit(RLIMIT_FSIZE, &previous);
+
+        QVERIFY(!written.ok);
+        QVERIFY(!written.error.isEmpty());
+        QCOMPARE(readAll(path), QByteArray("the old text\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.md")});
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TestDocumentFile)
+#include "tst_documentfile.moc"

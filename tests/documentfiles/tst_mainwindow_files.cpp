@@ -1,0 +1,344 @@
+// The document file commands of the real main window under a display: open,
+// save, the unsaved-changes question, the recent list and the File Browser,
+// against real files in temporary folders.
+#include "app/settings.h"
+#include "mainwindow/mainwindow.h"
+#include "sourceeditor/qplaintexteditex.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+// Answers the message boxes that appear, in order, with the given buttons
+// and keeps their texts.
+class MessageBoxAnswerer : public QObject
+{
+public:
+    explicit MessageBoxAnswerer(QList<QMessageBox::StandardButton> answers)
+        : answers(std::move(answers))
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || this->answers.isEmpty())
+                return;
+            texts.append(box->text());
+            QAbstractButton *button = box->button(this->answers.takeFirst());
+            (button ? button : box->buttons().constFirst())->click();
+        });
+        timer.start(20);
+    }
+
+    QStringList texts;
+
+private:
+    QList<QMessageBox::StandardButton> answers;
+    QTimer timer;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestMainWindowFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QPlainTextEditEx *editor() const { return window->findChild<QPlainTextEditEx *>(); }
+
+    void trigger(const char *actionName)
+    {
+        window->findChild<QAction *>(QString::fromLatin1(actionName))->trigger();
+    }
+
+    bool titleMarksModified() const { return window->windowTitle().startsWith(QLatin1Char('*')); }
+
+    bool statusShows(const QString &text) const
+    {
+        const auto labels = window->findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(),
+                           [&](const QLabel *label) { return label->text() == text; });
+    }
+
+    QString file(const QString &name) const { return folder->filePath(name); }
+
+    // Typing at the end of the document, as the user would: once the event
+    // loop has run after a load.
+    void typeAtEnd(const QString &text)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!editor()->isSettingText(), 5000);
+        editor()->setFocus();
+        editor()->moveCursor(QTextCursor::End);
+        editor()->insertPlainText(text);
+    }
+
+    QStringList recentMenuEntries() const
+    {
+        QStringList entries;
+        for (QAction *action : window->findChild<QMenu *>(QStringLiteral("recentMenu"))->actions())
+            entries.append(action->text());
+        return entries;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Nothing but the test's own questions may pop up.
+        appSettings().setValue(QStringLiteral("associationChecked"), true);
+    }
+
+    void init()
+    {
+        appSettings().remove(QStringLiteral("recentFileList"));
+        folder = std::make_unique<QTemporaryDir>();
+        window = std::make_unique<MainWindow>(QString());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->findChild<QDockWidget *>(QStringLiteral("dockEditor"))->raise();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisualEditorActive(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor()->isSettingText(), 10000);
+    }
+
+    void cleanup()
+    {
+        // The last test state may be modified; leave without a question.
+        MessageBoxAnswerer discard({QMessageBox::Yes});
+        window.reset();
+        folder.reset();
+    }
+
+    void lineEndsSurviveOpenAndSave()
+    {
+        const QString path = file(QStringLiteral("note.md"));
+        writeAll(path, "\xEF\xBB\xBF# T\r\n\r\nbody\r\n");
+        QVERIFY(window->openFile(path));
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("# T\n\nbody\n"));
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("note.md")));
+
+        trigger("actionSave");
+        QCOMPARE(readAll(path), QByteArray("\xEF\xBB\xBF# T\r\n\r\nbody\r\n"));
+
+        typeAtEnd(QStringLiteral("more\nlines"));
+        QVERIFY(titleMarksModified());
+        trigger("actionSave");
+        QCOMPARE(readAll(path), QByteArray("\xEF\xBB\xBF# T\r\n\r\nbody\r\nmore\r\nlines"));
+        QVERIFY(!titleMarksModified());
+        QVERIFY(statusShows(QStringLiteral("Saved Successfully")));
+    }
+
+    void failedSaveKeepsFileAndMark()
+    {
+        const QString subfolder = file(QStringLiteral("sub"));
+        QVERIFY(QDir().mkpath(subfolder));
+        const QString path = subfolder + QStringLiteral("/note.md");
+        writeAll(path, "old\n");
+        QVERIFY(window->openFile(path));
+        typeAtEnd(QStringLiteral("edited"));
+
+#ifdef Q_OS_UNIX
+        {
+            // The disk fills up while the new text is written.
+            typeAtEnd(QString(20000, QLatin1Char('x')));
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit previous{};
+            getrlimit(RLIMIT_FSIZE, &previous);
+            rlimit small = previous;
+            small.rlim_cur = 4096;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            MessageBoxAnswerer answerer({QMessageBox::Ok});
+            trigger("actionSave");
+            setrlimit(RLIMIT_FSIZE, &previous);
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("Cannot save file ")),
+                     qPrintable(answerer.texts.first()));
+            QCOMPARE(readAll(path), QByteArray("old\n"));
+            QVERIFY(titleMarksModified());
+            QVERIFY(!statusShows(QStringLiteral("Saved Successfully")));
+        }
+#endif
+        // The folder has gone.
+        QVERIFY(QDir(subfolder).removeRecursively());
+        MessageBoxAnswerer answerer({QMessageBox::Ok});
+        trigger("actionSave");
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Cannot save file ")));
+        QVERIFY(titleMarksModified());
+        QVERIFY(!statusShows(QStringLiteral("Saved Successfully")));
+    }
+
+    void unsavedChangesAreAskedAbout()
+    {
+        const QString question =
+            QStringLiteral("The current file has not been saved. Do you want to discard changes?");
+        typeAtEnd(QStringLiteral("draft"));
+        QVERIFY(titleMarksModified());
+        {
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            trigger("actionNew");
+            QCOMPARE(answerer.texts, QStringList{question});
+            QCOMPARE(editor()->toPlainText(), QStringLiteral("draft"));
+            QVERIFY(titleMarksModified());
+        }
+        {
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            QVERIFY(!window->close());
+            QCOMPARE(answerer.texts, QStringList{question});
+            QVERIFY(window->isVisible());
+        }
+        {
+            // Opening from the File Browser or the recent menu asks as well.
+            const QString other = file(QStringLiteral("other.md"));
+            writeAll(other, "other\n");
+            auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("fileTree"));
+            auto *item = new QTreeWidgetItem(tree, {QStringLiteral("other.md")});
+            item->setData(0, Qt::UserRole, other);
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            emit tree->itemDoubleClicked(item, 0);
+            QCOMPARE(answerer.texts, QStringList{question});
+            QCOMPARE(editor()->toPlainText(), QStringLiteral("draft"));
+        }
+        {
+            MessageBoxAnswerer answerer({QMessageBox::Yes});
+            trigger("actionNew");
+            QCOMPARE(answerer.texts, QStringList{question});
+            QCOMPARE(editor()->toPlainText(), QString());
+            QVERIFY(!titleMarksModified());
+            QVERIFY(!editor()->document()->isUndoAvailable());
+        }
+    }
+
+    void recentList()
+    {
+        const QString first = file(QStringLiteral("first.md"));
+        const QString second = file(QStringLiteral("second.md"));
+        writeAll(first, "first\n");
+        writeAll(second, "second\n");
+        QVERIFY(window->openFile(first));
+        QVERIFY(window->openFile(second));
+        QCOMPARE(recentMenuEntries(), (QStringList{second, first}));
+        QVERIFY(window->openFile(first));
+        QCOMPARE(recentMenuEntries(), (QStringList{first, second}));
+
+        // A recent entry whose file was deleted: warning, entry gone, the
+        // open document untouched.
+        QVERIFY(QFile::remove(second));
+        QAction *secondEntry = window->findChild<QMenu *>(QStringLiteral("recentMenu"))->actions().at(1);
+        MessageBoxAnswerer answerer({QMessageBox::Ok});
+        secondEntry->trigger();
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts.first().startsWith(
+                     QStringLiteral("Cannot open file %1: ").arg(QDir::toNativeSeparators(second))),
+                 qPrintable(answerer.texts.first()));
+        QCOMPARE(appSettings().value(QStringLiteral("recentFileList")).toStringList(),
+                 QStringList{first});
+        QCOMPARE(recentMenuEntries(), QStringList{first});
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("first\n"));
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("first.md")));
+    }
+
+    void fileBrowserListsMarkdownFiles()
+    {
+        const QDir root(folder->path());
+        QVERIFY(root.mkpath(QStringLiteral("images")));
+        QVERIFY(root.mkpath(QStringLiteral("Zsub")));
+        writeAll(file(QStringLiteral("NOTES.MD")), "# Notes\n");
+        writeAll(file(QStringLiteral("b.mdx")), "b\n");
+        writeAll(file(QStringLiteral("readme.txt")), "no\n");
+        writeAll(file(QStringLiteral(".hidden.md")), "no\n");
+        writeAll(file(QStringLiteral("images/pic.png")), "png");
+        writeAll(file(QStringLiteral("Zsub/deep.md")), "deep\n");
+        // A link back to the folder itself must not be followed forever.
+        QVERIFY(QFile::link(folder->path(), file(QStringLiteral("loop"))));
+
+        auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("fileTree"));
+        auto *top = new QTreeWidgetItem(tree, {QDir::toNativeSeparators(folder->path())});
+        top->setData(0, Qt::UserRole, folder->path());
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "loadFolderToTree",
+                                          Q_ARG(QString, folder->path()),
+                                          Q_ARG(QTreeWidgetItem *, top)));
+
+        QStringList names;
+        for (int index = 0; index < top->childCount(); ++index)
+            names.append(top->child(index)->text(0));
+        QCOMPARE(names, (QStringList{"Zsub", "images", "loop", "NOTES.MD", "b.mdx"}));
+        QCOMPARE(top->child(0)->childCount(), 1);
+        QCOMPARE(top->child(0)->child(0)->data(0, Qt::UserRole).toString(),
+                 file(QStringLiteral("Zsub/deep.md")));
+        QCOMPARE(top->child(1)->childCount(), 0);
+
+        emit tree->itemDoubleClicked(top->child(1), 0);
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Untitled")));
+        emit tree->itemDoubleClicked(top->child(3), 0);
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("NOTES.MD")));
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("# Notes\n"));
+    }
+
+    void nonUtf8FileIsConvertedOnlyWhenAgreed()
+    {
+        const QString path = file(QStringLiteral("latin.md"));
+        writeAll(path, "caf\xE9\n");
+        {
+            MessageBoxAnswerer answerer({QMessageBox::Ok});
+            QVERIFY(window->openFile(path));
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY(answerer.texts.first().contains(QStringLiteral("not UTF-8")));
+        }
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("caf\u00e9\n"));
+        {
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            trigger("actionSave");
+            QCOMPARE(answerer.texts.size(), 1);
+            QCOMPARE(readAll(path), QByteArray("caf\xE9\n"));
+            QVERIFY(!statusShows(QStringLiteral("Saved Successfully")));
+        }
+        {
+            MessageBoxAnswerer answerer({QMessageBox::Yes});
+            trigger("actionSave");
+            QCOMPARE(answerer.texts.size(), 1);
+            QCOMPARE(readAll(path), QByteArray("caf\xC3\xA9\n"));
+        }
+        // Now UTF-8: later saves ask nothing.
+        MessageBoxAnswerer answerer({QMessageBox::Ok});
+        trigger("actionSave");
+        QVERIFY(answerer.texts.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainWindowFiles)
+#include "tst_mainwindow_files.moc"
