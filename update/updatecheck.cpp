@@ -11,7 +11,9 @@
 #include <QSettings>
 
 namespace {
-const QString defaultUpdateServer = QStringLiteral("https://vellora.example.com");
+// The makers' site is chosen when the program is built (VELLORA_UPDATE_SERVER);
+// the setting updateServer overrides it. Without either no check is made.
+const QString defaultUpdateServer = QStringLiteral(VELLORA_UPDATE_SERVER);
 }
 
 UpdateCheck::UpdateCheck(QObject *parent)
@@ -47,6 +49,10 @@ QStringList UpdateCheck::updaterArguments()
 void UpdateCheck::start(bool userInitiated)
 {
     manager->disconnect(this);
+    if (updateServer().isEmpty()) {
+        qInfo() << "UpdateCheck::start: no update site configured (setting updateServer)";
+        return;
+    }
     const QUrl url = versionFileUrl();
     // What the answer leads to is running downloaded code: the site is only
     // asked over checked TLS.

@@ -23,7 +23,8 @@ private slots:
     void versionFile_data();
     void versionFile();
     void unreachableSiteSaysNothing();
-    void plainHttpSiteIsNotAsked();
+    void siteNotAsked_data();
+    void siteNotAsked();
     void newerCheckTakesOver();
     void updaterArguments();
     void languageIndex_data();
@@ -99,10 +100,21 @@ void TestUpdateCheck::unreachableSiteSaysNothing()
     QCOMPARE(latestSpy.count() + newerSpy.count(), 0);
 }
 
-void TestUpdateCheck::plainHttpSiteIsNotAsked()
+void TestUpdateCheck::siteNotAsked_data()
 {
+    QTest::addColumn<bool>("configured");
+    QTest::newRow("plain http site") << true;
+    QTest::newRow("no site configured") << false;
+}
+
+void TestUpdateCheck::siteNotAsked()
+{
+    QFETCH(bool, configured);
     server.addFile(QStringLiteral("version.txt"), "9.9.9");
-    appSettings().setValue(QStringLiteral("updateServer"), server.httpUrl(QStringLiteral("/files")).toString());
+    if (configured)
+        appSettings().setValue(QStringLiteral("updateServer"), server.httpUrl(QStringLiteral("/files")).toString());
+    else
+        appSettings().remove(QStringLiteral("updateServer"));
     UpdateCheck check;
     check.start(true);
     // No request is under way: the manager holds no reply.
