@@ -170,7 +170,7 @@ bool isTableSeparatorRow(const QString &line)
         ++i;
     }
     for (;;) {
-        while (i < n && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t')))
+        while (i < n && line[i].isSpace())
             ++i;
         if (i == n)
             break;
@@ -188,7 +188,7 @@ bool isTableSeparatorRow(const QString &line)
         if (i - cellStart < 3)
             return false;
         ++cells;
-        while (i < n && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t')))
+        while (i < n && line[i].isSpace())
             ++i;
         if (i == n)
             break;

@@ -77,6 +77,14 @@ void InlineBuffer::appendLinkStart()
     m_endsWithHardBreak = false;
 }
 
+void InlineBuffer::appendLinkEnd(std::string_view tail)
+{
+    m_out.push_back(']');
+    m_out.append(tail);
+    m_atLineStart = false;
+    m_endsWithHardBreak = false;
+}
+
 void InlineBuffer::openDelimiter(std::string_view delimiter)
 {
     m_pendingOpeners.push_back(delimiter);

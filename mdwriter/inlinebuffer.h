@@ -32,6 +32,8 @@ public:
     // The "[" that opens a link; a "!" right before it is escaped so that
     // the link does not turn into an image.
     void appendLinkStart();
+    // "]" and the destination; a space before the "]" moves after it.
+    void appendLinkEnd(std::string_view tail);
     void openDelimiter(std::string_view delimiter);
     void closeDelimiter(std::string_view delimiter);
     void appendHardBreak();

@@ -21,7 +21,7 @@ struct Options {
     char orderedDelimiter = '.';
     // Containers (quotes, list items) nested deeper than this are written
     // flat, which keeps the output linear in the input.
-    std::size_t maxNesting = 256;
+    std::size_t maxNesting = 64;
 };
 
 std::string convert(const std::string &html, const Options &options = Options());

@@ -480,8 +480,7 @@ void TreeConverter::exit(const Frame &frame)
         break;
     case Role::Link: {
         --m_inlineDepth;
-        m_inline.appendLiteral("]");
-        m_inline.appendLiteral(linkTail(attribute(frame.node, "href"), attribute(frame.node, "title"),
+        m_inline.appendLinkEnd(linkTail(attribute(frame.node, "href"), attribute(frame.node, "title"),
                                         m_inline.kind() == InlineBuffer::Kind::Paragraph));
         break;
     }

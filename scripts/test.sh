@@ -5,4 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 build=${BUILD_DIR:-build}
+# The round-trip suite reads the CommonMark examples from this npm package.
+npm install --no-audit --no-fund --silent --prefix "$build/npm" commonmark-spec@0.31.2
 exec dbus-run-session -- bash scripts/test-session.sh "$build"

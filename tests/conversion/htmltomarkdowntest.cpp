@@ -1,13 +1,194 @@
 #include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
 
 #include <QtTest>
+
+namespace {
+
+// A formula as the page holds it after KaTeX typeset it.
+QString katexFormula(const QString &texEscaped, bool display)
+{
+    return QStringLiteral("<x-equation %1contenteditable=\"false\"><span class=\"katex\"><span class=\"katex-mathml\">"
+                          "<math><semantics><mrow><mi>a</mi></mrow><annotation encoding=\"application/x-tex\">%2"
+                          "</annotation></semantics></math></span><span class=\"katex-html\" aria-hidden=\"true\">"
+                          "<span class=\"mord\">a</span></span></span></x-equation>")
+        .arg(display ? "type=\"display\" " : "", texEscaped);
+}
+
+} // namespace
 
 class HtmlToMarkdownTest : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void placeholder() {}
+    void convertsPageHtml_data();
+    void convertsPageHtml();
+    void formulasKeepTheirSourceAcrossSaves();
+    void equationsToTexIsLinearAndLeavesBrokenMarkupAlone();
+    void clipboardHtml_data();
+    void clipboardHtml();
+    void escapesTextThatWouldBecomeSyntax_data();
+    void escapesTextThatWouldBecomeSyntax();
+    void hostileInput_data();
+    void hostileInput();
 };
+
+void HtmlToMarkdownTest::convertsPageHtml_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("new table row with no-break spaces")
+        << "<table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>&nbsp;</td><td>&nbsp;</td></tr>"
+           "</tbody></table>"
+        << "| a | b |\n| --- | --- |\n|  |  |\n";
+    QTest::newRow("inline formula") << "<p>x " + katexFormula("\\frac{a}{b}", false) + " y</p>"
+                                    << "x $\\frac{a}{b}$ y\n";
+    QTest::newRow("display formula stays display") << "<p>" + katexFormula("\\sum_i x", true) + "</p>"
+                                                   << "$$\\sum_i x$$\n";
+    QTest::newRow("less-than in a formula") << "<p>" + katexFormula("a &lt; b", false) + "</p>" << "$a < b$\n";
+    QTest::newRow("formula KaTeX could not parse keeps its source")
+        << "<p><x-equation contenteditable=\"false\"><span class=\"katex-error\" title=\"ParseError\">\\frac{</span>"
+           "</x-equation></p>"
+        << "$\\frac{$\n";
+    QTest::newRow("code block from the page, bare language, no final line feed")
+        << "<pre contenteditable=\"false\"><code class=\"python\">def f():\n    return 1</code></pre>"
+        << "```python\ndef f():\n    return 1\n```\n";
+    QTest::newRow("code with backtick fences inside")
+        << "<pre><code>```\nx\n```\n</code></pre>" << "````\n```\nx\n```\n````\n";
+    QTest::newRow("struck text glued to words and CJK") << "<p>a<del>x</del>b 中<del>删</del>文</p>"
+                                                         << "a~~x~~b 中~~删~~文\n";
+    QTest::newRow("spaces move outside delimiters") << "<p>a<del> x </del>b<em> y</em></p>" << "a ~~x~~ b *y*\n";
+    QTest::newRow("task items") << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" checked>done</li>"
+                                   "<li class=\"task-list-item\"><input type=\"checkbox\">open</li></ul>"
+                                << "- [x] done\n- [ ] open\n";
+    QTest::newRow("loose nested lists")
+        << "<ol start=\"3\"><li><p>a</p><ul><li>b</li></ul></li><li><p>c</p></li></ol>"
+        << "3. a\n\n   - b\n\n4. c\n";
+}
+
+void HtmlToMarkdownTest::convertsPageHtml()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, markdown);
+    QCOMPARE(htmlToMarkdown(html), markdown);
+}
+
+void HtmlToMarkdownTest::formulasKeepTheirSourceAcrossSaves()
+{
+    // Open a file in the visual editor, save, open again, save: the TeX in
+    // the file never changes, on either rendering path.
+    const QString markdown = "Inline $\\frac{a}{b} \\\\ c$ and $$\\begin{matrix} a & b \\\\ c & d \\end{matrix}$$\n";
+    QString current = markdown;
+    for (int save = 0; save < 3; ++save) {
+        QString html = save % 2 == 0 ? markdownToHtml(current) : renderMarkdownForView(current);
+        // What the page hands back: the formulas typeset by KaTeX.
+        html.replace("<x-equation contenteditable=\"false\">\\frac{a}{b} \\\\ c</x-equation>",
+                     katexFormula("\\frac{a}{b} \\\\ c", false));
+        current = htmlToMarkdown(html);
+        QCOMPARE(current, markdown);
+    }
+}
+
+void HtmlToMarkdownTest::equationsToTexIsLinearAndLeavesBrokenMarkupAlone()
+{
+    QCOMPARE(equationsToTex("<p>a</p>"), std::string("<p>a</p>"));
+    const std::string unterminated = "<x-equation><annotation encoding=\"application/x-tex\">a</annotation>";
+    QCOMPARE(equationsToTex(unterminated), unterminated);
+    // An element without an annotation keeps its markup, and the search for
+    // one does not run into the next formula.
+    const std::string two = "<x-equation>plain</x-equation><x-equation type=\"display\"><annotation "
+                            "encoding=\"application/x-tex\">t</annotation></x-equation>";
+    QCOMPARE(equationsToTex(two),
+             std::string("<x-equation>plain</x-equation><x-equation type=\"display\">t</x-equation>"));
+}
+
+void HtmlToMarkdownTest::clipboardHtml_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("document skeleton, scripts, styles and comments dropped")
+        << "<html><head><title>T</title><style>p{}</style></head><body><!-- c --><p>a<script>x()</script>b</p>"
+           "</body></html>"
+        << "ab\n";
+    QTest::newRow("unknown elements keep their text") << "<div><custom-el>one <b>two</b></custom-el><span>three</span>"
+                                                         "</div>"
+                                                      << "one **two**three\n";
+    QTest::newRow("blocks inside inline content join the line") << "<div><a href=\"u\">x<div>y</div></a></div>"
+                                                                 << "[x y](u)\n";
+    QTest::newRow("list in a table cell") << "<table><tr><td><ul><li>a</li><li>b</li></ul></td></tr></table>"
+                                          << "| a b |\n| --- |\n";
+    QTest::newRow("stray text in a list gets an item") << "<ul>text<li>a</li></ul>" << "- text\n- a\n";
+    QTest::newRow("br at the edges of a paragraph") << "<p><br>a<br>b<br></p>" << "a\\\nb\n";
+    QTest::newRow("link with a title and an odd destination")
+        << "<p><a href=\"a b(c)\" title='say \"hi\"'>t</a></p>" << "[t](<a b(c)> \"say \\\"hi\\\"\")\n";
+    QTest::newRow("windows clipboard fragment")
+        << "Version:0.9\r\n<html><body><!--StartFragment--><b>bold</b><!--EndFragment--></body></html>"
+        << "Version:0.9 **bold**\n";
+}
+
+void HtmlToMarkdownTest::clipboardHtml()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, markdown);
+    QCOMPARE(htmlToMarkdown(html), markdown);
+}
+
+void HtmlToMarkdownTest::escapesTextThatWouldBecomeSyntax_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("emphasis and code") << "*a* _b_ `c` ~d~ ~~e~~";
+    QTest::newRow("formula and link marks") << "$x$ [a](b) ![c](d) <http://e>";
+    QTest::newRow("autolinks") << "www.example.com http://example.com me@example.org";
+    QTest::newRow("entity") << "&copy; &#35;";
+    QTest::newRow("line-start markers") << "# h";
+    QTest::newRow("list marker") << "- item";
+    QTest::newRow("ordered marker") << "1. item";
+    QTest::newRow("quote marker") << "> q";
+    QTest::newRow("setext underline") << "===";
+    QTest::newRow("backslashes") << "a\\b \\\\ c\\";
+}
+
+void HtmlToMarkdownTest::escapesTextThatWouldBecomeSyntax()
+{
+    // Literal text in HTML without any markup must come back as the same
+    // literal text, never as formatting.
+    QFETCH(QString, text);
+    const QString html = "<p>" + text.toHtmlEscaped() + "</p>\n";
+    const QString markdown = htmlToMarkdown(html);
+    QCOMPARE(markdownToHtml(markdown), html);
+    const QString inCell = "<table>\n<thead>\n<tr>\n<th>" + text.toHtmlEscaped() + " | x</th>\n</tr>\n</thead>\n"
+                                                                                 "</table>\n";
+    QCOMPARE(markdownToHtml(htmlToMarkdown(inCell)), inCell);
+}
+
+void HtmlToMarkdownTest::hostileInput_data()
+{
+    // Each input is built at two sizes; the output must keep the text and
+    // grow no faster than the input.
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::newRow("nested divs") << "<div>" << "</div>";
+    QTest::newRow("nested quotes") << "<blockquote>x" << "";
+    QTest::newRow("nested lists") << "<ul><li>x" << "";
+    QTest::newRow("nested emphasis") << "<em><strong>x" << "";
+    QTest::newRow("nested table cells") << "<table><tr><td>x" << "";
+    QTest::newRow("unterminated islands") << "<pre><code><x-equation><a href=\"" << "";
+    QTest::newRow("invalid utf-8") << QString::fromUtf8("<p>a\xff\xfe b \xc3") << "";
+}
+
+void HtmlToMarkdownTest::hostileInput()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    auto build = [&](int depth) { return open.repeated(depth) + "deep" + close.repeated(depth); };
+    const QString small = htmlToMarkdown(build(10000));
+    const QString large = htmlToMarkdown(build(20000));
+    QVERIFY(open.contains("href") || large.contains("deep"));
+    QVERIFY2(large.size() <= 2.2 * small.size() + 64,
+             qPrintable(QStringLiteral("%1 -> %2 characters").arg(small.size()).arg(large.size())));
+}
 
 QTEST_GUILESS_MAIN(HtmlToMarkdownTest)
 #include "htmltomarkdowntest.moc"

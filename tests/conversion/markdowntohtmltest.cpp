@@ -5,9 +5,132 @@
 class MarkdownToHtmlTest : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void placeholder() {}
+    void rendersTheDialect_data();
+    void rendersTheDialect();
+    void emptyInputGivesEmptyOutput();
+    void textLookingLikeIslandTagsStaysText();
+    void separatorRows_data();
+    void separatorRows();
+    void padsOnlyRealTables_data();
+    void padsOnlyRealTables();
+    void viewRenderingMakesGluedTablesTables();
 };
+
+void MarkdownToHtmlTest::rendersTheDialect_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("inline and display formula")
+        << "$a$ and $$b$$"
+        << "<p><x-equation contenteditable=\"false\">a</x-equation> and "
+           "<x-equation type=\"display\" contenteditable=\"false\">b</x-equation></p>\n";
+    QTest::newRow("fenced code with language")
+        << "```sql\nSELECT 1;\n```"
+        << "<pre contenteditable=\"false\"><code class=\"language-sql\">SELECT 1;\n</code></pre>\n";
+    QTest::newRow("indented code") << "    x < y\n"
+                                   << "<pre contenteditable=\"false\"><code>x &lt; y\n</code></pre>\n";
+    QTest::newRow("raw html is text") << "<div>a</div> <span>b</span>"
+                                      << "<p>&lt;div&gt;a&lt;/div&gt; &lt;span&gt;b&lt;/span&gt;</p>\n";
+    QTest::newRow("underscore underlines, asterisk emphasises") << "_u_ *e*" << "<p><u>u</u> <em>e</em></p>\n";
+    QTest::newRow("strike-through glued to words") << "a~~x~~b" << "<p>a<del>x</del>b</p>\n";
+    QTest::newRow("task item") << "- [x] done"
+                               << "<ul>\n<li class=\"task-list-item\"><input type=\"checkbox\" "
+                                  "class=\"task-list-item-checkbox\" disabled checked>done</li>\n</ul>\n";
+    QTest::newRow("permissive autolink") << "www.example.com"
+                                         << "<p><a href=\"http://www.example.com\">www.example.com</a></p>\n";
+    QTest::newRow("heading needs a space") << "#x" << "<p>#x</p>\n";
+    QTest::newRow("non-ascii text") << "Grüße — 中文" << "<p>Grüße — 中文</p>\n";
+}
+
+void MarkdownToHtmlTest::rendersTheDialect()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, html);
+    QCOMPARE(markdownToHtml(markdown), html);
+}
+
+void MarkdownToHtmlTest::emptyInputGivesEmptyOutput()
+{
+    QCOMPARE(markdownToHtml(QString()), QString());
+    QCOMPARE(renderMarkdownForView(QString()), QString());
+    QCOMPARE(padTableBlocks(QString()), QString());
+}
+
+void MarkdownToHtmlTest::textLookingLikeIslandTagsStaysText()
+{
+    // Only the renderer's own tags gain the attribute, never escaped text,
+    // code content or a formula's source.
+    const QString html = markdownToHtml("`<pre>` and \\<x-equation> $<pre>$\n\n```\n<pre>\n```\n");
+    QCOMPARE(html.count("contenteditable"), 2);
+    QVERIFY(html.contains("<code>&lt;pre&gt;</code>"));
+    QVERIFY(html.contains("&lt;x-equation&gt;"));
+    QVERIFY(html.contains("<x-equation contenteditable=\"false\">&lt;pre&gt;</x-equation>"));
+}
+
+void MarkdownToHtmlTest::separatorRows_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("separator");
+    QTest::newRow("outer pipes") << "| --- | :-: |" << true;
+    QTest::newRow("no outer pipes") << "---|---:" << true;
+    QTest::newRow("one column") << "|---|" << true;
+    QTest::newRow("trailing pipe only") << "---|" << true;
+    QTest::newRow("three hyphens alone (setext, rule)") << "---" << false;
+    QTest::newRow("prose") << "a --- b" << false;
+    QTest::newRow("cell too short for the parser") << "--|--" << false;
+    QTest::newRow("alignment colons count") << ":-:|---" << true;
+    QTest::newRow("text in a cell") << "| --- | x |" << false;
+}
+
+void MarkdownToHtmlTest::separatorRows()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, separator);
+    QCOMPARE(isTableSeparatorRow(line), separator);
+    // What the parser makes of the same line under a header agrees.
+    const bool table = markdownToHtml("a | b\n" + line + "\n").contains("<table>");
+    QCOMPARE(table, separator);
+}
+
+void MarkdownToHtmlTest::padsOnlyRealTables_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("padded");
+    QTest::newRow("glued between paragraphs")
+        << "text\n| a | b |\n|---|---|\n| 1 | 2 |\nmore" << "text\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\nmore";
+    QTest::newRow("already apart") << "text\n\n| a |\n|---|\n\nmore" << "text\n\n| a |\n|---|\n\nmore";
+    QTest::newRow("first and last lines") << "| a |\n|---|\n| 1 |" << "| a |\n|---|\n| 1 |";
+    QTest::newRow("without outer pipes") << "x\na | b\n--- | ---\n1 | 2" << "x\n\na | b\n--- | ---\n1 | 2";
+    QTest::newRow("setext heading") << "Title\n---\ntext" << "Title\n---\ntext";
+    QTest::newRow("prose with hyphens") << "a\nb --- c\nd" << "a\nb --- c\nd";
+    QTest::newRow("pipe in prose") << "a | b\nc" << "a | b\nc";
+    QTest::newRow("inside a fence") << "```\nx\n| a |\n|---|\n```" << "```\nx\n| a |\n|---|\n```";
+    QTest::newRow("inside a quoted fence") << "> ~~~\n> x\n| a |\n|---|\n> ~~~" << "> ~~~\n> x\n| a |\n|---|\n> ~~~";
+    QTest::newRow("indented code") << "x\n    | a |\n    |---|" << "x\n    | a |\n    |---|";
+    QTest::newRow("after a fence closes") << "```\n```\n| a |\n|---|" << "```\n```\n\n| a |\n|---|";
+    QTest::newRow("crlf lines") << "t\r\n| a |\r\n|---|\r\n" << "t\r\n\n| a |\r\n|---|\r\n";
+}
+
+void MarkdownToHtmlTest::padsOnlyRealTables()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, padded);
+    QCOMPARE(padTableBlocks(markdown), padded);
+}
+
+void MarkdownToHtmlTest::viewRenderingMakesGluedTablesTables()
+{
+    const QString markdown = "Intro line\n| a | b |\n|---|---|\n| 1 | 2 |\nClosing line\n";
+    QVERIFY(!markdownToHtml(markdown).contains("<table>"));
+    const QString html = renderMarkdownForView(markdown);
+    QVERIFY(html.contains("<td>2</td>"));
+    QVERIFY(html.contains("<p>Closing line</p>"));
+    // Documents that need no padding render the same on both paths.
+    const QString plain = "# Title\n\nSetext\n---\n\n| a |\n|---|\n| 1 |\n\n$\\\\frac{a}{b}$\n";
+    QCOMPARE(renderMarkdownForView(plain), markdownToHtml(plain));
+}
 
 QTEST_GUILESS_MAIN(MarkdownToHtmlTest)
 #include "markdowntohtmltest.moc"

@@ -1,12 +1,108 @@
-
+// The command-line converter as a user runs it: files, standard input and
+// output, exit codes.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run convert(const QStringList &arguments, const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    process.start(QProcessEnvironment::systemEnvironment().value("VELLORA_CONVERT"), arguments);
+    if (!process.waitForStarted(10000))
+        return {-1, {}, "did not start"};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000))
+        return {-1, {}, "did not finish"};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+} // namespace
 
 class VelloraConvertTest : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void placeholder() {}
+    void convertsStandardInput();
+    void convertsAFile();
+    void viewRenderingPadsTables();
+    void unreadableFileFailsWithOneLine();
+    void wrongCallsPrintUsage_data();
+    void wrongCallsPrintUsage();
 };
+
+void VelloraConvertTest::convertsStandardInput()
+{
+    const Run html = convert({"md2html"}, "# Grüße\n\n$x$\n");
+    QCOMPARE(html.exitCode, 0);
+    QCOMPARE(html.out, QByteArray("<h1>Grüße</h1>\n<p><x-equation contenteditable=\"false\">x</x-equation></p>\n"));
+    const Run markdown = convert({"html2md"}, html.out);
+    QCOMPARE(markdown.exitCode, 0);
+    QCOMPARE(markdown.out, QByteArray("# Grüße\n\n$x$\n"));
+    QVERIFY(markdown.err.isEmpty());
+}
+
+void VelloraConvertTest::convertsAFile()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("page.html"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<ul><li>a</li></ul>");
+    file.close();
+    const Run run = convert({"html2md", file.fileName()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("- a\n"));
+}
+
+void VelloraConvertTest::viewRenderingPadsTables()
+{
+    const QByteArray glued = "text\n| a |\n|---|\n";
+    QVERIFY(!convert({"md2html"}, glued).out.contains("<table>"));
+    QVERIFY(convert({"md2html", "--view"}, glued).out.contains("<table>"));
+}
+
+void VelloraConvertTest::unreadableFileFailsWithOneLine()
+{
+    QTemporaryDir dir;
+    const Run missing = convert({"md2html", dir.filePath("missing.md")});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY(missing.out.isEmpty());
+    QCOMPARE(missing.err.count('\n'), 1);
+    QVERIFY(missing.err.contains("missing.md"));
+    const Run directory = convert({"html2md", dir.path()});
+    QCOMPARE(directory.exitCode, 1);
+    QCOMPARE(directory.err.count('\n'), 1);
+}
+
+void VelloraConvertTest::wrongCallsPrintUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("unknown command") << QStringList{"md2pdf"};
+    QTest::newRow("view on html2md") << QStringList{"html2md", "--view"};
+    QTest::newRow("unknown option") << QStringList{"md2html", "--fast"};
+    QTest::newRow("two files") << QStringList{"md2html", "a.md", "b.md"};
+}
+
+void VelloraConvertTest::wrongCallsPrintUsage()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = convert(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.startsWith("usage: vellora-convert"));
+    QVERIFY(run.out.isEmpty());
+}
 
 QTEST_GUILESS_MAIN(VelloraConvertTest)
 #include "vellora_convert_test.moc"
