@@ -1,0 +1,139 @@
+// The main window's update check with a real window and a real HTTPS site on
+// 127.0.0.1: the silent check at start, "Check for Updates", and the start
+// of the updater (a stand-in program that records its arguments).
+#include "app/settings.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/programnames.h"
+#include "update/updatecheck.h"
+#include "updater/modalanswerer.h"
+#include "updater/tlstestserver.h"
+
+#include <QAction>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMainWindowUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void sameVersionSilentAtStartAnsweredWhenAsked();
+    void newVersionAnsweredYesStartsUpdaterAndCloses();
+    void newVersionAnsweredNoKeepsWindow();
+
+private:
+    // Waits for the window's version check to be answered.
+    static bool waitForCheck(MainWindow &window);
+    QByteArray recordedArguments() const;
+
+    TlsTestServer server;
+    QTemporaryDir records;
+    QString updaterPath;
+};
+
+void TestMainWindowUpdate::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.5.0"));
+    qRegisterMetaType<QNetworkReply *>();
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+
+    // The updater beside the program: a stand-in that writes its arguments.
+    updaterPath = programFolderExecutable(updaterExecutableName());
+    QFile updater(updaterPath);
+    QVERIFY(updater.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    updater.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '"
+                  + records.filePath(QStringLiteral("arguments.part")).toUtf8() + "'\nmv '"
+                  + records.filePath(QStringLiteral("arguments.part")).toUtf8() + "' '"
+                  + records.filePath(QStringLiteral("arguments")).toUtf8() + "'\n");
+    updater.close();
+    QVERIFY(updater.setPermissions(updater.permissions() | QFile::ExeOwner | QFile::ExeUser));
+}
+
+void TestMainWindowUpdate::cleanupTestCase()
+{
+    QFile::remove(updaterPath);
+}
+
+void TestMainWindowUpdate::init()
+{
+    QFile::remove(records.filePath(QStringLiteral("arguments")));
+    appSettings().setValue(QStringLiteral("updateServer"), server.httpsUrl(QStringLiteral("/files")).toString());
+    appSettings().setValue(QStringLiteral("IsoCode"), QStringLiteral("zh-CN"));
+}
+
+bool TestMainWindowUpdate::waitForCheck(MainWindow &window)
+{
+    auto *check = window.findChild<UpdateCheck *>();
+    if (!check)
+        return false;
+    QSignalSpy replies(check->findChild<QNetworkAccessManager *>(), &QNetworkAccessManager::finished);
+    return replies.wait(20000);
+}
+
+QByteArray TestMainWindowUpdate::recordedArguments() const
+{
+    QFile file(records.filePath(QStringLiteral("arguments")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestMainWindowUpdate::sameVersionSilentAtStartAnsweredWhenAsked()
+{
+    server.addFile(QStringLiteral("version.txt"), "1.1.5.0");
+    ModalAnswerer answerer;
+    answerer.thenPress(QMessageBox::Ok);
+    MainWindow window{QString()};
+    window.show();
+    QVERIFY(waitForCheck(window));
+    QVERIFY(answerer.seen.isEmpty());
+
+    window.findChild<QAction *>(QStringLiteral("actionCheck_for_Updates"))->trigger();
+    QVERIFY(waitForCheck(window));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 5000);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Update Prompt"));
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("You are currently using the latest version. No update required."));
+    QVERIFY(window.isVisible());
+}
+
+void TestMainWindowUpdate::newVersionAnsweredYesStartsUpdaterAndCloses()
+{
+    server.addFile(QStringLiteral("version.txt"), "1.1.5.0\n");
+    ModalAnswerer answerer;
+    answerer.thenPress(QMessageBox::Yes);
+    MainWindow window{QString()};
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Upgrade Prompt"));
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("A new version has been detected"));
+    const QByteArray expected = "Vellora\n1.1.5.0\n"
+        + server.httpsUrl(QStringLiteral("/files/Vellora/updates.json")).toString().toUtf8() + "\n1\n";
+    QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(), expected, 10000);
+}
+
+void TestMainWindowUpdate::newVersionAnsweredNoKeepsWindow()
+{
+    server.addFile(QStringLiteral("version.txt"), "1.1.4.0");
+    ModalAnswerer answerer;
+    answerer.thenPress(QMessageBox::No);
+    MainWindow window{QString()};
+    window.show();
+    QVERIFY(waitForCheck(window));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 5000);
+    QVERIFY(window.isVisible());
+    QVERIFY(recordedArguments().isEmpty());
+}
+
+QTEST_MAIN(TestMainWindowUpdate)
+#include "tst_mainwindowupdate.moc"
