@@ -305,6 +305,7 @@ void Downloader::finished()
         return;
     }
 
+    // Whatever arrived after the last progress report belongs to the file too.
     saveFile(reply->bytesAvailable(), -1);
     const QString target = m_downloadDir.filePath(m_fileName);
     QFile::remove(target);

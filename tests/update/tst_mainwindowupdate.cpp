@@ -6,6 +6,7 @@
 #include "platform/programnames.h"
 #include "update/updatecheck.h"
 #include "updater/modalanswerer.h"
+#include "updater/testfiles.h"
 #include "updater/tlstestserver.h"
 
 #include <QAction>
@@ -50,14 +51,12 @@ void TestMainWindowUpdate::initTestCase()
 
     // The updater beside the program: a stand-in that writes its arguments.
     updaterPath = programFolderExecutable(updaterExecutableName());
-    QFile updater(updaterPath);
-    QVERIFY(updater.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    updater.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '"
-                  + records.filePath(QStringLiteral("arguments.part")).toUtf8() + "'\nmv '"
-                  + records.filePath(QStringLiteral("arguments.part")).toUtf8() + "' '"
-                  + records.filePath(QStringLiteral("arguments")).toUtf8() + "'\n");
-    updater.close();
-    QVERIFY(updater.setPermissions(updater.permissions() | QFile::ExeOwner | QFile::ExeUser));
+    const QByteArray part = records.filePath(QStringLiteral("arguments.part")).toUtf8();
+    const QByteArray done = records.filePath(QStringLiteral("arguments")).toUtf8();
+    QVERIFY(TestFiles::write(updaterPath,
+                             "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + part + "'\nmv '" + part + "' '"
+                                 + done + "'\n",
+                             true));
 }
 
 void TestMainWindowUpdate::cleanupTestCase()
@@ -83,8 +82,7 @@ bool TestMainWindowUpdate::waitForCheck(MainWindow &window)
 
 QByteArray TestMainWindowUpdate::recordedArguments() const
 {
-    QFile file(records.filePath(QStringLiteral("arguments")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestFiles::read(records.filePath(QStringLiteral("arguments")));
 }
 
 void TestMainWindowUpdate::sameVersionSilentAtStartAnsweredWhenAsked()

@@ -1,7 +1,8 @@
 #include "tlstestserver.h"
 
+#include "testfiles.h"
+
 #include <QDir>
-#include <QFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -62,9 +63,7 @@ bool TlsTestServer::start()
 
 void TlsTestServer::addFile(const QString &name, const QByteArray &data) const
 {
-    QFile file(QDir(m_files.path()).filePath(name));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(data);
+    TestFiles::write(QDir(m_files.path()).filePath(name), data);
 }
 
 QUrl TlsTestServer::httpsUrl(const QString &path) const

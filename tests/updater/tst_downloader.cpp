@@ -3,6 +3,7 @@
 // check and the install over a program folder.
 #include "downloader.h"
 #include "modalanswerer.h"
+#include "testfiles.h"
 #include "tlstestserver.h"
 #include "zipfixture.h"
 
@@ -21,22 +22,6 @@
 #include <QTest>
 
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data, bool executable = false)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(data);
-    file.close();
-    return !executable || file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
-}
-
 QString sha256(const QByteArray &data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
@@ -146,7 +131,7 @@ void TestDownloader::downloadsWithAndWithoutSize()
     const QString stored = work->filePath(QStringLiteral("downloads/big.bin"));
     QCOMPARE(done.first().at(0).toString(), QStringLiteral("appcast-id"));
     QCOMPARE(done.first().at(1).toString(), stored);
-    QCOMPARE(readFile(stored), pattern(300 * 1024));
+    QCOMPARE(TestFiles::read(stored), pattern(300 * 1024));
     QVERIFY(!QFile::exists(stored + QStringLiteral(".part")));
     // The last report of an unannounced size gives the size too.
     QCOMPARE(d->findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 100);
@@ -175,7 +160,7 @@ void TestDownloader::contentDispositionNamesTheFile()
     d->startDownload(server.httpsUrl(QStringLiteral("/disposition/small.bin?as=") + header));
     QVERIFY(done.wait(20000));
     QCOMPARE(d->fileName(), fileName);
-    QCOMPARE(readFile(work->filePath(QStringLiteral("downloads/") + fileName)), pattern(1000));
+    QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("downloads/") + fileName)), pattern(1000));
     QCOMPARE(QDir(work->filePath(QStringLiteral("downloads"))).entryList(QDir::Files),
              QStringList{fileName});
 }
@@ -187,7 +172,7 @@ void TestDownloader::redirectToHttpsIsFollowed()
     d->setFileName(QStringLiteral("small.bin"));
     d->startDownload(server.httpsUrl(QStringLiteral("/redirect/https/small.bin")));
     QVERIFY(done.wait(20000));
-    QCOMPARE(readFile(work->filePath(QStringLiteral("downloads/small.bin"))), pattern(1000));
+    QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("downloads/small.bin"))), pattern(1000));
 }
 
 void TestDownloader::failuresLeaveNoFile_data()
@@ -234,7 +219,7 @@ void TestDownloader::basicAuthenticationThroughDialog()
     QVERIFY(done.wait(20000));
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().objectName, QStringLiteral("AuthenticateDialog"));
-    QCOMPARE(readFile(work->filePath(QStringLiteral("downloads/small.bin"))), pattern(1000));
+    QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("downloads/small.bin"))), pattern(1000));
 }
 
 void TestDownloader::stopAnsweredNoContinues()
@@ -250,7 +235,7 @@ void TestDownloader::stopAnsweredNoContinues()
     QVERIFY(done.wait(20000));
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().text, QStringLiteral("Are you sure you want to cancel the download?"));
-    QCOMPARE(readFile(work->filePath(QStringLiteral("downloads/big.bin"))), pattern(300 * 1024));
+    QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("downloads/big.bin"))), pattern(300 * 1024));
 }
 
 void TestDownloader::mismatchingHashInstallsNothing()
@@ -260,7 +245,7 @@ void TestDownloader::mismatchingHashInstallsNothing()
         standInEditor(marker, "new"), ZipFixture::Entry::Executable}});
     server.addFile(QStringLiteral("tampered.zip"), package);
     QVERIFY(QDir().mkpath(work->filePath(QStringLiteral("program"))));
-    QVERIFY(writeFile(work->filePath(QStringLiteral("program/Vellora")), standInEditor(marker, "old"), true));
+    QVERIFY(TestFiles::write(work->filePath(QStringLiteral("program/Vellora")), standInEditor(marker, "old"), true));
 
     ModalAnswerer answerer;
     answerer.thenPress(QMessageBox::Ok);
@@ -271,7 +256,7 @@ void TestDownloader::mismatchingHashInstallsNothing()
     d->startDownload(server.httpsUrl(QStringLiteral("/files/tampered.zip")));
     QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 2, 20000);
     QCOMPARE(answerer.seen.at(1).text, QStringLiteral("The update package could not be verified."));
-    QCOMPARE(readFile(work->filePath(QStringLiteral("program/Vellora"))), standInEditor(marker, "old"));
+    QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("program/Vellora"))), standInEditor(marker, "old"));
     QVERIFY(!QFile::exists(work->filePath(QStringLiteral("downloads/tampered"))));
     QVERIFY(!QFile::exists(marker));
 }
@@ -287,7 +272,7 @@ void TestDownloader::installUnpacksAndStartsTheEditor()
     });
     server.addFile(QStringLiteral("update.full.zip"), package);
     QVERIFY(QDir().mkpath(work->filePath(QStringLiteral("program"))));
-    QVERIFY(writeFile(work->filePath(QStringLiteral("program/Vellora")), standInEditor(marker, "old"), true));
+    QVERIFY(TestFiles::write(work->filePath(QStringLiteral("program/Vellora")), standInEditor(marker, "old"), true));
 
     ModalAnswerer answerer;
     answerer.thenPress(QMessageBox::Ok);
@@ -296,11 +281,11 @@ void TestDownloader::installUnpacksAndStartsTheEditor()
     d->setFileName(QStringLiteral("update.full.zip"));
     d->startDownload(server.httpsUrl(QStringLiteral("/files/update.full.zip")));
 
-    QTRY_COMPARE_WITH_TIMEOUT(readFile(marker), QByteArray("new\n"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(TestFiles::read(marker), QByteArray("new\n"), 20000);
     QCOMPARE(answerer.seen.first().text,
              QStringLiteral("<h3>You may need to quit the application to install the update.</h3>"));
-    QCOMPARE(readFile(work->filePath(QStringLiteral("downloads/update/themes/light.css"))), QByteArray("body{}"));
-    QCOMPARE(readFile(work->filePath(QStringLiteral("program/themes/light.css"))), QByteArray("body{}"));
+    QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("downloads/update/themes/light.css"))), QByteArray("body{}"));
+    QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("program/themes/light.css"))), QByteArray("body{}"));
     QVERIFY(!QFile::exists(work->filePath(QStringLiteral("downloads/outside.txt"))));
     QVERIFY(!QFile::exists(work->filePath(QStringLiteral("program/outside.txt"))));
     QVERIFY(!d->isVisible());

@@ -5,6 +5,7 @@
 #include "packageextractor.h"
 #include "packagehash.h"
 #include "renliftlanguages.h"
+#include "testfiles.h"
 #include "updater.h"
 #include "zipfixture.h"
 
@@ -14,22 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-
-namespace {
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 class TestRenliftLogic : public QObject
 {
@@ -167,7 +152,7 @@ void TestRenliftLogic::hashMustMatch()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("package.zip"));
-    writeFile(path, "package bytes");
+    QVERIFY(TestFiles::write(path, "package bytes"));
     const QString hex =
         QString::fromLatin1(QCryptographicHash::hash("package bytes", QCryptographicHash::Sha256).toHex());
     QVERIFY(PackageHash::matches(path, hex));
@@ -205,7 +190,7 @@ void TestRenliftLogic::extractionSkipsUnsafeEntries()
     QTemporaryDir dir;
     const QString zipPath = dir.filePath(QStringLiteral("update.zip"));
     using ZipFixture::Entry;
-    writeFile(zipPath, ZipFixture::build({
+    QVERIFY(TestFiles::write(zipPath, ZipFixture::build({
         {QStringLiteral("Vellora"), "new editor", Entry::Executable},
         {QStringLiteral("themes/"), QByteArray(), Entry::Directory},
         {QStringLiteral("themes/light.css"), "body{}"},
@@ -213,15 +198,15 @@ void TestRenliftLogic::extractionSkipsUnsafeEntries()
         {QStringLiteral("themes/../../escaped2.txt"), "outside"},
         {dir.filePath(QStringLiteral("absolute.txt")), "absolute"},
         {QStringLiteral("link"), "/etc/passwd", Entry::SymLink},
-    }));
+    })));
     const QString target = dir.filePath(QStringLiteral("out/update"));
     QVERIFY(QDir().mkpath(target));
 
     const PackageExtractor::Result result = PackageExtractor::extract(zipPath, target);
 
-    QCOMPARE(readFile(target + QStringLiteral("/Vellora")), QByteArray("new editor"));
+    QCOMPARE(TestFiles::read(target + QStringLiteral("/Vellora")), QByteArray("new editor"));
     QVERIFY(QFileInfo(target + QStringLiteral("/Vellora")).isExecutable());
-    QCOMPARE(readFile(target + QStringLiteral("/themes/light.css")), QByteArray("body{}"));
+    QCOMPARE(TestFiles::read(target + QStringLiteral("/themes/light.css")), QByteArray("body{}"));
     QCOMPARE(result.skipped.size(), 4);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out/escaped.txt"))));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("escaped2.txt"))));
@@ -234,7 +219,7 @@ void TestRenliftLogic::extractionOfNonZipWritesNothing()
 {
     QTemporaryDir dir;
     const QString notZip = dir.filePath(QStringLiteral("update.zip"));
-    writeFile(notZip, "this is not an archive");
+    QVERIFY(TestFiles::write(notZip, "this is not an archive"));
     const QString target = dir.filePath(QStringLiteral("update"));
     QVERIFY(QDir().mkpath(target));
     const PackageExtractor::Result result = PackageExtractor::extract(notZip, target);
@@ -247,25 +232,25 @@ void TestRenliftLogic::copyReplacesButSparesTheRunningUpdater()
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("update"));
     const QString program = dir.filePath(QStringLiteral("program"));
-    writeFile(source + QStringLiteral("/Vellora"), "new editor");
-    writeFile(source + QStringLiteral("/Renlift"), "new updater");
-    writeFile(source + QStringLiteral("/themes/dark.css"), "new theme");
-    writeFile(program + QStringLiteral("/Vellora"), "old editor");
-    writeFile(program + QStringLiteral("/Renlift"), "running updater");
-    writeFile(program + QStringLiteral("/keep.txt"), "untouched");
+    QVERIFY(TestFiles::write(source + QStringLiteral("/Vellora"), "new editor"));
+    QVERIFY(TestFiles::write(source + QStringLiteral("/Renlift"), "new updater"));
+    QVERIFY(TestFiles::write(source + QStringLiteral("/themes/dark.css"), "new theme"));
+    QVERIFY(TestFiles::write(program + QStringLiteral("/Vellora"), "old editor"));
+    QVERIFY(TestFiles::write(program + QStringLiteral("/Renlift"), "running updater"));
+    QVERIFY(TestFiles::write(program + QStringLiteral("/keep.txt"), "untouched"));
 
     const bool ok = FolderCopy::copyRecursively(source, program, true, program + QStringLiteral("/Renlift"));
 
     QVERIFY(!ok); // the updater could not be replaced
-    QCOMPARE(readFile(program + QStringLiteral("/Vellora")), QByteArray("new editor"));
-    QCOMPARE(readFile(program + QStringLiteral("/themes/dark.css")), QByteArray("new theme"));
-    QCOMPARE(readFile(program + QStringLiteral("/Renlift")), QByteArray("running updater"));
-    QCOMPARE(readFile(program + QStringLiteral("/keep.txt")), QByteArray("untouched"));
+    QCOMPARE(TestFiles::read(program + QStringLiteral("/Vellora")), QByteArray("new editor"));
+    QCOMPARE(TestFiles::read(program + QStringLiteral("/themes/dark.css")), QByteArray("new theme"));
+    QCOMPARE(TestFiles::read(program + QStringLiteral("/Renlift")), QByteArray("running updater"));
+    QCOMPARE(TestFiles::read(program + QStringLiteral("/keep.txt")), QByteArray("untouched"));
 
     // Without replace an existing file stays and the walk still reports it.
-    writeFile(source + QStringLiteral("/Vellora"), "newer editor");
+    QVERIFY(TestFiles::write(source + QStringLiteral("/Vellora"), "newer editor"));
     QVERIFY(!FolderCopy::copyRecursively(source, program, false));
-    QCOMPARE(readFile(program + QStringLiteral("/Vellora")), QByteArray("new editor"));
+    QCOMPARE(TestFiles::read(program + QStringLiteral("/Vellora")), QByteArray("new editor"));
 }
 
 QTEST_MAIN(TestRenliftLogic)

@@ -3,6 +3,7 @@
 // install, run inside the application's event loop as Renlift runs it.
 #include "downloader.h"
 #include "modalanswerer.h"
+#include "testfiles.h"
 #include "tlstestserver.h"
 #include "updatecenter.h"
 #include "updater.h"
@@ -23,12 +24,6 @@ namespace {
 QByteArray appcast(const QJsonObject &windows)
 {
     return QJsonDocument(QJsonObject{{"updates", QJsonObject{{"windows", windows}}}}).toJson();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs the event loop as the program does, bounded so that a program that
@@ -254,8 +249,8 @@ void TestUpdateFlow::endToEndInstallStartsTheEditor()
     QCOMPARE(answerer.unexpected, 0);
     QCOMPARE(downloaded.count(), 1);
     QCOMPARE(downloaded.first().at(0).toString(), url);
-    QCOMPARE(readFile(program + QStringLiteral("/version.txt")), QByteArray("2.0.0"));
-    QTRY_COMPARE_WITH_TIMEOUT(readFile(marker), QByteArray("started\n"), 10000);
+    QCOMPARE(TestFiles::read(program + QStringLiteral("/version.txt")), QByteArray("2.0.0"));
+    QTRY_COMPARE_WITH_TIMEOUT(TestFiles::read(marker), QByteArray("started\n"), 10000);
 }
 
 QTEST_MAIN(TestUpdateFlow)

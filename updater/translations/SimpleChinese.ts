@@ -4,22 +4,22 @@
 <context>
     <name>AuthenticateDialog</name>
     <message>
-        <location filename="../authenticatedialog.cpp" line="13"/>
+        <location filename="../authenticatedialog.cpp" line="+13"/>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../authenticatedialog.cpp" line="18"/>
+        <location line="+5"/>
         <source>Please provide the user name and password for the download location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../authenticatedialog.cpp" line="28"/>
+        <location line="+10"/>
         <source>User name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../authenticatedialog.cpp" line="29"/>
+        <location line="+1"/>
         <source>Password:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -27,163 +27,163 @@
 <context>
     <name>Downloader</name>
     <message>
-        <location filename="../downloader.cpp" line="92"/>
+        <location filename="../downloader.cpp" line="+92"/>
         <source>Updater</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="120"/>
+        <location line="+28"/>
         <source>Downloading updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="134"/>
+        <location line="+14"/>
         <source>Time remaining: 0 minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="146"/>
+        <location line="+12"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="151"/>
-        <location filename="../downloader.cpp" line="206"/>
+        <location line="+5"/>
+        <location line="+55"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="209"/>
+        <location line="+3"/>
         <source>Downloading update package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="210"/>
-        <location filename="../downloader.cpp" line="258"/>
-        <location filename="../downloader.cpp" line="290"/>
+        <location line="+1"/>
+        <location line="+48"/>
+        <location line="+32"/>
         <source>Remaining time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="210"/>
-        <location filename="../downloader.cpp" line="258"/>
+        <location line="-80"/>
+        <location line="+48"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="257"/>
-        <location filename="../downloader.cpp" line="277"/>
+        <location line="-1"/>
+        <location line="+20"/>
         <source>Downloading update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="325"/>
+        <location line="+52"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="326"/>
+        <location line="+1"/>
         <source>Download complete!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="327"/>
+        <location line="+1"/>
         <source>The installer will open separately</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="333"/>
+        <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="335"/>
+        <location line="+2"/>
         <source>To install the update, you may need to exit the application. This is a mandatory update, and exiting now will close the application.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="337"/>
+        <location line="+2"/>
         <source>You may need to quit the application to install the update.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="348"/>
+        <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="354"/>
-        <location filename="../downloader.cpp" line="362"/>
+        <location line="+6"/>
+        <location line="+8"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="354"/>
+        <location line="-8"/>
         <source>Unable to find the update package!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="362"/>
+        <location line="+8"/>
         <source>The update package could not be verified.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="393"/>
+        <location line="+31"/>
         <source>Update program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="397"/>
+        <location line="+4"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, and exiting now will close the application.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloader.cpp" line="399"/>
+        <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloadtexts.cpp" line="30"/>
+        <location filename="../downloadtexts.cpp" line="+30"/>
         <source>%1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloadtexts.cpp" line="32"/>
+        <location line="+2"/>
         <source>%1 KB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloadtexts.cpp" line="33"/>
+        <location line="+1"/>
         <source>%1 MB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloadtexts.cpp" line="40"/>
+        <location line="+7"/>
         <source>About 1 hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloadtexts.cpp" line="40"/>
+        <location line="+0"/>
         <source>About %1 hours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloadtexts.cpp" line="44"/>
+        <location line="+4"/>
         <source>1 minute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloadtexts.cpp" line="44"/>
+        <location line="+0"/>
         <source>%1 minute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloadtexts.cpp" line="46"/>
+        <location line="+2"/>
         <source>1 second</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../downloadtexts.cpp" line="46"/>
+        <location line="+0"/>
         <source>%1 second</source>
         <translation type="unfinished"></translation>
     </message>
@@ -191,32 +191,32 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="159"/>
+        <location filename="../updater.cpp" line="+160"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../updater.cpp" line="161"/>
+        <location line="+2"/>
         <source>Would you like to download the update now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../updater.cpp" line="164"/>
+        <location line="+3"/>
         <source>Update Log:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../updater.cpp" line="168"/>
+        <location line="+4"/>
         <source>Version %1 of %2 has been released!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../updater.cpp" line="182"/>
+        <location line="+14"/>
         <source>Congratulations! You are running the latest version of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../updater.cpp" line="185"/>
+        <location line="+3"/>
         <source>No updates are available for the moment</source>
         <translation type="unfinished"></translation>
     </message>
