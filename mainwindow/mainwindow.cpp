@@ -170,10 +170,15 @@ void MainWindow::retranslateFrame()
 void MainWindow::keyReleaseEvent(QKeyEvent *event)
 {
     if (!event->isAutoRepeat() && event->modifiers() == Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Slash)
-            toggleEditorTab();
-        else if (isKeyboardPaste(event))
+        if (event->key() == Qt::Key_Slash) {
+            // Switched from the event loop, as a click on the tab would be: a
+            // release from the visual editor arrives inside the web engine's
+            // own input handling, where the switch's read-back of the page
+            // cannot be answered.
+            QMetaObject::invokeMethod(this, &MainWindow::toggleEditorTab, Qt::QueuedConnection);
+        } else if (isKeyboardPaste(event)) {
             pasteFromKeyboard();
+        }
     }
     QMainWindow::keyReleaseEvent(event);
 }
