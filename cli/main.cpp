@@ -60,10 +60,13 @@ int main(int argc, char *argv[])
         return usage();
     const char *path = arg < argc && std::strcmp(argv[arg], "-") != 0 ? argv[arg] : nullptr;
 
-    QByteArray input;
-    if (!readInput(path, input))
-        return 1;
-    const QString text = QString::fromUtf8(input);
+    QString text;
+    {
+        QByteArray input;
+        if (!readInput(path, input))
+            return 1;
+        text = QString::fromUtf8(input);
+    }
     const QString result = toHtml ? (view ? renderMarkdownForView(text) : markdownToHtml(text)) : htmlToMarkdown(text);
     const QByteArray output = result.toUtf8();
     if (std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout)

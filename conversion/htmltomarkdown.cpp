@@ -6,32 +6,26 @@
 
 namespace {
 
-// Appends `text` with every `from` replaced by `to`, in one pass.
-void appendReplaced(std::string &out, std::string_view text, std::string_view from, std::string_view to)
-{
-    for (std::size_t pos = 0;;) {
-        const std::size_t hit = text.find(from, pos);
-        if (hit == std::string_view::npos) {
-            out.append(text.substr(pos));
-            return;
-        }
-        out.append(text.substr(pos, hit - pos));
-        out.append(to);
-        pos = hit + from.size();
-    }
-}
-
 // The page creates new table cells holding a no-break space; they stand
-// for empty cells.
+// for empty cells. One pass, one copy.
 std::string emptyNewTableCells(std::string_view html)
 {
-    std::string td;
-    td.reserve(html.size());
-    appendReplaced(td, html, "<td>&nbsp;</td>", "<td></td>");
-    std::string th;
-    th.reserve(td.size());
-    appendReplaced(th, td, "<th>&nbsp;</th>", "<th></th>");
-    return th;
+    constexpr std::string_view space = "&nbsp;</t";
+    std::string out;
+    out.reserve(html.size());
+    std::size_t copied = 0;
+    for (std::size_t hit = html.find(space); hit != std::string_view::npos; hit = html.find(space, hit + 1)) {
+        const std::size_t kind = hit + space.size();
+        if (hit < 4 || kind + 1 >= html.size() || html[kind + 1] != '>')
+            continue;
+        const char cell = html[kind];
+        if ((cell != 'd' && cell != 'h') || html.substr(hit - 4, 4) != (cell == 'd' ? "<td>" : "<th>"))
+            continue;
+        out.append(html.substr(copied, hit - copied));
+        copied = hit + std::string_view("&nbsp;").size();
+    }
+    out.append(html.substr(copied));
+    return out;
 }
 
 } // namespace
@@ -79,8 +73,15 @@ std::string equationsToTex(const std::string &html)
 
 QString htmlToMarkdown(const QString &html)
 {
-    const QByteArray utf8 = html.toUtf8();
-    const std::string prepared = equationsToTex(emptyNewTableCells(std::string_view(utf8.constData(), utf8.size())));
+    // Each intermediate copy goes as soon as the next one exists, which
+    // keeps the peak memory of a large document low.
+    std::string prepared;
+    {
+        const QByteArray utf8 = html.toUtf8();
+        prepared = emptyNewTableCells(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    }
+    prepared = equationsToTex(prepared);
     const std::string markdown = mdwriter::convert(prepared);
+    prepared = std::string();
     return QString::fromUtf8(markdown.data(), static_cast<int>(markdown.size()));
 }

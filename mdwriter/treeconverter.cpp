@@ -207,8 +207,9 @@ BlockWriter::Align cellAlign(const GumboNode *cell)
     if (align.empty()) {
         const std::string_view style = attribute(cell, "style");
         const std::size_t at = style.find("text-align:");
-        if (at != std::string_view::npos)
-            align = style.substr(style.find_first_not_of(' ', at + 11));
+        const std::size_t value = at == std::string_view::npos ? at : style.find_first_not_of(' ', at + 11);
+        if (value != std::string_view::npos)
+            align = style.substr(value);
     }
     if (align.substr(0, 4) == "left")
         return BlockWriter::Align::Left;

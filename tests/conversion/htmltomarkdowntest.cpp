@@ -123,6 +123,9 @@ void HtmlToMarkdownTest::clipboardHtml_data()
     QTest::newRow("br at the edges of a paragraph") << "<p><br>a<br>b<br></p>" << "a\\\nb\n";
     QTest::newRow("link with a title and an odd destination")
         << "<p><a href=\"a b(c)\" title='say \"hi\"'>t</a></p>" << "[t](<a b(c)> \"say \\\"hi\\\"\")\n";
+    QTest::newRow("alignment from a style, and an empty style")
+        << "<table><tr><th style=\"text-align: right\">a</th><th style=\"text-align:\">b</th></tr></table>"
+        << "| a | b |\n| --: | --- |\n";
     QTest::newRow("windows clipboard fragment")
         << "Version:0.9\r\n<html><body><!--StartFragment--><b>bold</b><!--EndFragment--></body></html>"
         << "Version:0.9 **bold**\n";
