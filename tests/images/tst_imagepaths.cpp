@@ -1,11 +1,11 @@
 #include "app/settings.h"
 #include "images/imageassets.h"
 #include "images/imagepaths.h"
+#include "imagetestfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,9 +15,7 @@ namespace {
 
 void touch(const QString &path)
 {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write("x");
+    writeFile(path, "x");
 }
 
 } // namespace
@@ -251,9 +249,7 @@ void TestImagePaths::clipboardImageGetsUuidPngName()
     QString fileName = QStringLiteral("stale");
     const QString full = saveClipboardImage(image, dir.filePath(QStringLiteral("doc.md")), fileName);
 
-    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.png$"))
-                .match(fileName)
-                .hasMatch());
+    QVERIFY2(uuidPngName().match(fileName).hasMatch(), qPrintable(fileName));
     QCOMPARE(full, dir.filePath(QStringLiteral("doc.assets/")) + fileName);
     const QImage reread(full, "PNG");
     QCOMPARE(reread.size(), QSize(4, 3));

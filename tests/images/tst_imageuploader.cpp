@@ -1,14 +1,9 @@
 #include "images/universalimageuploader.h"
+#include "uploadserver.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,7 +13,6 @@ class TestImageUploader : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void sendsPartsInKeyOrderThenFile();
     void answers_data();
@@ -26,56 +20,26 @@ private slots:
     void missingFileFailsBeforeAnyRequest();
 
 private:
-    QString serverUrl(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
-    }
-    QJsonObject lastRequest();
     ImageHostConfig profile(const QString &path, const QString &jsonPath) const;
 
-    QProcess server;
-    int port = 0;
+    UploadServer server;
     QTemporaryDir dir;
     QString imageFile;
 };
 
 void TestImageUploader::initTestCase()
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    QVERIFY2(!python.isEmpty(), "python3 is needed for the test server");
-    server.start(python, {QStringLiteral(VELLORA_SOURCE_DIR "/tests/images/uploadserver.py")});
-    QVERIFY(server.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
-    port = server.readLine().trimmed().toInt();
-    QVERIFY(port > 0);
-
+    QVERIFY2(server.start(), "the upload test server (python3) did not start");
     imageFile = dir.filePath(QStringLiteral("shot one.png"));
     QFile file(imageFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("PNG-BYTES");
 }
 
-void TestImageUploader::cleanupTestCase()
-{
-    server.kill();
-    server.waitForFinished(5000);
-}
-
-QJsonObject TestImageUploader::lastRequest()
-{
-    QNetworkAccessManager network;
-    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(serverUrl(QStringLiteral("/last")))));
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    finished.wait(10000);
-    const QJsonObject record = QJsonDocument::fromJson(reply->readAll()).object();
-    reply->deleteLater();
-    return record;
-}
-
 ImageHostConfig TestImageUploader::profile(const QString &path, const QString &jsonPath) const
 {
     ImageHostConfig config;
-    config.uploadUrl = serverUrl(path);
+    config.uploadUrl = server.url(path);
     config.fileField = QStringLiteral("image");
     config.jsonPath = jsonPath;
     config.method = QStringLiteral("GET");
@@ -96,7 +60,7 @@ void TestImageUploader::sendsPartsInKeyOrderThenFile()
     QCOMPARE(failure.count(), 0);
     QCOMPARE(success.takeFirst().at(0).toString(), QStringLiteral("https://img.example.com/x.png"));
 
-    const QJsonObject request = lastRequest();
+    const QJsonObject request = server.lastRequest();
     QCOMPARE(request.value("path").toString(), QStringLiteral("/ok"));
     const QJsonArray parts = request.value("parts").toArray();
     QCOMPARE(parts.size(), 3);
@@ -168,7 +132,7 @@ void TestImageUploader::missingFileFailsBeforeAnyRequest()
     uploader.upload(dir.filePath(QStringLiteral("nothing.png")), profile(QStringLiteral("/ok"), QString()));
     QCOMPARE(failure.count(), 1);
     QCOMPARE(failure.takeFirst().at(0).toString(), QStringLiteral("Failed to open file."));
-    QCOMPARE(lastRequest().value("path").toString(), QStringLiteral("/missing"));
+    QCOMPARE(server.lastRequest().value("path").toString(), QStringLiteral("/missing"));
 }
 
 QTEST_GUILESS_MAIN(TestImageUploader)

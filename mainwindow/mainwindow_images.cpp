@@ -1,0 +1,57 @@
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "images/imagehostmanagerwidget.h"
+#include "images/pasteitems.h"
+#include "images/setimagewindow.h"
+#include "sourceeditor/qplaintexteditex.h"
+#include "visual/content.h"
+
+#include <QMimeData>
+#include <QTextCursor>
+
+void MainWindow::addImageHostingMenuEntry()
+{
+    ui->menuOptions->insertAction(ui->actionBackup, ui->actionImage_Hosting_Service);
+}
+
+void MainWindow::on_actionImage_triggered()
+{
+    auto *window = new SetImageWindow(filePath, this);
+    connect(window, &SetImageWindow::imageAccepted, this, &MainWindow::insertImageSource);
+    setImageWindow = window;
+    window->show();
+}
+
+void MainWindow::insertImageSource(const QString &encodedSource)
+{
+    if (isVisualEditorActive())
+        emit content->insertImageSignal(encodedSource);
+    else
+        sourceEditor->textCursor().insertText(tr("![Image ALT](%1)").arg(encodedSource));
+}
+
+void MainWindow::on_actionImage_Hosting_Service_triggered()
+{
+    ImageHostManagerWidget manager;
+    manager.exec();
+}
+
+bool MainWindow::pasteImageData(const QMimeData *mime)
+{
+    if (filePath.isEmpty()) {
+        imageDataPasteItem(mime, filePath);
+        return false;
+    }
+    const QJsonObject item = imageDataPasteItem(mime, filePath);
+    if (!item.isEmpty())
+        emit content->dealCopySignal(item);
+    return true;
+}
+
+void MainWindow::pasteFileUrls(const QMimeData *mime)
+{
+    const QList<QJsonObject> items = fileUrlPasteItems(mime, filePath);
+    for (const QJsonObject &item : items)
+        emit content->dealCopySignal(item);
+}
