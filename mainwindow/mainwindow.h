@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -220,6 +221,18 @@ private:
     bool visualEditorHoldsDocument = true;
 
     // Images (mainwindow_images.cpp)
+private slots:
+    void on_actionImage_triggered();
+    void on_actionImage_Hosting_Service_triggered();
+
+private:
+    void addImageHostingMenuEntry();
+    // The image-data branch of pasting; false when it stopped at the
+    // unsaved-document prompt.
+    bool pasteImageData(const QMimeData *mime);
+    void pasteFileUrls(const QMimeData *mime);
+    void insertImageSource(const QString &encodedSource);
+    QPointer<QWidget> setImageWindow;
 
     // Backups (mainwindow_backup.cpp)
 
