@@ -3,6 +3,7 @@
 // retranslation, the left sidebar, the two information dialogs, and the
 // first start of the real program.
 #include "app/settings.h"
+#include "app/startupdocument.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/themepalette.h"
 #include "visual/qwebengineviewex.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFontDatabase>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -173,6 +176,7 @@ private slots:
     void languageChangeRetitlesFrame();
     void sidebarButtonHidesAndShowsLeftDocks();
     void aboutAndLicensesDialogs();
+    void missingRecentStartupDocument();
     void firstStartOfTheProgram();
 
 private:
@@ -544,6 +548,40 @@ void FrameTest::aboutAndLicensesDialogs()
     // Both dialogs delete themselves when closed.
     QTRY_COMPARE(window.findChildren<QDialog *>(QStringLiteral("aboutDialog")).size(), 0);
     QTRY_COMPARE(window.findChildren<QDialog *>(QStringLiteral("DialogLicense")).size(), 0);
+}
+
+void FrameTest::missingRecentStartupDocument()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("gone.md"));
+    const QString kept = dir.filePath(QStringLiteral("kept.md"));
+    appSettings().setValue(QStringLiteral("openType"), 1);
+    appSettings().setValue(QStringLiteral("recentFileList"), QStringList{missing, kept});
+    const char *argv[] = {"Vellora"};
+    const QString path = startupDocumentPath(1, argv, appSettings());
+    QCOMPARE(path, missing);
+
+    // The warning is modal: answer it as a user would.
+    QStringList warnings;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&warnings] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            warnings << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        }
+    });
+    answerer.start(50);
+    MainWindow window(path);
+    answerer.stop();
+    appSettings().remove(QStringLiteral("openType"));
+
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("Prompt|Cannot open file %1: ")
+                                              .arg(QDir::toNativeSeparators(missing))),
+             qPrintable(warnings.first()));
+    QCOMPARE(appSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList{kept});
+    QCOMPARE(window.windowTitle(), QStringLiteral("Untitled -  Vellora"));
+    QVERIFY(window.filePath.isEmpty());
 }
 
 void FrameTest::firstStartOfTheProgram()
