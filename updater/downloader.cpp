@@ -176,7 +176,7 @@ void Downloader::setUrlId(const QString &url) { m_urlId = url; }
 
 void Downloader::setFileName(const QString &file)
 {
-    m_fileName = file.isEmpty() ? defaultFileName : file;
+    m_fileName = file.isEmpty() ? defaultFileName : plainFileName(file);
 }
 
 void Downloader::setUserAgentString(const QString &agent) { m_userAgent = agent; }

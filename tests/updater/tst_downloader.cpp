@@ -54,6 +54,8 @@ private slots:
     void downloadsWithAndWithoutSize();
     void contentDispositionNamesTheFile_data();
     void contentDispositionNamesTheFile();
+    void fileNamesStayInTheDownloadFolder_data();
+    void fileNamesStayInTheDownloadFolder();
     void redirectToHttpsIsFollowed();
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
@@ -163,6 +165,24 @@ void TestDownloader::contentDispositionNamesTheFile()
     QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("downloads/") + fileName)), pattern(1000));
     QCOMPARE(QDir(work->filePath(QStringLiteral("downloads"))).entryList(QDir::Files),
              QStringList{fileName});
+}
+
+void TestDownloader::fileNamesStayInTheDownloadFolder_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty, as from an address ending in /") << "" << "DUZ_Update.bin";
+    QTest::newRow("parent folder") << ".." << "DUZ_Update.bin";
+    QTest::newRow("folders") << "../../update.zip" << "update.zip";
+}
+
+void TestDownloader::fileNamesStayInTheDownloadFolder()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, stored);
+    Downloader *d = makeDownloader(true);
+    d->setFileName(requested);
+    QCOMPARE(d->fileName(), stored);
 }
 
 void TestDownloader::redirectToHttpsIsFollowed()
