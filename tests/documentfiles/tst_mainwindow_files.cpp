@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -53,6 +55,39 @@ public:
 
 private:
     QList<QMessageBox::StandardButton> answers;
+    QTimer timer;
+};
+
+// Answers the next file dialog: notes its title and proposed name, then
+// chooses `path`, or cancels when `path` is empty.
+class FileDialogAnswerer : public QObject
+{
+public:
+    explicit FileDialogAnswerer(const QString &path)
+    {
+        connect(&timer, &QTimer::timeout, this, [this, path] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || answered)
+                return;
+            answered = true;
+            title = dialog->windowTitle();
+            auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            proposedName = nameEdit->text();
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                nameEdit->setText(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        timer.start(20);
+    }
+
+    bool answered = false;
+    QString title;
+    QString proposedName;
+
+private:
     QTimer timer;
 };
 
@@ -159,6 +194,27 @@ private slots:
         trigger("actionSave");
         QCOMPARE(readAll(path), QByteArray("\xEF\xBB\xBF# T\r\n\r\nbody\r\nmore\r\nlines"));
         QVERIFY(!titleMarksModified());
+        QVERIFY(statusShows(QStringLiteral("Saved Successfully")));
+    }
+
+    void saveOfUntitledDocumentAsksForName()
+    {
+        typeAtEnd(QStringLiteral("Hello, world and more text\nsecond line"));
+        {
+            FileDialogAnswerer cancel{QString()};
+            trigger("actionSave");
+            QVERIFY(cancel.answered);
+            QCOMPARE(cancel.title, QStringLiteral("Save Markdown File"));
+            QCOMPARE(cancel.proposedName, QStringLiteral("Hello, world and mor.md"));
+            QVERIFY(titleMarksModified());
+            QVERIFY(window->windowTitle().startsWith(QStringLiteral("*Untitled")));
+        }
+        const QString path = file(QStringLiteral("hello.md"));
+        FileDialogAnswerer choose(path);
+        trigger("actionSave");
+        QVERIFY(choose.answered);
+        QCOMPARE(readAll(path), QByteArray("Hello, world and more text\nsecond line"));
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("hello.md")));
         QVERIFY(statusShows(QStringLiteral("Saved Successfully")));
     }
 
