@@ -1,0 +1,372 @@
+#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+#include "mainwindow/mainwindow.h"
+#include "sourceeditor/qplaintexteditex.h"
+#include "visual/content.h"
+#include "visual/qwebengineviewex.h"
+
+#include "visual_bridge/pagescript.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// One document with each thing that must survive the page: a display
+// formula, an aligned table, a code block in a language the page does not
+// know, a task list.
+const char *const fixtureMarkdown =
+    "# Notes\n"
+    "\n"
+    "Energy $E=mc^2$ and more:\n"
+    "\n"
+    "$$\\int_0^1 x\\,dx$$\n"
+    "\n"
+    "| Left | Centre | Right |\n"
+    "|:-----|:------:|------:|\n"
+    "| a    | b      | c     |\n"
+    "\n"
+    "```zzlang\n"
+    "let x = <y> && z;\n"
+    "```\n"
+    "\n"
+    "- [ ] open task\n"
+    "- [x] done task\n";
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void writeFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+// Closes the next message box once it is up, remembering its text.
+void answerNextMessageBox(QString *text)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->done(QMessageBox::Ok);
+            poll->deleteLater();
+        }
+    });
+    poll->start(20);
+}
+
+} // namespace
+
+// Receives the URLs the desktop would open, so no browser starts.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// The main window's visual side in the real page: loading, switching
+// editors, saving, paste, links and the modified state.
+class TestVisualBridge : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startupDocumentSurvivesSwitchesAndSave();
+    void editsMarkTheDocumentFromTheShownSurfaceOnly();
+    void pastedHtmlIsReducedToMarkdown();
+    void pastedTextShowsMarkupLiterally();
+    void keyboardPastePastesOncePerCtrlV();
+    void linksGoToTheShownEditor();
+    void pageThatGivesNoHtmlNeverEmptiesTheFile();
+    void pageNeverNavigatesAway();
+
+private:
+    void openWindow(const QString &path);
+    void waitForDocument();
+    void placeCaretAtEnd();
+    QString pageHtml();
+    QAction *action(const QString &name) const;
+
+    QTemporaryDir folder;
+    std::unique_ptr<MainWindow> window;
+    QWebEngineViewEx *view = nullptr;
+    QPlainTextEditEx *source = nullptr;
+    Content *content = nullptr;
+    QDockWidget *sourceDock = nullptr;
+    QDockWidget *visualDock = nullptr;
+    UrlCatcher urlCatcher;
+};
+
+void TestVisualBridge::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(folder.isValid());
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urlCatcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &urlCatcher, "open");
+}
+
+void TestVisualBridge::init()
+{
+    urlCatcher.urls.clear();
+}
+
+void TestVisualBridge::cleanup()
+{
+    window.reset();
+}
+
+void TestVisualBridge::openWindow(const QString &path)
+{
+    window = std::make_unique<MainWindow>(path);
+    window->resize(1200, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    view = window->findChild<QWebEngineViewEx *>();
+    source = window->findChild<QPlainTextEditEx *>();
+    content = window->findChild<Content *>(QStringLiteral("content"));
+    sourceDock = window->findChild<QDockWidget *>(QStringLiteral("dockEditor"));
+    visualDock = window->findChild<QDockWidget *>(QStringLiteral("dockWebView"));
+    QVERIFY(view && source && content && sourceDock && visualDock);
+    QTRY_VERIFY_WITH_TIMEOUT(runPageScript(view->page(), QStringLiteral("typeof contentObj !== 'undefined' && contentObj !== null")).toBool(),
+        20000);
+}
+
+// A document is in the page once its formulas and code blocks are built.
+void TestVisualBridge::waitForDocument()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(
+        runPageScript(view->page(),
+                  QStringLiteral("document.querySelectorAll('#bodyeditor .CodeMirror').length > 0"
+                                 " && document.querySelectorAll('#bodyeditor .katex').length > 0"))
+            .toBool(),
+        20000);
+}
+
+void TestVisualBridge::placeCaretAtEnd()
+{
+    runPageScript(view->page(), QStringLiteral(
+        "var editor = document.getElementById('bodyeditor'); editor.focus();"
+        "var range = document.createRange(); range.selectNodeContents(editor); range.collapse(false);"
+        "var selection = window.getSelection(); selection.removeAllRanges(); selection.addRange(range); true"));
+}
+
+QString TestVisualBridge::pageHtml()
+{
+    return runPageScript(view->page(), QStringLiteral("document.getElementById('bodyeditor').innerHTML")).toString();
+}
+
+QAction *TestVisualBridge::action(const QString &name) const
+{
+    return window->findChild<QAction *>(name);
+}
+
+void TestVisualBridge::startupDocumentSurvivesSwitchesAndSave()
+{
+    const QString path = folder.filePath(QStringLiteral("roundtrip.md"));
+    writeFile(path, QString::fromUtf8(fixtureMarkdown));
+    openWindow(path);
+    waitForDocument();
+    QVERIFY(!window->windowTitle().startsWith(QLatin1Char('*')));
+
+    const QString expected = htmlToMarkdown(markdownToHtml(QString::fromUtf8(fixtureMarkdown)));
+    const QRegularExpression alignedTable(QStringLiteral("\\| *:-+ *\\| *:-+: *\\| *-+: *\\|"));
+    QVERIFY(expected.contains(alignedTable));
+
+    sourceDock->raise();
+    QTRY_VERIFY(!source->toPlainText().isEmpty());
+    QEXPECT_FAIL("", "the converter flattens the table the page hands back inside a paragraph, "
+                     "and keeps the page's trailing no-break-space paragraph", Continue);
+    QCOMPARE(source->toPlainText(), expected);
+
+    visualDock->raise();
+    waitForDocument();
+    QVERIFY(!window->windowTitle().startsWith(QLatin1Char('*')));
+
+    action(QStringLiteral("actionSave"))->trigger();
+    const QString saved = readFile(path);
+    QEXPECT_FAIL("", "the converter flattens the table the page hands back inside a paragraph, "
+                     "and keeps the page's trailing no-break-space paragraph", Continue);
+    QCOMPARE(saved, expected);
+    QVERIFY(saved.contains(QLatin1String("\\int_0^1 x\\,dx")));
+    QEXPECT_FAIL("", "the converter flattens the table the page hands back inside a paragraph", Continue);
+    QVERIFY(saved.contains(alignedTable));
+    QVERIFY(saved.contains(QLatin1String("```zzlang\nlet x = <y> && z;\n```")));
+    QVERIFY(saved.contains(QLatin1String("[ ] open task")));
+    QVERIFY(saved.contains(QLatin1String("[x] done task")));
+}
+
+void TestVisualBridge::editsMarkTheDocumentFromTheShownSurfaceOnly()
+{
+    openWindow(QString());
+    QVERIFY(!window->windowTitle().startsWith(QLatin1Char('*')));
+
+    // Bringing the source editor up loads it silently.
+    sourceDock->raise();
+    QTRY_VERIFY(!window->windowTitle().startsWith(QLatin1Char('*')));
+    // Page reports are not connected while the source editor is shown.
+    content->updateModifyStatus(true);
+    QVERIFY(!window->windowTitle().startsWith(QLatin1Char('*')));
+
+    // The user types once the silent load is over.
+    QTRY_VERIFY(!source->isSettingText());
+    source->setFocus();
+    QTest::keyClicks(source, QStringLiteral("x"));
+    QVERIFY(window->windowTitle().startsWith(QLatin1Char('*')));
+
+    // A fresh window: typing into the page marks it.
+    openWindow(QString());
+    visualDock->raise();
+    placeCaretAtEnd();
+    QWidget *pageWidget = view->focusProxy();
+    QVERIFY(pageWidget);
+    pageWidget->setFocus();
+    QTest::keyClicks(pageWidget, QStringLiteral("typed"));
+    QTRY_VERIFY(window->windowTitle().startsWith(QLatin1Char('*')));
+}
+
+void TestVisualBridge::pastedHtmlIsReducedToMarkdown()
+{
+    openWindow(QString());
+    placeCaretAtEnd();
+    auto *mime = new QMimeData;
+    mime->setHtml(QStringLiteral("<p><b>bold</b> and <span style=\"color:red\" onclick=\"x()\">red</span></p>"
+                                 "<table><tr><th>h</th></tr><tr><td>c</td></tr></table>"));
+    QApplication::clipboard()->setMimeData(mime);
+
+    action(QStringLiteral("actionPaste"))->trigger();
+    QTRY_VERIFY(pageHtml().contains(QLatin1String("<strong>bold</strong>")));
+    const QString html = pageHtml();
+    QVERIFY(!html.contains(QLatin1String("style=")));
+    QVERIFY(!html.contains(QLatin1String("onclick")));
+    QVERIFY(html.contains(QLatin1String("<table>")));
+}
+
+void TestVisualBridge::pastedTextShowsMarkupLiterally()
+{
+    openWindow(QString());
+    placeCaretAtEnd();
+    QApplication::clipboard()->setText(QStringLiteral("first <b>line</b> & more\r\nsecond line"));
+
+    action(QStringLiteral("actionPaste"))->trigger();
+    QTRY_VERIFY(pageHtml().contains(QLatin1String("second line")));
+    const QString html = pageHtml();
+    QVERIFY(html.contains(QLatin1String("first &lt;b&gt;line&lt;/b&gt; &amp; more<br>second line")));
+    QCOMPARE(runPageScript(view->page(), QStringLiteral("document.querySelectorAll('#bodyeditor b').length")).toInt(), 0);
+}
+
+void TestVisualBridge::keyboardPastePastesOncePerCtrlV()
+{
+    openWindow(QString());
+    placeCaretAtEnd();
+    QApplication::clipboard()->setText(QStringLiteral("once"));
+    QSignalSpy pastes(content, &Content::dealCopySignal);
+    QWidget *pageWidget = view->focusProxy();
+    pageWidget->setFocus();
+
+    QTest::keyClick(pageWidget, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(pastes.count(), 1);
+
+    // An auto-repeated release and Ctrl+Shift+V paste nothing.
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"), true);
+    QApplication::sendEvent(window.get(), &repeated);
+    QTest::keyClick(pageWidget, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    // A later, distinct paste shows that earlier events have been handled.
+    action(QStringLiteral("actionPaste"))->trigger();
+    QTRY_COMPARE(pastes.count(), 2);
+    QTRY_COMPARE(runPageScript(view->page(), QStringLiteral(
+        "(document.getElementById('bodyeditor').innerText.match(/once/g) || []).length")).toInt(), 2);
+}
+
+void TestVisualBridge::linksGoToTheShownEditor()
+{
+    openWindow(QString());
+    placeCaretAtEnd();
+    const QJsonObject link{{QStringLiteral("title"), QString()},
+                           {QStringLiteral("url"), QStringLiteral("https://example.com/a")},
+                           {QStringLiteral("isModify"), false},
+                           {QStringLiteral("isATag"), true}};
+    emit content->dealLinkSignal(link);
+    // In the page an empty title shows the address.
+    QTRY_VERIFY(pageHtml().contains(QLatin1String("href=\"https://example.com/a\"")));
+    QVERIFY(pageHtml().contains(QLatin1String(">https://example.com/a</a>")));
+
+    sourceDock->raise();
+    QTRY_VERIFY(!window->isVisualEditorActive());
+    source->setFocus();
+    source->moveCursor(QTextCursor::End);
+    emit content->dealLinkSignal(link);
+    QVERIFY(source->toPlainText().endsWith(QLatin1String("[](https://example.com/a)")));
+}
+
+void TestVisualBridge::pageThatGivesNoHtmlNeverEmptiesTheFile()
+{
+    const QString path = folder.filePath(QStringLiteral("kept.md"));
+    writeFile(path, QString::fromUtf8(fixtureMarkdown));
+    openWindow(path);
+    waitForDocument();
+    runPageScript(view->page(), QStringLiteral("window.getHtml = function () { return 42; }; true"));
+
+    QString message;
+    answerNextMessageBox(&message);
+    action(QStringLiteral("actionSave"))->trigger();
+    QCOMPARE(readFile(path), QString::fromUtf8(fixtureMarkdown));
+    QVERIFY(!message.isEmpty());
+
+    // Switching to the source editor keeps its text instead of emptying it.
+    source->setTextSilently(QStringLiteral("source text"));
+    sourceDock->raise();
+    QTRY_VERIFY(!window->isVisualEditorActive());
+    QCOMPARE(source->toPlainText(), QStringLiteral("source text"));
+}
+
+void TestVisualBridge::pageNeverNavigatesAway()
+{
+    const QString path = folder.filePath(QStringLiteral("stays.md"));
+    writeFile(path, QString::fromUtf8(fixtureMarkdown));
+    openWindow(path);
+    waitForDocument();
+    const QUrl pageUrl = view->page()->url();
+
+    runPageScript(view->page(), QStringLiteral("window.location.href = 'https://example.com/away'; true"));
+    runPageScript(view->page(), QStringLiteral("window.open('https://example.com/new', '_blank'); true"));
+    QTRY_COMPARE(urlCatcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.com/new"))});
+    QCOMPARE(view->page()->url(), pageUrl);
+    QVERIFY(pageHtml().contains(QLatin1String("CodeMirror")));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
+    QApplication app(argc, argv);
+    TestVisualBridge test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_visualbridge.moc"
