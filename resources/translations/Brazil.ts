@@ -579,6 +579,70 @@
         <source>The current document has not been saved. Please save the file first before pasting images.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The current file has not been saved. Do you want to discard changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start a new window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Markdown file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not UTF-8 text. It has been opened as ISO 8859-1 (Latin-1) text; before it is saved you will be asked whether it may be converted to UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document&apos;s text could not be read from the editor, so nothing was saved. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Markdown File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was not UTF-8 text when it was opened. Saving writes it as UTF-8, which changes the bytes of its non-ASCII characters. Save it as UTF-8?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved Successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>![Image ALT](%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are currently using the latest version. No update required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version has been detected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
