@@ -61,7 +61,8 @@ private slots:
     void failuresLeaveNoFile();
     void plainHttpPackageIsNotRequested();
     void basicAuthenticationThroughDialog();
-    void stopAnsweredNoContinues();
+    void stopAsksFirst_data();
+    void stopAsksFirst();
     void mismatchingHashInstallsNothing();
     void installUnpacksAndStartsTheEditor();
     void declinedInstallKeepsOpenButton();
@@ -242,20 +243,36 @@ void TestDownloader::basicAuthenticationThroughDialog()
     QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("downloads/small.bin"))), pattern(1000));
 }
 
-void TestDownloader::stopAnsweredNoContinues()
+void TestDownloader::stopAsksFirst_data()
 {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("No continues the download") << false;
+    QTest::newRow("Yes cancels it") << true;
+}
+
+void TestDownloader::stopAsksFirst()
+{
+    QFETCH(bool, confirm);
     ModalAnswerer answerer;
-    answerer.thenPress(QMessageBox::No);
+    answerer.thenPress(confirm ? QMessageBox::Yes : QMessageBox::No);
     Downloader *d = makeDownloader(true);
     QSignalSpy done(d, &Downloader::downloadFinished);
     d->setFileName(QStringLiteral("big.bin"));
     d->startDownload(server.httpsUrl(QStringLiteral("/slow/big.bin")));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(work->filePath(QStringLiteral("downloads/big.bin.part"))), 10000);
     QTimer::singleShot(0, d->findChild<QPushButton *>(QStringLiteral("stopButton")), &QPushButton::click);
-    QVERIFY(done.wait(20000));
+    if (confirm) {
+        QVERIFY(waitForReply(d));
+        QVERIFY(!d->isVisible());
+        QCOMPARE(done.count(), 0);
+        QVERIFY(QDir(work->filePath(QStringLiteral("downloads"))).entryList(QDir::Files).isEmpty());
+    } else {
+        QVERIFY(done.wait(20000));
+        QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("downloads/big.bin"))), pattern(300 * 1024));
+    }
     QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Update program"));
     QCOMPARE(answerer.seen.first().text, QStringLiteral("Are you sure you want to cancel the download?"));
-    QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("downloads/big.bin"))), pattern(300 * 1024));
 }
 
 void TestDownloader::mismatchingHashInstallsNothing()
