@@ -1,0 +1,193 @@
+// The image commands in the running main window: pasting a bitmap or files
+// into the visual editor, the "Set Image" window in both editors, and the
+// Options menu entry of the image-host manager.
+#include "app/settings.h"
+#include "images/setimagewindow.h"
+#include "imagetestfiles.h"
+#include "imagetestwidgets.h"
+#include "mainwindow/mainwindow.h"
+#include "sourceeditor/qplaintexteditex.h"
+#include "visual/content.h"
+#include "visual/qwebengineviewex.h"
+#include "visual_bridge/pagescript.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QDockWidget>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QtTest>
+
+#include <memory>
+
+class TestImageMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { window.reset(); }
+
+    void pastedBitmapIsSavedAndSentAsImage();
+    void pastedBitmapIntoUntitledDocumentOnlyPrompts();
+    void pastedFilesAreCopiedAndSentByType();
+    void setImageInsertsIntoTheShownEditor();
+    void optionsMenuOffersTheImageHostManager();
+
+private:
+    void openWindow(const QString &path);
+    QString pageHtml() { return runPageScript(view->page(), QStringLiteral("bodyeditor.innerHTML")).toString(); }
+    QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
+    void chooseImage(const QString &text);
+
+    QTemporaryDir folder;
+    std::unique_ptr<MainWindow> window;
+    QWebEngineViewEx *view = nullptr;
+    Content *content = nullptr;
+};
+
+void TestImageMainWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(folder.isValid());
+}
+
+void TestImageMainWindow::init()
+{
+    appSettings().remove(QStringLiteral("saveImageType"));
+}
+
+void TestImageMainWindow::openWindow(const QString &path)
+{
+    window = std::make_unique<MainWindow>(path);
+    window->resize(1200, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    view = window->findChild<QWebEngineViewEx *>();
+    content = window->findChild<Content *>(QStringLiteral("content"));
+    QVERIFY(view && content);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        runPageScript(view->page(), QStringLiteral("typeof contentObj !== 'undefined' && contentObj !== null"))
+            .toBool(),
+        20000);
+    QVERIFY(window->isVisualEditorActive());
+}
+
+void TestImageMainWindow::pastedBitmapIsSavedAndSentAsImage()
+{
+    const QString document = folder.filePath(QStringLiteral("shots.md"));
+    writeFile(document, "# Shots\n");
+    openWindow(document);
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QApplication::clipboard()->setImage(image);
+    QSignalSpy items(content, &Content::dealCopySignal);
+
+    action(QStringLiteral("actionPaste"))->trigger();
+    QTRY_COMPARE(items.count(), 1);
+    const QJsonObject item = items.at(0).at(0).toJsonObject();
+    const QString name = item.value("title").toString();
+    QVERIFY2(uuidPngName().match(name).hasMatch(), qPrintable(name));
+    QCOMPARE(item.value("type").toString(), QStringLiteral("img"));
+    QCOMPARE(item.value("url").toString(), folder.filePath(QStringLiteral("shots.assets/")) + name);
+    QCOMPARE(QImage(item.value("url").toString()).size(), QSize(6, 4));
+    QTRY_VERIFY(pageHtml().contains(name));
+}
+
+void TestImageMainWindow::pastedBitmapIntoUntitledDocumentOnlyPrompts()
+{
+    openWindow(QString());
+    QApplication::clipboard()->setImage(QImage(3, 3, QImage::Format_RGB32));
+    QSignalSpy items(content, &Content::dealCopySignal);
+    QString prompt;
+    onNextModal<QMessageBox>([&](QMessageBox *box) {
+        prompt = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    action(QStringLiteral("actionPaste"))->trigger();
+    QCOMPARE(prompt, QStringLiteral("Prompt"));
+    QCOMPARE(items.count(), 0);
+    QVERIFY(QDir(QDir::currentPath()).entryList({QStringLiteral("*.assets")}, QDir::Dirs).isEmpty());
+}
+
+void TestImageMainWindow::pastedFilesAreCopiedAndSentByType()
+{
+    appSettings().setValue(QStringLiteral("saveImageType"), 1);
+    const QString document = folder.filePath(QStringLiteral("files.md"));
+    writeFile(document, "# Files\n");
+    const QString pdf = folder.filePath(QStringLiteral("paper.pdf"));
+    writeFile(pdf, "%PDF-1.4\n");
+    openWindow(document);
+    auto *mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(pdf)});
+    QApplication::clipboard()->setMimeData(mime);
+    QSignalSpy items(content, &Content::dealCopySignal);
+
+    action(QStringLiteral("actionPaste"))->trigger();
+    QTRY_COMPARE(items.count(), 1);
+    const QJsonObject item = items.at(0).at(0).toJsonObject();
+    QCOMPARE(item.value("type").toString(), QStringLiteral("a"));
+    QCOMPARE(item.value("title").toString(), QStringLiteral("paper.pdf"));
+    QCOMPARE(item.value("url").toString(), folder.filePath(QStringLiteral("files.assets/paper.pdf")));
+    QVERIFY(QFile::exists(item.value("url").toString()));
+    QTRY_VERIFY(pageHtml().contains(QStringLiteral(">paper.pdf</a>")));
+}
+
+void TestImageMainWindow::chooseImage(const QString &text)
+{
+    action(QStringLiteral("actionImage"))->trigger();
+    SetImageWindow *setImage = nullptr;
+    QTRY_VERIFY((setImage = window->findChild<SetImageWindow *>()) && setImage->isVisible());
+    QPointer<SetImageWindow> guard(setImage);
+    setImage->linkEdit()->setText(text);
+    pushButton(setImage, QStringLiteral("OK"))->click();
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestImageMainWindow::setImageInsertsIntoTheShownEditor()
+{
+    openWindow(QString());
+    QSignalSpy inserted(content, &Content::insertImageSignal);
+    runPageScript(view->page(), QStringLiteral("bodyeditor.focus(); true"));
+    chooseImage(QStringLiteral("https://img.example.com/a b.png"));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(0).toString(), QStringLiteral("https://img.example.com/a%20b.png"));
+    QTRY_VERIFY(pageHtml().contains(QStringLiteral("src=\"https://img.example.com/a%20b.png\"")));
+
+    window->findChild<QDockWidget *>(QStringLiteral("dockEditor"))->raise();
+    QTRY_VERIFY(!window->isVisualEditorActive());
+    auto *source = window->findChild<QPlainTextEditEx *>();
+    source->moveCursor(QTextCursor::End);
+    chooseImage(QStringLiteral("/home/me/pic.png"));
+    QVERIFY(source->toPlainText().endsWith(QStringLiteral("![Image ALT](/home/me/pic.png)")));
+    QCOMPARE(inserted.count(), 1);
+}
+
+void TestImageMainWindow::optionsMenuOffersTheImageHostManager()
+{
+    openWindow(QString());
+    auto *options = window->findChild<QMenu *>(QStringLiteral("menuOptions"));
+    QVERIFY(options);
+    QAction *hosting = action(QStringLiteral("actionImage_Hosting_Service"));
+    QVERIFY(options->actions().contains(hosting));
+    QString title;
+    onNextModal<QDialog>([&](QDialog *dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    hosting->trigger();
+    QCOMPARE(title, QStringLiteral("Image Host Manager"));
+}
+
+QTEST_MAIN(TestImageMainWindow)
+#include "tst_imagemainwindow.moc"
