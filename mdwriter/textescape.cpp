@@ -59,6 +59,14 @@ bool isEntityStart(std::string_view s, std::size_t i)
     return s[i] == '&' && i + 1 < s.size() && (isAsciiAlnum(s[i + 1]) || s[i + 1] == '#');
 }
 
+// Characters that the parser may pair with emphasis, formula or code marks
+// around the link even inside a destination or title; escaped there, they
+// stand for themselves.
+bool isDestinationSpecial(char c)
+{
+    return std::strchr("\\*_~$`[]", c) != nullptr;
+}
+
 void appendEscapedDestination(std::string &out, std::string_view s, bool bracketed)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -68,7 +76,7 @@ void appendEscapedDestination(std::string &out, std::string_view s, bool bracket
             out.append(c == '\n' ? "%0A" : "%0D");
             continue;
         }
-        if (c == '\\' || isEntityStart(s, i) || (bracketed && (c == '<' || c == '>')))
+        if (isDestinationSpecial(c) || isEntityStart(s, i) || (bracketed && (c == '<' || c == '>')))
             out.push_back('\\');
         out.push_back(c);
     }
@@ -91,7 +99,7 @@ void appendEscapedTitle(std::string &out, std::string_view s, bool multiline)
                 out.push_back('\\');
             continue;
         }
-        if (c == '\\' || c == '"' || isEntityStart(s, i))
+        if (isDestinationSpecial(c) || c == '"' || isEntityStart(s, i))
             out.push_back('\\');
         out.push_back(c);
     }
@@ -207,7 +215,8 @@ bool isAutolinkable(std::string_view url)
     if (scheme < 2 || scheme > 32 || scheme >= url.size() || url[scheme] != ':' || !std::isalpha(static_cast<unsigned char>(url[0])))
         return false;
     for (char c : url) {
-        if (static_cast<unsigned char>(c) <= ' ' || c == '<' || c == '>' || c == '&' || c == '\\' || c == 0x7f)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '<' || c == '>' || c == '&' || c == '\\' || c == '$'
+            || c == 0x7f)
             return false;
     }
     return true;

@@ -58,11 +58,13 @@ bool isTextNode(const GumboNode *node)
     return node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_CDATA || node->type == GUMBO_NODE_WHITESPACE;
 }
 
-// All text below `node` in document order; <br> becomes a line feed.
-// Iterative, like the main walk.
-std::string textContent(const GumboNode *node)
+enum class Walk { Descend, Skip, Stop };
+
+// Visits the nodes below `node` in document order; `visit` says whether to
+// go into a node, pass over it, or stop. Iterative, like the main walk.
+template<typename Visit>
+void walkDescendants(const GumboNode *node, Visit visit)
 {
-    std::string out;
     std::vector<std::pair<const GumboNode *, unsigned>> stack{{node, 0}};
     while (!stack.empty()) {
         auto &[current, next] = stack.back();
@@ -71,37 +73,42 @@ std::string textContent(const GumboNode *node)
             continue;
         }
         const GumboNode *c = child(current, next++);
+        const Walk walk = visit(c);
+        if (walk == Walk::Stop)
+            return;
+        if (walk == Walk::Descend && isElement(c))
+            stack.emplace_back(c, 0);
+    }
+}
+
+// All text below `node`; <br> becomes a line feed.
+std::string textContent(const GumboNode *node)
+{
+    std::string out;
+    walkDescendants(node, [&out](const GumboNode *c) {
         if (isTextNode(c))
             out.append(c->v.text.text);
         else if (isElement(c) && c->v.element.tag == GUMBO_TAG_BR)
             out.push_back('\n');
-        else if (isElement(c))
-            stack.emplace_back(c, 0);
-    }
+        return Walk::Descend;
+    });
     return out;
 }
 
-// The first element below `node` (itself included) that `match` accepts.
+// The first element below `node` that `match` accepts.
 template<typename Match>
 const GumboNode *findElement(const GumboNode *node, Match match)
 {
-    std::vector<std::pair<const GumboNode *, unsigned>> stack{{node, 0}};
-    if (match(node))
-        return node;
-    while (!stack.empty()) {
-        auto &[current, next] = stack.back();
-        if (next >= childrenOf(current).length) {
-            stack.pop_back();
-            continue;
-        }
-        const GumboNode *c = child(current, next++);
+    const GumboNode *found = nullptr;
+    walkDescendants(node, [&](const GumboNode *c) {
         if (!isElement(c))
-            continue;
-        if (match(c))
-            return c;
-        stack.emplace_back(c, 0);
-    }
-    return nullptr;
+            return Walk::Skip;
+        if (!match(c))
+            return Walk::Descend;
+        found = c;
+        return Walk::Stop;
+    });
+    return found;
 }
 
 std::string collapseLineBreaks(std::string s)
@@ -276,17 +283,6 @@ void TreeConverter::text(const GumboNode *node)
 bool TreeConverter::flattensBlocks() const
 {
     return m_inlineOwner == InlineOwner::Explicit || m_inlineDepth > 0;
-}
-
-bool TreeConverter::insideList() const
-{
-    for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
-        if (it->role == Role::List)
-            return true;
-        if (it->role == Role::Item || it->role == Role::Quote || it->role == Role::Table || it->role == Role::Cell)
-            return false;
-    }
-    return false;
 }
 
 InlineBuffer &TreeConverter::ensureInline()

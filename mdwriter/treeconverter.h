@@ -62,7 +62,6 @@ private:
     InlineBuffer &ensureInline();
     void flushImplicitParagraph();
     void closeStrayItem();
-    bool insideList() const;
 
     void writeCodeBlock(const GumboNode *pre);
     void writeLink(const GumboNode *a, Frame &frame);

@@ -6,6 +6,7 @@
 #include "conversion/markdowntohtml.h"
 #include "htmlnormalizer.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -86,8 +87,26 @@ QVector<Document> dialectFixtures()
         {"quote with code and list", "> ```\n> code\n>\n> more\n> ```\n>\n> - item\n"},
         {"image with title", "![alt *text*](img.png \"Title\") and [link](</a b> \"t\\\"q\")\n"},
         {"entities", "&copy; &amp; &#35; \\&copy;\n"},
+        {"emphasis and formula marks in destinations",
+         "*a [x](http://e/a\\*b) b* _c [y](http://e/c\\_d \"t\\_i\") d_ $e$ [z](http://e/\\$f) "
+         "~~![i](a~b.png)~~ <http://e/a_b*c> [http\\://e/x\\$y](http://e/x\\$y)\n"},
         {"emphasis mix", "*em* **strong** ***both*** **a *b* c** *a **b** c*\n"},
     };
+}
+
+// Real documents: the Markdown files that Debian packages installed on this
+// machine (Node.js, which the test command needs, brings its API manual).
+QVector<Document> installedDocuments()
+{
+    QVector<Document> documents;
+    QDirIterator it(QStringLiteral("/usr/share/doc"), {QStringLiteral("*.md")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            documents.append({file.fileName(), QString::fromUtf8(file.readAll())});
+    }
+    return documents;
 }
 
 // Documents whose HTML this dialect cannot write back exactly, each with the
@@ -148,7 +167,8 @@ void RoundTripTest::documentsSurvive()
         return failures;
     };
 
-    const QStringList failures = run(examples, "CommonMark examples") + run(fixtures, "dialect fixtures");
+    const QStringList failures = run(examples, "CommonMark examples") + run(fixtures, "dialect fixtures")
+        + run(installedDocuments(), "Markdown files from /usr/share/doc");
     for (const QString &failure : failures)
         qWarning().noquote() << failure;
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 documents did not survive").arg(failures.size())));
