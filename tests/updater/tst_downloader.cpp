@@ -141,6 +141,7 @@ void TestDownloader::downloadsWithAndWithoutSize()
     QCOMPARE(d->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(),
              QStringLiteral("Downloading update (300 KB / 300 KB)"));
     QVERIFY(!d->isVisible()); // custom install procedures: the window goes away
+    QVERIFY(!d->findChild<QLabel *>(QStringLiteral("updater_icon"))->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TestDownloader::contentDispositionNamesTheFile_data()
