@@ -42,6 +42,18 @@ function copyToClipboard(text) {
         copyThroughTextarea();
 }
 
+// Some languages' modes are registered under their name but not under the
+// key of the language table; those editors use the mode by name.
+function editorModeOf(key) {
+    if (!key || CodeMirror.mimeModes[key] || CodeMirror.modes[key])
+        return key;
+    for (var i = 0; i < optionsModes.length; ++i) {
+        if (optionsModes[i].key === key && CodeMirror.modes[optionsModes[i].name])
+            return optionsModes[i].name;
+    }
+    return key;
+}
+
 // --- language menu ---
 
 var openLanguageMenu = null;
@@ -92,7 +104,7 @@ function showLanguageMenu(button, editor) {
         var item = event.target.closest('.lang-item');
         if (!item)
             return;
-        editor.setOption('mode', item.getAttribute('data-key'));
+        editor.setOption('mode', editorModeOf(item.getAttribute('data-key')));
         button.textContent = item.textContent || 'plaintext';
         closeLanguageMenu();
         reportModified();
@@ -178,7 +190,7 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
 
     var editor = CodeMirror(host, {
         value: code,
-        mode: language ? findLanguageKey(language) : 'plaintext',
+        mode: language ? editorModeOf(findLanguageKey(language)) : 'plaintext',
         lineNumbers: true,
         theme: cmThemeName,
         lineWrapping: true,
@@ -195,6 +207,9 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
         instance.replaceSelection(event.clipboardData.getData('text/plain'), 'around');
     });
 
+    // Code blocks off screen are not laid out (content-visibility); their
+    // estimated height keeps the scroll bar steady until they are.
+    wrapper.style.containIntrinsicSize = '1px ' + (editor.lineCount() * 20 + 10) + 'px';
     if (document.body.contains(wrapper))
         editor.refresh();
     else
@@ -240,25 +255,14 @@ function changeCmTheme(themeName) {
     }
 }
 
-// A copy of the node fit for conversion: code-block wrappers become pre/code
-// pairs holding the editors' current text, everything else is copied as is.
-function serializableCopy(node) {
-    if (node.nodeType !== Node.ELEMENT_NODE)
-        return node.cloneNode(false);
-    if (node.classList.contains('cm-editor-wrapper') && node.cmInstance) {
-        var language = node.querySelector('.cm-btn.lang').textContent.trim();
-        var pre = document.createElement('pre');
-        var code = document.createElement('code');
-        if (language && language !== 'plaintext')
-            code.className = language;
-        code.textContent = node.cmInstance.getValue();
-        pre.appendChild(code);
-        return pre;
-    }
-    if (!node.querySelector('.cm-editor-wrapper'))
-        return node.cloneNode(true);
-    var copy = node.cloneNode(false);
-    for (var child = node.firstChild; child; child = child.nextSibling)
-        copy.appendChild(serializableCopy(child));
-    return copy;
+// The pre/code pair a code-block wrapper stands for, with the editor's text.
+function codeBlockAsPre(wrapper) {
+    var language = wrapper.querySelector('.cm-btn.lang').textContent.trim();
+    var pre = document.createElement('pre');
+    var code = document.createElement('code');
+    if (language && language !== 'plaintext')
+        code.className = language;
+    code.textContent = wrapper.cmInstance.getValue();
+    pre.appendChild(code);
+    return pre;
 }

@@ -29,6 +29,24 @@ function loadDocument(html) {
     caretToStart();
 }
 
+// A copy of the node fit for conversion: code-block wrappers become pre/code
+// pairs holding the editors' current text, formulas not yet typeset are
+// typeset in the copy, everything else is copied as is.
+function serializableCopy(node) {
+    if (node.nodeType !== Node.ELEMENT_NODE)
+        return node.cloneNode(false);
+    if (node.classList.contains('cm-editor-wrapper') && node.cmInstance)
+        return codeBlockAsPre(node);
+    if (node.pendingTex !== undefined)
+        return typesetCopyOfFormula(node);
+    if (!node.querySelector('.cm-editor-wrapper, x-equation'))
+        return node.cloneNode(true);
+    var copy = node.cloneNode(false);
+    for (var child = node.firstChild; child; child = child.nextSibling)
+        copy.appendChild(serializableCopy(child));
+    return copy;
+}
+
 function getHtml() {
     var copy = bodyEditor.cloneNode(false);
     for (var child = bodyEditor.firstChild; child; child = child.nextSibling)
@@ -148,13 +166,16 @@ var HEADING_SHORTCUTS = [
     [/^#{2}\xA0$/, 'h2'], [/^#{1}\xA0$/, 'h1'], [/^>\xA0$/, 'blockquote']
 ];
 
-function replaceLineByNoBreakSpace() {
+// After the editing command the shortcut's line (where the shortcut's text
+// node now is, or where the command left the caret if it replaced the node)
+// holds one no-break space, with the caret after it.
+function replaceLineByNoBreakSpace(textNode) {
     var selection = window.getSelection();
-    if (selection.rangeCount === 0)
-        return;
-    var container = selection.getRangeAt(0).endContainer;
-    var line = container.nodeType === Node.TEXT_NODE ? container.parentNode : container;
-    if (!bodyEditor.contains(line) || line === bodyEditor)
+    var at = textNode;
+    if (!bodyEditor.contains(textNode) && selection.rangeCount > 0)
+        at = selection.getRangeAt(0).endContainer;
+    var line = at.nodeType === Node.TEXT_NODE ? at.parentNode : at;
+    if (!line || line === bodyEditor || !bodyEditor.contains(line))
         return;
     line.innerText = '\u00A0';
     var caret = document.createRange();
@@ -164,11 +185,12 @@ function replaceLineByNoBreakSpace() {
     selection.addRange(caret);
 }
 
-function applyLineShortcut(text) {
+function applyLineShortcut(textNode) {
+    var text = textNode.data;
     for (var i = 0; i < HEADING_SHORTCUTS.length; ++i) {
         if (HEADING_SHORTCUTS[i][0].test(text)) {
             document.execCommand('formatblock', false, HEADING_SHORTCUTS[i][1]);
-            replaceLineByNoBreakSpace();
+            replaceLineByNoBreakSpace(textNode);
             return;
         }
     }
@@ -176,7 +198,7 @@ function applyLineShortcut(text) {
                 : /^[\-+*]\xA0+$/.test(text) ? 'insertUnorderedList' : '';
     if (command) {
         document.execCommand(command);
-        replaceLineByNoBreakSpace();
+        replaceLineByNoBreakSpace(textNode);
     }
 }
 
@@ -197,7 +219,8 @@ function onKeyUp(event) {
         }
         return;
     }
-    applyLineShortcut(end.nodeType === Node.TEXT_NODE ? end.data : '');
+    if (end.nodeType === Node.TEXT_NODE)
+        applyLineShortcut(end);
 }
 
 // --- change tracking ---

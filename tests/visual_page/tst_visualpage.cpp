@@ -1,0 +1,411 @@
+#include "pagefixture.h"
+#include "urlcatcher.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+class TestVisualPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyLanguageKeyIsAMode();
+    void typingShortcutAtLineStart_data();
+    void typingShortcutAtLineStart();
+    void enterAtHeadingStartLeavesAnEmptyParagraph();
+    void getHtmlWrapsOnlyBareTables();
+    void formulasRenderAndKeepTheirTex();
+    void formulasFarDownAreTypesetLateButAlwaysSerialised();
+    void pointFunctionsHitTheElementAtAnyZoom();
+    void formulaModifyRoundTrip();
+    void codeBlocksBecomeEditorsAndSerialiseBack();
+    void loadingLeavesCaretAndViewAtTop();
+    void insertedCodeBlockTakesFocus();
+    void deletingACodeBlockIsAnEdit();
+    void pastedTextShowsLiterallyWithItsLineBreak();
+    void documentMarkupCannotRunScript();
+    void linkClicksNeverNavigate();
+    void linkFromHyperlinkWindowIsText();
+    void wordCountWorkerAnswers_data();
+    void wordCountWorkerAnswers();
+    void editorEndsWithEmptyParagraph();
+    void tableCommands_data();
+    void tableCommands();
+
+private:
+    void placeCaret(const QString &selector, bool atEnd);
+    QWidget *input() { return page.view.focusProxy(); }
+
+    PageFixture page;
+    UrlCatcher urls;
+};
+
+void TestVisualPage::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+    QVERIFY(QTest::qWaitForWindowExposed(&page.view));
+    QVERIFY(page.load());
+}
+
+void TestVisualPage::placeCaret(const QString &selector, bool atEnd)
+{
+    page.view.activateWindow();
+    page.view.setFocus();
+    QVERIFY(page.run(QStringLiteral(
+        "(function () { var e = document.querySelector('%1'); bodyeditor.focus();"
+        " var r = document.createRange(); r.selectNodeContents(e); r.collapse(%2);"
+        " var s = getSelection(); s.removeAllRanges(); s.addRange(r); return true; })()")
+        .arg(selector, atEnd ? QStringLiteral("false") : QStringLiteral("true"))).toBool());
+    QTRY_VERIFY(input() && input()->hasFocus());
+}
+
+void TestVisualPage::everyLanguageKeyIsAMode()
+{
+    const QStringList unknown = page.run(QStringLiteral(
+        "optionsModes.filter(function (l) { var mode = editorModeOf(l.key);"
+        " return l.key !== '' && !CodeMirror.mimeModes[mode] && !CodeMirror.modes[mode]; })"
+        ".map(function (l) { return l.key; })")).toStringList();
+    QCOMPARE(unknown, QStringList());
+    QCOMPARE(page.run(QStringLiteral("optionsModes.length")).toInt(), 98);
+}
+
+void TestVisualPage::typingShortcutAtLineStart_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selector");
+    QTest::newRow("heading 2") << "## " << "h2";
+    QTest::newRow("heading 6") << "###### " << "h6";
+    QTest::newRow("quote") << "> " << "blockquote";
+    QTest::newRow("ordered list") << "1. " << "ol > li";
+    QTest::newRow("bullet list") << "- " << "ul > li";
+}
+
+void TestVisualPage::typingShortcutAtLineStart()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, selector);
+    QVERIFY(page.showDocument(QStringLiteral("<p>before</p><p id=\"line\"><br></p>")));
+    placeCaret(QStringLiteral("#line"), false);
+    QTest::keyClicks(input(), typed);
+    QTRY_COMPARE(page.run(QStringLiteral("(function () { var e = bodyeditor.querySelector('%1');"
+                                         " return e ? e.textContent : null; })()").arg(selector)).toString(),
+                 QStringLiteral("\u00A0"));
+    QTest::keyClicks(input(), QStringLiteral("Title"));
+    QTRY_VERIFY(page.run(QStringLiteral("bodyeditor.querySelector('%1').textContent").arg(selector))
+                    .toString().contains(QStringLiteral("Title")));
+}
+
+void TestVisualPage::enterAtHeadingStartLeavesAnEmptyParagraph()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<h2 id=\"h\">Title</h2>")));
+    placeCaret(QStringLiteral("#h"), false);
+    QTest::keyClick(input(), Qt::Key_Return);
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.firstElementChild.outerHTML")).toString(),
+                 QStringLiteral("<p><br></p>"));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelector('h2').textContent")).toString(),
+             QStringLiteral("Title"));
+}
+
+void TestVisualPage::getHtmlWrapsOnlyBareTables()
+{
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<table><thead><tr><th>a</th></tr></thead><tbody><tr><td>1</td></tr></tbody></table>"
+        "<p><table><tbody><tr><td>2</td></tr></tbody></table></p>")));
+    // The parser moves the second table out of its paragraph; put one back
+    // the way the editing commands can leave it.
+    page.run(QStringLiteral("var p = document.createElement('p'); var t = bodyeditor.querySelectorAll('table')[1];"
+                            " t.parentNode.insertBefore(p, t); p.appendChild(t);"));
+    const QString html = page.getHtml();
+    QCOMPARE(html.count(QStringLiteral("<p><table>")), 2);
+    QVERIFY(!html.contains(QStringLiteral("<p><p>")));
+    QVERIFY(html.contains(QStringLiteral("<th>a</th>")));
+}
+
+void TestVisualPage::formulasRenderAndKeepTheirTex()
+{
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<p>Inline <x-equation contenteditable=\"false\">a&lt;b</x-equation></p>"
+        "<p><x-equation type=\"display\" contenteditable=\"false\">\\frac{1}{2}</x-equation></p>"
+        "<p><x-equation contenteditable=\"false\">\\frac{</x-equation></p>")));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('x-equation > .katex').length")).toInt(), 2);
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('x-equation > .katex-error').length")).toInt(), 1);
+    const QString html = page.getHtml();
+    QVERIFY2(html.contains(QStringLiteral("<annotation encoding=\"application/x-tex\">a&lt;b</annotation>")),
+             qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<annotation encoding=\"application/x-tex\">\\frac{1}{2}</annotation>")));
+    QVERIFY(html.contains(QStringLiteral("type=\"display\"")));
+    // A formula KaTeX cannot parse shows its error rendering, without a source annotation.
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('x-equation')[2].querySelector('annotation')")),
+             QVariant());
+}
+
+void TestVisualPage::formulasFarDownAreTypesetLateButAlwaysSerialised()
+{
+    QString html;
+    for (int i = 0; i < 300; ++i)
+        html += QStringLiteral("<p>line %1 <x-equation contenteditable=\"false\">x_{%1}</x-equation></p>").arg(i);
+    QVERIFY(page.showDocument(html));
+    const QString back = page.getHtml();
+    QCOMPARE(back.count(QStringLiteral("<annotation encoding=\"application/x-tex\">")), 300);
+    QVERIFY(back.contains(QStringLiteral("<annotation encoding=\"application/x-tex\">x_{299}</annotation>")));
+    page.run(QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.lastElementChild.previousElementSibling"
+                                         ".querySelectorAll('.katex').length")).toInt(), 1);
+    QCOMPARE(page.getHtml().count(QStringLiteral("<annotation encoding=\"application/x-tex\">")), 300);
+}
+
+void TestVisualPage::pointFunctionsHitTheElementAtAnyZoom()
+{
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<p>x <x-equation contenteditable=\"false\">E=mc^2</x-equation></p>"
+        "<table><thead><tr><th>h</th></tr></thead><tbody><tr><td id=\"cell\">c</td></tr></tbody></table>")));
+    for (qreal zoom : {1.0, 1.5, 0.75}) {
+        page.view.setZoomFactor(zoom);
+        QTRY_COMPARE(page.run(QStringLiteral("Math.round(window.outerWidth / window.innerWidth * 100)")).toInt(),
+                     qRound(zoom * 100));
+        const QPoint formula = page.centreOf(QStringLiteral("x-equation"));
+        const QPoint cell = page.centreOf(QStringLiteral("#cell"));
+        const QString atFormula = page.run(QStringLiteral("GetElementFromPoint(%1,%2)").arg(formula.x()).arg(formula.y())).toString();
+        const QString atCell = page.run(QStringLiteral("GetElementFromPoint(%1,%2)").arg(cell.x()).arg(cell.y())).toString();
+        QVERIFY2(atFormula.startsWith(QStringLiteral("|HTML|BODY|DIV|P|X-EQUATION")), qPrintable(atFormula));
+        QVERIFY2(atCell.contains(QStringLiteral("|TABLE|TBODY|TR|TD")), qPrintable(atCell));
+    }
+    page.view.setZoomFactor(1.0);
+    QCOMPARE(page.run(QStringLiteral("GetElementFromPoint(-50,-50)")).toString(), QString());
+}
+
+void TestVisualPage::formulaModifyRoundTrip()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p>x <x-equation contenteditable=\"false\">a&lt;b</x-equation></p>")));
+    QSignalSpy asked(&page.content, &Content::modifyLaTeXSignal);
+    QSignalSpy modified(&page.content, &Content::updateModifyStatusSignal);
+    const QPoint at = page.centreOf(QStringLiteral("x-equation"));
+    page.run(QStringLiteral("modifyLaTeX(%1,%2)").arg(at.x()).arg(at.y()));
+    QTRY_VERIFY(!asked.isEmpty());
+    QCOMPARE(asked.first().at(0).toString(), QStringLiteral("a<b"));
+    const QString xpath = asked.first().at(1).toString();
+    QCOMPARE(xpath, QStringLiteral("//*[@id=\"bodyeditor\"]/p[1]/x-equation[1]"));
+    emit page.content.modifyLaTeXJs(QStringLiteral("x^2"), xpath);
+    QTRY_VERIFY(page.getHtml().contains(QStringLiteral("<annotation encoding=\"application/x-tex\">x^2</annotation>")));
+    QTRY_VERIFY(!modified.isEmpty());
+}
+
+void TestVisualPage::codeBlocksBecomeEditorsAndSerialiseBack()
+{
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<pre contenteditable=\"false\"><code class=\"language-python\">if x &lt; 1:\n    print(x)\n</code></pre>"
+        "<pre contenteditable=\"false\"><code class=\"language-foolang\">x</code></pre>"
+        "<pre contenteditable=\"false\"><code>plain\n\ntext\n</code></pre>")));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('#bodyeditor > pre').length")).toInt(), 0);
+    QCOMPARE(page.run(QStringLiteral("Array.prototype.map.call(bodyeditor.querySelectorAll('.cm-editor-wrapper'),"
+                                     " function (w) { return w.cmInstance.getOption('mode') + '|'"
+                                     " + w.querySelector('.cm-btn.lang').textContent; })")).toStringList(),
+             QStringList({QStringLiteral("text/x-python|python"), QStringLiteral("|foolang"),
+                          QStringLiteral("plaintext|plaintext")}));
+    const QString html = page.getHtml();
+    QVERIFY2(html.contains(QStringLiteral("<pre><code class=\"python\">if x &lt; 1:\n    print(x)</code></pre>")), qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<pre><code class=\"foolang\">x</code></pre>")));
+    QVERIFY(html.contains(QStringLiteral("<pre><code>plain\n\ntext</code></pre>")));
+    QVERIFY(!html.contains(QStringLiteral("cm-editor-wrapper")));
+    // Reading the HTML leaves the live editors in place.
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('.cm-editor-wrapper').length")).toInt(), 3);
+
+    // Choosing a language from the menu changes the mode and the serialised class.
+    QSignalSpy modified(&page.content, &Content::updateModifyStatusSignal);
+    page.run(QStringLiteral("bodyeditor.querySelectorAll('.cm-btn.lang')[1].click();"
+                            " var f = document.querySelector('.lang-menu input'); f.value = 'RUS';"
+                            " f.dispatchEvent(new Event('input'));"));
+    QCOMPARE(page.run(QStringLiteral("Array.prototype.filter.call(document.querySelectorAll('.lang-item'),"
+                                     " function (i) { return i.style.display !== 'none'; })"
+                                     ".map(function (i) { return i.textContent; })")).toStringList(),
+             QStringList({QStringLiteral("rust")}));
+    page.run(QStringLiteral("document.querySelector('.lang-item[data-key=\"text/x-rust\"]').click()"));
+    QCOMPARE(page.run(QStringLiteral("document.querySelectorAll('.lang-menu').length")).toInt(), 0);
+    QVERIFY(page.getHtml().contains(QStringLiteral("<pre><code class=\"rust\">x</code></pre>")));
+    QTRY_VERIFY(!modified.isEmpty());
+}
+
+void TestVisualPage::loadingLeavesCaretAndViewAtTop()
+{
+    QString html = QStringLiteral("<h1>Top</h1>");
+    for (int i = 0; i < 40; ++i)
+        html += QStringLiteral("<p>paragraph %1</p><pre><code class=\"language-c\">int a%1;\n</code></pre>").arg(i);
+    placeCaret(QStringLiteral("#bodyeditor"), true);
+    QVERIFY(page.showDocument(html));
+    // Give a late focus request of any editor the chance to happen.
+    QTest::qWait(100);
+    QCOMPARE(page.run(QStringLiteral("window.scrollY")).toInt(), 0);
+    QCOMPARE(page.run(QStringLiteral("codeBlockWrapperOf(document.activeElement) === null")).toBool(), true);
+    QCOMPARE(page.run(QStringLiteral("getSelection().getRangeAt(0).startContainer === bodyeditor"
+                                     " && getSelection().getRangeAt(0).startOffset === 0")).toBool(), true);
+}
+
+void TestVisualPage::insertedCodeBlockTakesFocus()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p id=\"p\">keep first line two</p>")));
+    QSignalSpy modified(&page.content, &Content::updateModifyStatusSignal);
+    page.run(QStringLiteral("var t = document.querySelector('#p').firstChild; var r = document.createRange();"
+                            " r.setStart(t, 5); r.setEnd(t, 10); getSelection().removeAllRanges(); getSelection().addRange(r);"
+                            " insertCodeMirror();"));
+    QTRY_COMPARE(page.run(QStringLiteral("codeBlockWrapperOf(document.activeElement) !== null")).toBool(), true);
+    QCOMPARE(page.run(QStringLiteral("Array.prototype.map.call(bodyeditor.children, function (e) {"
+                                     " return e.className === 'cm-editor-wrapper' ? 'code:' + e.cmInstance.getValue()"
+                                     " : e.textContent; })")).toStringList(),
+             QStringList({QStringLiteral("keep "), QStringLiteral("code:first"), QStringLiteral(" line two"),
+                          QStringLiteral("\u00A0")}));
+    QTRY_VERIFY(!modified.isEmpty());
+}
+
+void TestVisualPage::deletingACodeBlockIsAnEdit()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p>a</p><pre><code class=\"language-c\">int x;</code></pre>")));
+    QSignalSpy modified(&page.content, &Content::updateModifyStatusSignal);
+    QSignalSpy counted(&page.content, &Content::updateWordsCountSignal);
+    page.run(QStringLiteral("bodyeditor.querySelector('.cm-btn.delete').click()"));
+    QTRY_VERIFY(!modified.isEmpty());
+    QCOMPARE(modified.first().at(0).toBool(), true);
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('.cm-editor-wrapper').length")).toInt(), 0);
+    QTRY_VERIFY(!counted.isEmpty());
+}
+
+void TestVisualPage::pastedTextShowsLiterallyWithItsLineBreak()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p id=\"p\">start</p>")));
+    placeCaret(QStringLiteral("#p"), true);
+    // What the paste dispatcher sends for the clipboard text "<b>bold</b>\nnext".
+    emit page.content.dealCopySignal(QJsonObject{{QStringLiteral("type"), QStringLiteral("html")},
+                                                 {QStringLiteral("html"), QStringLiteral("&lt;b&gt;bold&lt;/b&gt;<br/>next")}});
+    QTRY_COMPARE(page.run(QStringLiteral("document.querySelector('#p').innerText")).toString(),
+                 QStringLiteral("start<b>bold</b>\nnext"));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('b').length")).toInt(), 0);
+    emit page.content.dealCopySignal(QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                                                 {QStringLiteral("text"), QStringLiteral("<i>t</i>")}});
+    QTRY_VERIFY(page.run(QStringLiteral("document.querySelector('#p').textContent")).toString()
+                    .endsWith(QStringLiteral("next<i>t</i>")));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('i').length")).toInt(), 0);
+}
+
+void TestVisualPage::documentMarkupCannotRunScript()
+{
+    page.run(QStringLiteral("window.ran = 0;"));
+    const QString hostile = QStringLiteral(
+        "<p><img src=\"missing.png\" onerror=\"window.ran++\"><script>window.ran++</script></p>");
+    QVERIFY(page.showDocument(hostile));
+    emit page.content.dealCopySignal(QJsonObject{{QStringLiteral("type"), QStringLiteral("html")},
+                                                 {QStringLiteral("html"), hostile}});
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('img').length")).toInt(), 2);
+    QTest::qWait(200);
+    QCOMPARE(page.run(QStringLiteral("window.ran")).toInt(), 0);
+    // The attribute is the user's text and comes back unchanged.
+    QVERIFY(page.getHtml().contains(QStringLiteral("<img src=\"missing.png\" onerror=\"window.ran++\">")));
+}
+
+void TestVisualPage::linkClicksNeverNavigate()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p>see <a href=\"https://example.com/x\" id=\"l\">the <b>site</b></a></p>")));
+    const QUrl pageUrl = page.view.url();
+    urls.opened.clear();
+    QTest::mouseClick(input(), Qt::LeftButton, Qt::ControlModifier, page.centreOf(QStringLiteral("#l b")));
+    QTRY_COMPARE(urls.opened, QList<QUrl>({QUrl(QStringLiteral("https://example.com/x"))}));
+
+    QTest::mouseClick(input(), Qt::MiddleButton, Qt::NoModifier, page.centreOf(QStringLiteral("#l")));
+    QTest::mouseClick(input(), Qt::LeftButton, Qt::NoModifier, page.centreOf(QStringLiteral("#l")));
+    QTRY_VERIFY(page.content.linkWindow);
+    page.content.linkWindow->close();
+    QCOMPARE(page.run(QStringLiteral("currentTarget === document.querySelector('#l')")).toBool(), true);
+    QCOMPARE(page.view.url(), pageUrl);
+    QCOMPARE(page.run(QStringLiteral("document.querySelector('#l') !== null")).toBool(), true);
+    QCOMPARE(urls.opened.size(), 1);
+
+    // Modifying the clicked link keeps it and changes its address and text.
+    emit page.content.addLinkSignal(QJsonObject{{QStringLiteral("title"), QString()},
+                                                {QStringLiteral("url"), QStringLiteral("https://example.org/")},
+                                                {QStringLiteral("isModify"), true}, {QStringLiteral("isATag"), true}});
+    QTRY_COMPARE(page.run(QStringLiteral("document.querySelector('#l').outerHTML")).toString(),
+                 QStringLiteral("<a href=\"https://example.org/\" id=\"l\">https://example.org/</a>"));
+}
+
+void TestVisualPage::linkFromHyperlinkWindowIsText()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p id=\"p\">x</p>")));
+    placeCaret(QStringLiteral("#p"), true);
+    QSignalSpy modified(&page.content, &Content::updateModifyStatusSignal);
+    emit page.content.addLinkSignal(QJsonObject{{QStringLiteral("title"), QStringLiteral("<b>t</b>")},
+                                                {QStringLiteral("url"), QStringLiteral("https://a.com/?q=\"1\"&r=<2>")},
+                                                {QStringLiteral("isModify"), false}, {QStringLiteral("isATag"), true}});
+    QTRY_COMPARE(page.run(QStringLiteral("(function () { var a = document.querySelector('#p a');"
+                                         " return a ? [a.textContent, a.getAttribute('href'), a.children.length + ''] : []; })()"))
+                     .toStringList(),
+                 QStringList({QStringLiteral("<b>t</b>"), QStringLiteral("https://a.com/?q=\"1\"&r=<2>"), QStringLiteral("0")}));
+    QTRY_VERIFY(!modified.isEmpty());
+}
+
+void TestVisualPage::wordCountWorkerAnswers_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("latin words") << "<p>Hello, world</p>" << "2";
+    QTest::newRow("cjk characters") << "<p>\u4E2D\u6587 world</p>" << "3";
+    QTest::newRow("marker character") << "<p>a \u9F98 b</p>" << "2";
+    QTest::newRow("ideographic space") << "<p>one\u3000two</p>" << "2";
+}
+
+void TestVisualPage::wordCountWorkerAnswers()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, count);
+    QSignalSpy counted(&page.content, &Content::updateWordsCountSignal);
+    QVERIFY(page.showDocument(html));
+    QTRY_VERIFY(!counted.isEmpty() && counted.last().at(0).toString() == count);
+}
+
+void TestVisualPage::editorEndsWithEmptyParagraph()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<table><tbody><tr><td>1</td></tr></tbody></table>")));
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.lastElementChild.outerHTML")).toString(),
+                 QStringLiteral("<p>&nbsp;</p>"));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('p').length")).toInt(), 1);
+}
+
+void TestVisualPage::tableCommands_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("row above header") << "insertTableRow(%1,%2,'above')" << "th"
+        << "<thead><tr><th>&nbsp;</th><th>&nbsp;</th></tr></thead><tbody><tr><td>A</td><td>B</td></tr><tr><td>1</td><td>2</td></tr></tbody>";
+    QTest::newRow("row below body") << "insertTableRow(%1,%2,'below')" << "td"
+        << "<thead><tr><th>A</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>2</td></tr><tr><td>&nbsp;</td><td>&nbsp;</td></tr></tbody>";
+    QTest::newRow("column right") << "insertTableColumn(%1,%2,'right')" << "td"
+        << "<thead><tr><th>A</th><th>&nbsp;</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>&nbsp;</td><td>2</td></tr></tbody>";
+    QTest::newRow("delete header row promotes body") << "deleteRow(%1,%2)" << "th"
+        << "<thead><tr><th>1</th><th>2</th></tr></thead><tbody></tbody>";
+    QTest::newRow("move body row up swaps with header") << "shiftRow(%1,%2,'up')" << "td"
+        << "<thead><tr><th>1</th><th>2</th></tr></thead><tbody><tr><td>A</td><td>B</td></tr></tbody>";
+    QTest::newRow("move column right") << "shiftColumn(%1,%2,'right')" << "th"
+        << "<thead><tr><th>B</th><th>A</th></tr></thead><tbody><tr><td>2</td><td>1</td></tr></tbody>";
+    QTest::newRow("align column") << "alignColumn(%1,%2,'center')" << "td"
+        << "<thead><tr><th align=\"center\">A</th><th>B</th></tr></thead><tbody><tr><td align=\"center\">1</td><td>2</td></tr></tbody>";
+    QTest::newRow("delete column") << "deleteColumn(%1,%2)" << "td"
+        << "<thead><tr><th>B</th></tr></thead><tbody><tr><td>2</td></tr></tbody>";
+}
+
+void TestVisualPage::tableCommands()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, cell);
+    QFETCH(QString, expected);
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<table><thead><tr><th>A</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>2</td></tr></tbody></table>")));
+    const QPoint at = page.centreOf(cell);
+    page.run(script.arg(at.x()).arg(at.y()));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelector('table').innerHTML")).toString(), expected);
+}
+
+QTEST_MAIN(TestVisualPage)
+#include "tst_visualpage.moc"
