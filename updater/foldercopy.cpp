@@ -14,6 +14,25 @@ bool isSameFile(const QString &a, const QString &b)
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
     return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
+// The new file is written beside the old one first, so that a copy that
+// fails half-way (a full disk) never leaves the program without the file.
+bool copyFile(const QString &source, const QString &destination, bool replace)
+{
+    const bool exists = QFileInfo::exists(destination);
+    if (exists && !replace)
+        return false;
+    const QString staged = destination + QStringLiteral(".update-part");
+    QFile::remove(staged);
+    if (!QFile::copy(source, staged)) {
+        QFile::remove(staged);
+        return false;
+    }
+    if ((exists && !QFile::remove(destination)) || !QFile::rename(staged, destination)) {
+        QFile::remove(staged);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 bool copyRecursively(const QString &source, const QString &target, bool replace,
@@ -36,9 +55,7 @@ bool copyRecursively(const QString &source, const QString &target, bool replace,
             ok = false;
             continue;
         }
-        if (replace && QFileInfo::exists(destination))
-            QFile::remove(destination);
-        ok = QFile::copy(entry.filePath(), destination) && ok;
+        ok = copyFile(entry.filePath(), destination, replace) && ok;
     }
     return ok;
 }

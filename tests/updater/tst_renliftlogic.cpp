@@ -253,5 +253,5 @@ void TestRenliftLogic::copyReplacesButSparesTheRunningUpdater()
     QCOMPARE(TestFiles::read(program + QStringLiteral("/Vellora")), QByteArray("new editor"));
 }
 
-QTEST_MAIN(TestRenliftLogic)
+QTEST_GUILESS_MAIN(TestRenliftLogic)
 #include "tst_renliftlogic.moc"
