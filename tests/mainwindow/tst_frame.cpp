@@ -6,6 +6,7 @@
 #include "app/startupdocument.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/themepalette.h"
+#include "sourceeditor/qplaintexteditex.h"
 #include "visual/qwebengineviewex.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWebEnginePage>
 #include <QtTest>
 
 #include <memory>
@@ -173,6 +175,7 @@ private slots:
     void darkSchemeRedrawsIconsInWhite();
     void zoomCommandsClampStoreAndReport();
     void ctrlSlashSwitchesEditorTabs();
+    void ctrlSlashFromThePageCarriesItsText();
     void languageChangeRetitlesFrame();
     void sidebarButtonHidesAndShowsLeftDocks();
     void aboutAndLicensesDialogs();
@@ -473,6 +476,32 @@ void FrameTest::ctrlSlashSwitchesEditorTabs()
 
     release(Qt::ControlModifier, false);
     QTRY_VERIFY(window->isVisualEditorActive());
+}
+
+void FrameTest::ctrlSlashFromThePageCarriesItsText()
+{
+    const auto window = shownWindow();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(window->pageReady, 20000);
+    bool caretPlaced = false;
+    window->webView->page()->runJavaScript(
+        QStringLiteral("var editor = document.getElementById('bodyeditor'); editor.focus();"
+                       "var range = document.createRange(); range.selectNodeContents(editor);"
+                       "range.collapse(false); var selection = window.getSelection();"
+                       "selection.removeAllRanges(); selection.addRange(range); true"),
+        [&caretPlaced](const QVariant &) { caretPlaced = true; });
+    QTRY_VERIFY(caretPlaced);
+    QWidget *page = window->webView->focusProxy();
+    QVERIFY(page);
+    page->setFocus();
+    QTest::keyClicks(page, QStringLiteral("typed"));
+    QTRY_VERIFY(window->windowTitle().startsWith(QLatin1Char('*')));
+
+    // The release reaches the window through the web engine's own input
+    // handling; the switch must still read the page and fill the source.
+    QTest::keyClick(page, Qt::Key_Slash, Qt::ControlModifier);
+    QTRY_VERIFY(!window->isVisualEditorActive());
+    QTRY_COMPARE(window->sourceEditor->toPlainText().trimmed(), QStringLiteral("typed"));
 }
 
 void FrameTest::languageChangeRetitlesFrame()
