@@ -2,6 +2,8 @@
 
 #include "mdwriter/textescape.h"
 
+#include <algorithm>
+
 namespace mdwriter {
 
 namespace {
@@ -9,6 +11,50 @@ namespace {
 bool isHtmlSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// The code point that starts at `i` of UTF-8 text (0 outside the text).
+char32_t codePointAt(const std::string &s, std::size_t i)
+{
+    if (i >= s.size())
+        return 0;
+    const auto lead = static_cast<unsigned char>(s[i]);
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + k < s.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+
+// The code point that ends just before `i` (0 at the start).
+char32_t codePointBefore(const std::string &s, std::size_t i)
+{
+    if (i == 0)
+        return 0;
+    std::size_t start = i - 1;
+    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80)
+        --start;
+    return codePointAt(s, start);
+}
+
+bool isSpaceOrNothing(char32_t c)
+{
+    return c == 0 || c == ' ' || c == '\n' || c == '\t' || c == 0xA0 || c == 0x3000;
+}
+
+// ASCII punctuation and the common Unicode punctuation blocks, as the
+// parser's flanking rules see them.
+bool isPunctuation(char32_t c)
+{
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~')
+        || (c >= 0x2010 && c <= 0x205E) || (c >= 0x3001 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F)
+        || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65)
+        || c == 0xA1 || c == 0xA7 || c == 0xAB || c == 0xB6 || c == 0xB7 || c == 0xBB || c == 0xBF;
+}
+
+bool isSpaceOrPunctuation(char32_t c)
+{
+    return isSpaceOrNothing(c) || isPunctuation(c);
 }
 
 } // namespace
@@ -96,6 +142,10 @@ void InlineBuffer::closeDelimiter(std::string_view delimiter)
         m_pendingOpeners.pop_back();
         return;
     }
+    if (!m_openPositions.empty()) {
+        m_spans.push_back({m_openPositions.back(), m_out.size(), delimiter.size(), delimiter.front()});
+        m_openPositions.pop_back();
+    }
     m_out.append(delimiter);
     m_atLineStart = false;
     m_endsWithHardBreak = false;
@@ -122,6 +172,69 @@ void InlineBuffer::finish()
     m_endsWithHardBreak = false;
     m_pendingOpeners.clear();
     m_pendingSpace = false;
+    removeUnreadableSpans();
+}
+
+bool InlineBuffer::isReadable(const Span &span) const
+{
+    // The parser judges a whole run of the same delimiter character, so
+    // look past neighbouring delimiters of other spans.
+    const char mark = span.mark;
+    auto runStart = [&](std::size_t i) {
+        while (i > 0 && m_out[i - 1] == mark && (i < 2 || m_out[i - 2] != '\\'))
+            --i;
+        return i;
+    };
+    auto runEnd = [&](std::size_t i) {
+        while (i < m_out.size() && m_out[i] == mark)
+            ++i;
+        return i;
+    };
+    const char32_t before = codePointBefore(m_out, runStart(span.open));
+    const char32_t first = codePointAt(m_out, runEnd(span.open + span.length));
+    const char32_t last = codePointBefore(m_out, runStart(span.close));
+    const char32_t after = codePointAt(m_out, runEnd(span.close + span.length));
+    if (span.mark == '_')
+        return isSpaceOrPunctuation(before) && isSpaceOrPunctuation(after);
+    if (span.mark == '*')
+        return (!isPunctuation(first) || isSpaceOrPunctuation(before))
+            && (!isPunctuation(last) || isSpaceOrPunctuation(after));
+    return true;
+}
+
+void InlineBuffer::removeUnreadableSpans()
+{
+    std::vector<std::pair<std::size_t, std::size_t>> cuts;
+    for (const Span &span : m_spans) {
+        if (!isReadable(span)) {
+            cuts.emplace_back(span.open, span.length);
+            cuts.emplace_back(span.close, span.length);
+        }
+    }
+    m_spans.clear();
+    m_openPositions.clear();
+    if (cuts.empty())
+        return;
+    std::sort(cuts.begin(), cuts.end());
+    std::string kept;
+    kept.reserve(m_out.size());
+    std::vector<std::size_t> breaks;
+    breaks.reserve(m_breaks.size());
+    std::size_t from = 0;
+    std::size_t removed = 0;
+    auto nextBreak = m_breaks.begin();
+    for (const auto &[at, length] : cuts) {
+        for (; nextBreak != m_breaks.end() && *nextBreak < at; ++nextBreak)
+            breaks.push_back(*nextBreak - removed);
+        kept.append(m_out, from, at - from);
+        from = at + length;
+        removed += length;
+    }
+    for (; nextBreak != m_breaks.end(); ++nextBreak)
+        breaks.push_back(*nextBreak - removed);
+    kept.append(m_out, from, std::string::npos);
+    m_out = std::move(kept);
+    m_breaks = std::move(breaks);
 }
 
 void InlineBuffer::flushPending()
@@ -132,6 +245,7 @@ void InlineBuffer::flushPending()
     }
     m_pendingSpace = false;
     for (std::string_view opener : m_pendingOpeners) {
+        m_openPositions.push_back(m_out.size());
         m_out.append(opener);
         m_atLineStart = false;
         m_endsWithHardBreak = false;

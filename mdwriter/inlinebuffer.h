@@ -38,7 +38,10 @@ public:
     void closeDelimiter(std::string_view delimiter);
     void appendHardBreak();
 
-    // Drops a hard break that nothing followed; the parser ignores it.
+    // Drops a hard break that nothing followed (the parser ignores it), and
+    // the delimiters of every span that the parser could not read back
+    // where it stands (an underline inside a word, emphasis whose inner
+    // punctuation touches a letter outside): its text stays, unformatted.
     void finish();
     bool isEmpty() const { return m_out.empty(); }
     Kind kind() const { return m_kind; }
@@ -47,13 +50,24 @@ public:
     const std::vector<std::size_t> &breakOpportunities() const { return m_breaks; }
 
 private:
+    struct Span {
+        std::size_t open;
+        std::size_t close;
+        std::size_t length;
+        char mark;
+    };
+
     void flushPending();
+    bool isReadable(const Span &span) const;
+    void removeUnreadableSpans();
     void appendWord(std::string_view word);
 
     Kind m_kind;
     std::string m_out;
     std::vector<std::size_t> m_breaks;
     std::vector<std::string_view> m_pendingOpeners;
+    std::vector<std::size_t> m_openPositions;
+    std::vector<Span> m_spans;
     bool m_pendingSpace = false;
     bool m_atLineStart = true;
     bool m_endsWithHardBreak = false;

@@ -30,6 +30,8 @@ private slots:
     void clipboardHtml();
     void escapesTextThatWouldBecomeSyntax_data();
     void escapesTextThatWouldBecomeSyntax();
+    void inexpressibleHtmlKeepsItsText_data();
+    void inexpressibleHtmlKeepsItsText();
     void hostileInput_data();
     void hostileInput();
 };
@@ -164,6 +166,33 @@ void HtmlToMarkdownTest::escapesTextThatWouldBecomeSyntax()
     const QString inCell = "<table>\n<thead>\n<tr>\n<th>" + text.toHtmlEscaped() + " | x</th>\n</tr>\n</thead>\n"
                                                                                  "</table>\n";
     QCOMPARE(markdownToHtml(htmlToMarkdown(inCell)), inCell);
+}
+
+void HtmlToMarkdownTest::inexpressibleHtmlKeepsItsText_data()
+{
+    // HTML the page or the clipboard can hold but the dialect cannot write:
+    // the closest output keeps every character of text and drops only what
+    // cannot be said.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("markdown");
+    // "_" never opens or closes inside a word.
+    QTest::newRow("underline inside a word") << "<p>a<u>b</u>c 中<u>文</u>字</p>" << "abc 中文字\n";
+    QTest::newRow("underline beside punctuation works") << "<p>「<u>x</u>」 (<u>y</u>)</p>" << "「_x_」 (_y_)\n";
+    // "*" cannot open before punctuation that follows a letter.
+    QTest::newRow("emphasis starting with punctuation inside a word") << "<p>a<em>.b</em>c</p>" << "a.bc\n";
+    QTest::newRow("line break in a heading") << "<h2>a<br>b</h2>" << "## a b\n";
+    QTest::newRow("line break in a table cell") << "<table><tr><td>a<br>b</td></tr></table>" << "| a b |\n| --- |\n";
+    QTest::newRow("line breaks in a formula")
+        << "<p><x-equation type=\"display\">a \\\\\nb</x-equation></p>" << "$$a \\\\ b$$\n";
+    // Text after a nested list cannot stay in a tight item.
+    QTest::newRow("text after a nested list") << "<ul><li>a<ul><li>b</li></ul>c</li></ul>" << "- a\n  - b\n\n  c\n";
+}
+
+void HtmlToMarkdownTest::inexpressibleHtmlKeepsItsText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, markdown);
+    QCOMPARE(htmlToMarkdown(html), markdown);
 }
 
 void HtmlToMarkdownTest::hostileInput_data()
