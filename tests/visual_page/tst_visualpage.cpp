@@ -2,6 +2,8 @@
 #include "urlcatcher.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -27,6 +29,8 @@ private slots:
     void loadingLeavesCaretAndViewAtTop();
     void insertedCodeBlockTakesFocus();
     void deletingACodeBlockIsAnEdit();
+    void pasteIntoCodeBlockIsPlainText();
+    void sidebarReceivesTopHeadings();
     void pastedTextShowsLiterallyWithItsLineBreak();
     void documentMarkupCannotRunScript();
     void linkClicksNeverNavigate();
@@ -271,6 +275,45 @@ void TestVisualPage::deletingACodeBlockIsAnEdit()
     QCOMPARE(modified.first().at(0).toBool(), true);
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('.cm-editor-wrapper').length")).toInt(), 0);
     QTRY_VERIFY(!counted.isEmpty());
+}
+
+void TestVisualPage::pasteIntoCodeBlockIsPlainText()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<pre><code class=\"language-c\">int x;</code></pre>")));
+    auto *mime = new QMimeData;
+    mime->setText(QStringLiteral("a <b>\nb"));
+    mime->setHtml(QStringLiteral("<p>rich</p>"));
+    QApplication::clipboard()->setMimeData(mime);
+    page.view.activateWindow();
+    page.view.setFocus();
+    page.run(QStringLiteral("var cm = bodyeditor.querySelector('.cm-editor-wrapper').cmInstance;"
+                            " cm.focus(); cm.setCursor(0, 4);"));
+    QTRY_VERIFY(input() && input()->hasFocus());
+    QTest::keyClick(input(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.querySelector('.cm-editor-wrapper').cmInstance.getValue()")).toString(),
+                 QStringLiteral("int a <b>\nbx;"));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('#bodyeditor > p').length")).toInt(), 1);
+}
+
+void TestVisualPage::sidebarReceivesTopHeadings()
+{
+    QSignalSpy headings(&page.content, &Content::updateLeftBarSignal);
+    page.run(QStringLiteral("setShowLeftSidebar(true)"));
+    QVERIFY(page.showDocument(QStringLiteral("<h1>A</h1><h2>B</h2><h3>skipped</h3><h1>C</h1>")));
+    QTRY_VERIFY(!headings.isEmpty());
+    QVariantList expected;
+    for (const auto &[tag, text] : {std::pair{"h1", "A"}, {"h2", "B"}, {"h1", "C"}})
+        expected.append(QVariantMap{{QStringLiteral("tag"), QString::fromLatin1(tag)},
+                                    {QStringLiteral("text"), QString::fromLatin1(text)}});
+    QCOMPARE(headings.last().at(0).toList(), expected);
+    page.run(QStringLiteral("setShowLeftSidebar(false)"));
+    headings.clear();
+    emit page.content.updateSideBarSignal();
+    QSignalSpy counted(&page.content, &Content::updateWordsCountSignal);
+    QVERIFY(page.showDocument(QStringLiteral("<h1>D</h1>")));
+    // The page counts words and collects headings in the same pass.
+    QTRY_VERIFY(!counted.isEmpty());
+    QCOMPARE(headings.size(), 0);
 }
 
 void TestVisualPage::pastedTextShowsLiterallyWithItsLineBreak()
