@@ -17,6 +17,9 @@ void MainWindow::addImageHostingMenuEntry()
 
 void MainWindow::on_actionImage_triggered()
 {
+    // One at a time: a window still open belongs to an earlier request.
+    if (setImageWindow)
+        setImageWindow->close();
     auto *window = new SetImageWindow(filePath, this);
     connect(window, &SetImageWindow::imageAccepted, this, &MainWindow::insertImageSource);
     setImageWindow = window;
