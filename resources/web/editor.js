@@ -30,16 +30,13 @@ function loadDocument(html) {
 }
 
 // A copy of the node fit for conversion: code-block wrappers become pre/code
-// pairs holding the editors' current text, formulas not yet typeset are
-// typeset in the copy, everything else is copied as is.
+// pairs holding the editors' current text, everything else is copied as is.
 function serializableCopy(node) {
     if (node.nodeType !== Node.ELEMENT_NODE)
         return node.cloneNode(false);
     if (node.classList.contains('cm-editor-wrapper') && node.cmInstance)
         return codeBlockAsPre(node);
-    if (node.pendingTex !== undefined)
-        return typesetCopyOfFormula(node);
-    if (!node.querySelector('.cm-editor-wrapper, x-equation'))
+    if (!node.querySelector('.cm-editor-wrapper'))
         return node.cloneNode(true);
     var copy = node.cloneNode(false);
     for (var child = node.firstChild; child; child = child.nextSibling)

@@ -1,54 +1,18 @@
 // Formulas: x-equation elements typeset by KaTeX, which keeps the TeX source
 // in an annotation element that the HTML-to-Markdown conversion reads back.
 
-function renderFormula(element, tex, options) {
+function renderFormula(element, tex) {
     try {
-        katex.render(tex, element, Object.assign({ throwOnError: false, displayMode: false }, options));
+        katex.render(tex, element, { throwOnError: false, displayMode: false });
     } catch (error) {
         element.textContent = tex;
     }
 }
 
-// Typesetting and laying out hundreds of formulas dominates loading a large
-// document, so only the first ones are typeset at once (they fill the first
-// screen) and the others when they come near the view. An element waiting
-// for that keeps its TeX in `pendingTex`; getHtml typesets its copy.
-var FORMULAS_TYPESET_AT_ONCE = 40;
-
-var pendingFormulas = new IntersectionObserver(function (entries) {
-    entries.forEach(function (entry) {
-        if (entry.isIntersecting)
-            typesetPendingFormula(entry.target);
-    });
-}, { rootMargin: '800px 0px' });
-
-function typesetPendingFormula(equation) {
-    pendingFormulas.unobserve(equation);
-    if (equation.pendingTex === undefined)
-        return;
-    var tex = equation.pendingTex;
-    delete equation.pendingTex;
-    renderFormula(equation, tex);
-}
-
 function renderAllFormulas(root) {
     var formulas = root.querySelectorAll('x-equation');
-    for (var i = 0; i < formulas.length; ++i) {
-        if (i < FORMULAS_TYPESET_AT_ONCE) {
-            renderFormula(formulas[i], formulas[i].textContent);
-        } else {
-            formulas[i].pendingTex = formulas[i].textContent;
-            pendingFormulas.observe(formulas[i]);
-        }
-    }
-}
-
-// Conversion reads only the MathML part (its TeX annotation), which is much
-// cheaper to build than the full rendering.
-function typesetCopyOfFormula(equation) {
-    var copy = equation.cloneNode(false);
-    renderFormula(copy, equation.pendingTex, { output: 'mathml' });
-    return copy;
+    for (var i = 0; i < formulas.length; ++i)
+        renderFormula(formulas[i], formulas[i].textContent);
 }
 
 function formulaSource(equation) {
@@ -104,8 +68,6 @@ function replaceFormula(tex, xpath) {
     var found = document.evaluate(xpath, document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue;
     if (!found)
         return;
-    delete found.pendingTex;
-    pendingFormulas.unobserve(found);
     found.textContent = tex;
     renderFormula(found, tex);
     reportModified();

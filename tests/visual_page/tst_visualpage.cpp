@@ -22,7 +22,7 @@ private slots:
     void enterAtHeadingStartLeavesAnEmptyParagraph();
     void getHtmlWrapsOnlyBareTables();
     void formulasRenderAndKeepTheirTex();
-    void formulasFarDownAreTypesetLateButAlwaysSerialised();
+    void formulasFarDownAreBuiltAndReachable();
     void pointFunctionsHitTheElementAtAnyZoom();
     void formulaModifyRoundTrip();
     void codeBlocksBecomeEditorsAndSerialiseBack();
@@ -148,19 +148,23 @@ void TestVisualPage::formulasRenderAndKeepTheirTex()
              QVariant());
 }
 
-void TestVisualPage::formulasFarDownAreTypesetLateButAlwaysSerialised()
+void TestVisualPage::formulasFarDownAreBuiltAndReachable()
 {
     QString html;
     for (int i = 0; i < 300; ++i)
         html += QStringLiteral("<p>line %1 <x-equation contenteditable=\"false\">x_{%1}</x-equation></p>").arg(i);
     QVERIFY(page.showDocument(html));
-    const QString back = page.getHtml();
-    QCOMPARE(back.count(QStringLiteral("<annotation encoding=\"application/x-tex\">")), 300);
-    QVERIFY(back.contains(QStringLiteral("<annotation encoding=\"application/x-tex\">x_{299}</annotation>")));
-    page.run(QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
-    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.lastElementChild.previousElementSibling"
-                                         ".querySelectorAll('.katex').length")).toInt(), 1);
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('x-equation > .katex').length")).toInt(), 300);
     QCOMPARE(page.getHtml().count(QStringLiteral("<annotation encoding=\"application/x-tex\">")), 300);
+    // Formulas off screen are not laid out until they are scrolled to; then
+    // the point functions find them like any other.
+    page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].scrollIntoView()"));
+    QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
+    const QPoint at = page.centreOf(QStringLiteral("#bodyeditor > p:nth-of-type(300) x-equation"));
+    QSignalSpy asked(&page.content, &Content::modifyLaTeXSignal);
+    page.run(QStringLiteral("modifyLaTeX(%1,%2)").arg(at.x()).arg(at.y()));
+    QTRY_VERIFY(!asked.isEmpty());
+    QCOMPARE(asked.first().at(0).toString(), QStringLiteral("x_{299}"));
 }
 
 void TestVisualPage::pointFunctionsHitTheElementAtAnyZoom()
