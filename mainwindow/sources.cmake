@@ -10,4 +10,5 @@ list(APPEND VELLORA_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow_frame_statusbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow_frame_theme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow_frame_view.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/iconpainter.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/iconpainter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paintediconengine.cpp)
