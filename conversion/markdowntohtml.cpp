@@ -31,27 +31,23 @@ constexpr TagRewrite kRewrites[] = {
 };
 
 // Appends one piece of renderer output, rewriting the island tags on the
-// way. Text never carries a raw "<" (the renderer escapes it), so every "<"
-// here opens one of the renderer's tags, and each tag arrives whole within
-// one piece.
+// way. The renderer writes each of its tags as the start of a piece of its
+// own, and text never starts with a raw "<" (the renderer escapes it), so
+// only the start of a piece needs a look.
 void appendRewritten(const MD_CHAR *data, MD_SIZE size, void *userdata)
 {
     auto &out = *static_cast<std::string *>(userdata);
-    std::string_view piece(data, size);
-    std::size_t copied = 0;
-    for (std::size_t lt = piece.find('<'); lt != std::string_view::npos; lt = piece.find('<', lt + 1)) {
-        const std::string_view rest = piece.substr(lt);
+    const std::string_view piece(data, size);
+    if (size > 4 && data[0] == '<') {
         for (const TagRewrite &rewrite : kRewrites) {
-            if (rest.substr(0, rewrite.tag.size()) == rewrite.tag) {
-                out.append(piece.data() + copied, lt - copied);
+            if (piece.substr(0, rewrite.tag.size()) == rewrite.tag) {
                 out.append(rewrite.replacement);
-                copied = lt + rewrite.tag.size();
-                lt = copied - 1;
-                break;
+                out.append(piece.substr(rewrite.tag.size()));
+                return;
             }
         }
     }
-    out.append(piece.data() + copied, piece.size() - copied);
+    out.append(piece);
 }
 
 bool isBlank(QStringView line)
@@ -136,15 +132,64 @@ bool canBeTableHeader(QStringView line)
     return withoutContainerMarkers(line).size() == line.mid(leadingSpaces(line)).size();
 }
 
+// UTF-16 to UTF-8 into a buffer that keeps its capacity; a lone surrogate
+// becomes U+FFFD, as QString::toUtf8 writes it.
+void encodeUtf8(const QString &text, std::string &out)
+{
+    const int n = text.size();
+    out.resize(static_cast<std::size_t>(n) * 3);
+    char *p = &out[0];
+    const ushort *s = text.utf16();
+    for (int i = 0; i < n; ++i) {
+        char32_t c = s[i];
+        if (c < 0x80) {
+            *p++ = static_cast<char>(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            c = QChar::surrogateToUcs4(static_cast<ushort>(c), s[++i]);
+        else if (QChar::isSurrogate(c))
+            c = 0xFFFD;
+        if (c < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            // Two UTF-16 units became four bytes: still within 3 per unit.
+            *p++ = static_cast<char>(0xF0 | (c >> 18));
+            *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+// Buffers kept between calls: a document is rendered again and again while
+// it is edited, and fresh multi-megabyte buffers cost more in page faults
+// than the rendering itself. Very large ones are given back.
+void releaseIfHuge(std::string &buffer)
+{
+    constexpr std::size_t kKeep = 32 * 1024 * 1024;
+    if (buffer.capacity() > kKeep)
+        std::string().swap(buffer);
+}
+
 } // namespace
 
 QString markdownToHtml(const QString &markdown)
 {
-    const QByteArray utf8 = markdown.toUtf8();
-    std::string html;
-    html.reserve(static_cast<std::size_t>(utf8.size()) + utf8.size() / 4 + 64);
-    md_html(utf8.constData(), static_cast<MD_SIZE>(utf8.size()), appendRewritten, &html, kParserFlags, 0);
-    return QString::fromUtf8(html.data(), static_cast<int>(html.size()));
+    thread_local std::string utf8;
+    thread_local std::string html;
+    encodeUtf8(markdown, utf8);
+    html.clear();
+    html.reserve(utf8.size() + utf8.size() / 2 + 64);
+    md_html(utf8.data(), static_cast<MD_SIZE>(utf8.size()), appendRewritten, &html, kParserFlags, 0);
+    const QString result = QString::fromUtf8(html.data(), static_cast<int>(html.size()));
+    releaseIfHuge(utf8);
+    releaseIfHuge(html);
+    return result;
 }
 
 QString renderMarkdownForView(const QString &markdown)

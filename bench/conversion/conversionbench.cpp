@@ -5,6 +5,7 @@
 #include "conversion/markdowntohtml.h"
 
 #include <benchmark/benchmark.h>
+#include <gumbo.h>
 #include <md4c-html.h>
 
 #include <string>
@@ -55,11 +56,26 @@ void BM_HtmlToMarkdown(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
+// The HTML parser alone on the same HTML: the bound for BM_HtmlToMarkdown.
+void BM_GumboParse(benchmark::State &state)
+{
+    const QByteArray html = markdownToHtml(repeatedMarkdown(static_cast<int>(state.range(0)))).toUtf8();
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    for (auto _ : state) {
+        GumboOutput *output = gumbo_parse_with_options(&options, html.constData(), static_cast<std::size_t>(html.size()));
+        benchmark::DoNotOptimize(output);
+        gumbo_destroy_output(&options, output);
+    }
+    state.SetBytesProcessed(state.iterations() * html.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_RawMd4c)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkdownToHtml)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderMarkdownForView)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlToMarkdown)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GumboParse)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
