@@ -29,10 +29,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWebEnginePage>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -177,6 +179,7 @@ private slots:
     void ctrlSlashSwitchesEditorTabs();
     void ctrlSlashFromThePageCarriesItsText();
     void languageChangeRetitlesFrame();
+    void translatorReachesAllButFixedTexts();
     void sidebarButtonHidesAndShowsLeftDocks();
     void aboutAndLicensesDialogs();
     void missingRecentStartupDocument();
@@ -521,6 +524,46 @@ void FrameTest::languageChangeRetitlesFrame()
     QCOMPARE(window.windowTitle(), QStringLiteral("*Untitled -  Vellora"));
     QCOMPARE(window.sidebarButton->toolTip(), QStringLiteral("Show Left Sidebar"));
     QVERIFY(!window.findChild<QAction *>(QStringLiteral("actionNew"))->icon().isNull());
+}
+
+namespace {
+
+// A catalogue that marks every text it translates.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+};
+
+} // namespace
+
+void FrameTest::translatorReachesAllButFixedTexts()
+{
+    MainWindow window{QString()};
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto text = [&window](const char *name) {
+        return window.findChild<QAction *>(QString::fromLatin1(name))->text();
+    };
+    QTRY_COMPARE(text("actionNew"), QStringLiteral("<New>"));
+    QCOMPARE(text("actionAbout"), QStringLiteral("<About Us>"));
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("actionClear"))->toolTip(),
+             QStringLiteral("<Clear Formatting>"));
+    QCOMPARE(window.findChild<QMenu *>(QStringLiteral("menuFile"))->title(), QStringLiteral("<File>"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("<Untitled> -  Vellora"));
+    QCOMPARE(window.editorDock->windowTitle(), QStringLiteral("<Source Code Editor>"));
+    const std::pair<const char *, const char *> fixedTexts[] = {
+        {"actionHTML", "HTML"},     {"actionPDF", "PDF"},          {"actionWordDocx", "Word (*.doc)"},
+        {"actionLaTeX", "LaTeX"}, {"actionLicenses", "Licenses"},
+    };
+    for (const auto &[name, fixed] : fixedTexts)
+        QCOMPARE(text(name), QString::fromLatin1(fixed));
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(text("actionNew"), QStringLiteral("New"));
 }
 
 void FrameTest::sidebarButtonHidesAndShowsLeftDocks()
