@@ -176,6 +176,25 @@ QFont languageFont(const QString &code)
     return QFont(QStringLiteral("Arial"), 10);
 }
 
+LanguageChoice languageChoice(const LangItem &selected, const QString &systemLocaleName)
+{
+    if (selected.isoCode != systemDefaultLanguageCode)
+        return {selected.qmFile, selected.isoCode, false};
+    const LangItem system = languageForLocale(languageList(), systemLocaleName);
+    return {system.qmFile, systemDefaultLanguageCode, system.isoCode.isEmpty()};
+}
+
+QString catalogueForStoredCode(const QString &storedCode, const QString &systemLocaleName)
+{
+    if (storedCode == systemDefaultLanguageCode)
+        return languageForLocale(languageList(), systemLocaleName).qmFile;
+    for (const LangItem &item : languageList()) {
+        if (item.isoCode == storedCode)
+            return item.qmFile;
+    }
+    return QString();
+}
+
 void setupInterfaceLanguage(QTranslator &translator)
 {
     qRegisterMetaType<LangItem>("LangItem");

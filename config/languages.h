@@ -47,6 +47,23 @@ QString systemLanguageCode();
 // The application font that suits the language, point size 10.
 QFont languageFont(const QString &code);
 
+// What a language choice in the configuration window does: the catalogue to
+// load and install (empty: leave the translators as they are) and the code
+// to store in IsoCode. Choosing "System Default" follows the system locale;
+// when no language fits it, systemUnsupported is set and English stays
+// until the next start.
+struct LanguageChoice {
+    QString qmFile;
+    QString storedCode;
+    bool systemUnsupported = false;
+};
+LanguageChoice languageChoice(const LangItem &selected, const QString &systemLocaleName);
+
+// The catalogue the configuration window installs when it is built, for the
+// stored IsoCode: the system locale's language for "System Default", else the
+// entry with exactly that code; empty when none fits.
+QString catalogueForStoredCode(const QString &storedCode, const QString &systemLocaleName);
+
 // Start-up: read IsoCode (deriving and storing it from the system locale
 // when missing), load that language's catalogue into the translator and set
 // the application font for it.

@@ -31,6 +31,7 @@ private slots:
     void firstStartStoresCodeFromSystemLocale();
     void storedCodeIsKept();
     void englishCatalogueIsComplete();
+    void configurationChoices();
 };
 
 void LanguagesTest::initTestCase()
@@ -213,6 +214,39 @@ void LanguagesTest::englishCatalogueIsComplete()
         if (context == QLatin1String("MainWindow"))
             QVERIFY2(!fixedTexts.contains(source), qPrintable(source + " must stay untranslated"));
     }
+}
+
+void LanguagesTest::configurationChoices()
+{
+    const LangItem german = ::findLanguage(languageList(), QStringLiteral("de"));
+    const LangItem systemDefault{QStringLiteral("System Default"), QString(), systemDefaultLanguageCode};
+
+    LanguageChoice choice = languageChoice(german, QStringLiteral("fr_FR"));
+    QCOMPARE(choice.qmFile, QStringLiteral(":/translations/German.qm"));
+    QCOMPARE(choice.storedCode, QStringLiteral("de"));
+    QVERIFY(!choice.systemUnsupported);
+
+    choice = languageChoice(systemDefault, QStringLiteral("en_GB"));
+    QCOMPARE(choice.qmFile, QStringLiteral(":/translations/English.qm"));
+    QCOMPARE(choice.storedCode, QStringLiteral("System Default"));
+    QVERIFY(!choice.systemUnsupported);
+
+    // "sy_XX" would match the "System Default" entry itself by its first
+    // two letters; only real languages are candidates.
+    for (const char *unsupported : {"xx_YY", "sy_XX"}) {
+        choice = languageChoice(systemDefault, QString::fromLatin1(unsupported));
+        QVERIFY2(choice.qmFile.isEmpty(), unsupported);
+        QCOMPARE(choice.storedCode, QStringLiteral("System Default"));
+        QVERIFY(choice.systemUnsupported);
+    }
+
+    QCOMPARE(catalogueForStoredCode(QStringLiteral("System Default"), QStringLiteral("ja_JP")),
+             QStringLiteral(":/translations/Japanese.qm"));
+    QCOMPARE(catalogueForStoredCode(QStringLiteral("pt-BR"), QStringLiteral("ja_JP")),
+             QStringLiteral(":/translations/Brazil.qm"));
+    // The configuration window matches stored codes exactly.
+    QCOMPARE(catalogueForStoredCode(QStringLiteral("zh-HK"), QStringLiteral("ja_JP")), QString());
+    QCOMPARE(catalogueForStoredCode(QStringLiteral("System Default"), QStringLiteral("xx_YY")), QString());
 }
 
 QTEST_MAIN(LanguagesTest)
