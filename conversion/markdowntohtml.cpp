@@ -247,48 +247,60 @@ bool isTableSeparatorRow(const QString &line)
 
 QString padTableBlocks(const QString &markdown)
 {
-    QVector<QStringView> lines;
     const QStringView text(markdown);
-    for (int start = 0;;) {
-        const int end = text.indexOf(QLatin1Char('\n'), start);
-        lines.append(text.mid(start, end < 0 ? -1 : end - start));
-        if (end < 0)
-            break;
-        start = end + 1;
-    }
-
-    QString out;
-    out.reserve(markdown.size() + 16);
-    bool lastOutputBlank = true;
-    auto put = [&](QStringView line, bool first) {
-        if (!first)
-            out.append(QLatin1Char('\n'));
-        out.append(line);
-        lastOutputBlank = isBlank(line);
-    };
-
+    // Offsets at which an empty line goes in; most documents need none and
+    // come back shared, without a copy.
+    QVector<int> insertions;
     FenceTracker fences;
-    for (int i = 0; i < lines.size();) {
-        const bool inFence = fences.feed(lines[i]);
-        const bool table = !inFence && i + 1 < lines.size() && canBeTableHeader(lines[i])
-            && leadingSpaces(lines[i + 1]) <= 3 && isTableSeparatorRow(lines[i + 1].toString());
+    int start = 0;
+    bool previousBlank = true;
+    auto lineEnd = [&](int from) {
+        const int end = text.indexOf(QLatin1Char('\n'), from);
+        return end < 0 ? int(text.size()) : end;
+    };
+    while (start <= text.size()) {
+        const int end = lineEnd(start);
+        const QStringView line = text.mid(start, end - start);
+        const bool inFence = fences.feed(line);
+        const int nextStart = end + 1;
+        bool table = false;
+        if (!inFence && nextStart <= text.size() && canBeTableHeader(line)) {
+            const QStringView delimiter = text.mid(nextStart, lineEnd(nextStart) - nextStart);
+            table = leadingSpaces(delimiter) <= 3 && isTableSeparatorRow(delimiter.toString());
+        }
         if (!table) {
-            put(lines[i], i == 0);
-            ++i;
+            previousBlank = isBlank(line);
+            start = nextStart;
             continue;
         }
-        if (!lastOutputBlank)
-            put(QStringView(), false);
-        put(lines[i], i == 0);
-        put(lines[i + 1], false);
-        int next = i + 2;
-        while (next < lines.size() && !isBlank(lines[next]) && lines[next].contains(QLatin1Char('|')))
-            put(lines[next++], false);
-        if (next < lines.size() && !isBlank(lines[next]))
-            put(QStringView(), false);
-        for (int j = i + 1; j < next; ++j)
-            fences.feed(lines[j]);
-        i = next;
+        if (!previousBlank)
+            insertions.append(start);
+        // The delimiter row, then the body rows: lines holding a "|".
+        int row = nextStart;
+        fences.feed(text.mid(row, lineEnd(row) - row));
+        row = lineEnd(row) + 1;
+        while (row <= text.size()) {
+            const QStringView body = text.mid(row, lineEnd(row) - row);
+            if (isBlank(body) || !body.contains(QLatin1Char('|')))
+                break;
+            fences.feed(body);
+            row = lineEnd(row) + 1;
+        }
+        if (row <= text.size() && !isBlank(text.mid(row, lineEnd(row) - row)))
+            insertions.append(row);
+        previousBlank = false;
+        start = row;
     }
+    if (insertions.isEmpty())
+        return markdown;
+    QString out;
+    out.reserve(markdown.size() + insertions.size());
+    int copied = 0;
+    for (const int at : insertions) {
+        out.append(text.mid(copied, at - copied));
+        out.append(QLatin1Char('\n'));
+        copied = at;
+    }
+    out.append(text.mid(copied));
     return out;
 }
