@@ -19,6 +19,7 @@ private slots:
     void unsetRolesKeepToolkitDefaults();
     void zoomSteps_data();
     void zoomSteps();
+    void repeatedStepsDoNotDrift();
 };
 
 void FrameLogicTest::paletteRoles_data()
@@ -112,6 +113,21 @@ void FrameLogicTest::zoomSteps()
     QCOMPARE(zoomedOut(factor), out);
     QCOMPARE(zoomPercentText(zoomedIn(factor)), inText);
     QCOMPARE(zoomPercentText(1), QStringLiteral("100"));
+}
+
+void FrameLogicTest::repeatedStepsDoNotDrift()
+{
+    // Exact comparisons: every step lands on the double nearest its decimal.
+    double factor = 1.0;
+    factor = zoomedOut(zoomedOut(factor));
+    QVERIFY(factor == 0.9);
+    QCOMPARE(QVariant(factor).toString(), QStringLiteral("0.9"));
+    for (int step = 0; step < 13; ++step)
+        factor = zoomedOut(factor);
+    QVERIFY(factor == 0.25);
+    for (int step = 0; step < 17; ++step)
+        factor = zoomedIn(factor);
+    QVERIFY(factor == 1.1);
 }
 
 QTEST_MAIN(FrameLogicTest)
