@@ -1,5 +1,6 @@
 // The converter's options, used directly without the editor's passes.
 #include "mdwriter/mdwriter.h"
+#include "mdwriter/nestinglimiter.h"
 
 #include <QtTest>
 
@@ -32,6 +33,9 @@ private slots:
     void narrowColumnsFallBackToTheHardLimit();
     void markersFollowTheOptions();
     void nestingDeeperThanTheLimitIsWrittenFlat();
+    void parseDepthLimitLeavesDocumentsAlone_data();
+    void parseDepthLimitLeavesDocumentsAlone();
+    void parseDepthLimitCutsOnlyTheExcess();
 };
 
 void MdwriterTest::defaultsWrapAtEighty()
@@ -78,6 +82,35 @@ void MdwriterTest::nestingDeeperThanTheLimitIsWrittenFlat()
                      "</blockquote></blockquote>",
                      options),
              QString("> > deep\n"));
+}
+
+void MdwriterTest::parseDepthLimitLeavesDocumentsAlone_data()
+{
+    QTest::addColumn<QString>("html");
+    QString items;
+    for (int i = 0; i < 50; ++i)
+        items += "<li>item <p>para <td>cell ";
+    QTest::newRow("unclosed items, paragraphs and cells do not pile up") << "<ul>" + items + "</ul>";
+    QTest::newRow("tags in comments, scripts and attributes")
+        << "<!-- <div><div><div><div> --><script>'<div><div><div><div>'</script>"
+           "<a title=\"<div><div><div><div>\">x</a><textarea><b><b><b><b></textarea>";
+    QTest::newRow("closed elements") << QString("<div><span>x</span></div>").repeated(100);
+    QTest::newRow("void and self-closing elements") << QString("<br><img src=x><input><col><svg/>").repeated(20);
+}
+
+void MdwriterTest::parseDepthLimitLeavesDocumentsAlone()
+{
+    QFETCH(QString, html);
+    std::string out = "untouched";
+    QVERIFY(!mdwriter::limitNesting(html.toStdString(), 3, out));
+    QCOMPARE(out, std::string("untouched"));
+}
+
+void MdwriterTest::parseDepthLimitCutsOnlyTheExcess()
+{
+    std::string out;
+    QVERIFY(mdwriter::limitNesting("<div>a<div>b<span>c<em>d</em>e</span>f</div>g</div>h", 2, out));
+    QCOMPARE(out, std::string("<div>a<div>bcdef</div>g</div>h"));
 }
 
 QTEST_GUILESS_MAIN(MdwriterTest)
