@@ -326,6 +326,14 @@ TreeConverter::Role TreeConverter::enter(const GumboNode *node, Frame &frame)
     if (!isBlockTag(tag))
         return enterInlineElement(node, frame);
 
+    if (m_inlineOwner == InlineOwner::Explicit && m_inlineDepth == 0
+        && m_inline.kind() == InlineBuffer::Kind::Paragraph) {
+        // A block inside a paragraph (the page puts its tables in one)
+        // splits the paragraph and stays a block.
+        m_inline.finish();
+        m_blocks.paragraph(m_inline);
+        m_inlineOwner = InlineOwner::None;
+    }
     if (flattensBlocks()) {
         // A block inside inline content (a list in a table cell, a div in a
         // link): its text joins the surrounding line.
@@ -488,8 +496,10 @@ void TreeConverter::exit(const Frame &frame)
         m_inline.appendSpace();
         break;
     case Role::Paragraph:
-        m_inline.finish();
-        m_blocks.paragraph(m_inline);
+        if (m_inlineOwner != InlineOwner::None) {
+            m_inline.finish();
+            m_blocks.paragraph(m_inline);
+        }
         m_inlineOwner = InlineOwner::None;
         break;
     case Role::Heading:

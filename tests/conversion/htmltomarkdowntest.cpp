@@ -62,6 +62,10 @@ void HtmlToMarkdownTest::convertsPageHtml_data()
     QTest::newRow("struck text glued to words and CJK") << "<p>a<del>x</del>b 中<del>删</del>文</p>"
                                                          << "a~~x~~b 中~~删~~文\n";
     QTest::newRow("spaces move outside delimiters") << "<p>a<del> x </del>b<em> y</em></p>" << "a ~~x~~ b *y*\n";
+    QTest::newRow("table the page wrapped in a paragraph")
+        << "<p>before</p><p><table><thead><tr><th>a</th></tr></thead><tbody><tr><td>1</td></tr></tbody></table></p>"
+           "<p>text<table><tr><td>2</td></tr></table>after</p>"
+        << "before\n\n| a |\n| --- |\n| 1 |\n\ntext\n\n| 2 |\n| --- |\n\nafter\n";
     QTest::newRow("task items") << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" checked>done</li>"
                                    "<li class=\"task-list-item\"><input type=\"checkbox\">open</li></ul>"
                                 << "- [x] done\n- [ ] open\n";
