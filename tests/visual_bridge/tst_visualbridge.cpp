@@ -1,3 +1,4 @@
+#include "app/settings.h"
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "mainwindow/mainwindow.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QSettings>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFile>
@@ -98,6 +101,7 @@ private slots:
     void cleanup();
 
     void startupDocumentSurvivesSwitchesAndSave();
+    void saveRightAfterOpeningWritesTheOpenedDocument();
     void editsMarkTheDocumentFromTheShownSurfaceOnly();
     void pastedHtmlIsReducedToMarkdown();
     void pastedTextShowsMarkupLiterally();
@@ -105,6 +109,8 @@ private slots:
     void linksGoToTheShownEditor();
     void pageThatGivesNoHtmlNeverEmptiesTheFile();
     void pageNeverNavigatesAway();
+    void dropIsPastedAtTheSelection();
+    void themesFollowTheSettings();
 
 private:
     void openWindow(const QString &path);
@@ -219,6 +225,23 @@ void TestVisualBridge::startupDocumentSurvivesSwitchesAndSave()
     QVERIFY(saved.contains(QLatin1String("```zzlang\nlet x = <y> && z;\n```")));
     QVERIFY(saved.contains(QLatin1String("[ ] open task")));
     QVERIFY(saved.contains(QLatin1String("[x] done task")));
+}
+
+void TestVisualBridge::saveRightAfterOpeningWritesTheOpenedDocument()
+{
+    const QString first = folder.filePath(QStringLiteral("first.md"));
+    const QString second = folder.filePath(QStringLiteral("second.md"));
+    writeFile(first, QStringLiteral("# First\n\nold text\n"));
+    writeFile(second, QStringLiteral("# Second\n\nnew text with $x^2$\n"));
+    openWindow(first);
+    QTRY_VERIFY(pageHtml().contains(QLatin1String("old text")));
+
+    // The document reaches the page through the bridge, the read-back
+    // through a script run: the read-back must not overtake the document.
+    QVERIFY(window->openFile(second));
+    action(QStringLiteral("actionSave"))->trigger();
+    const QString saved = readFile(second);
+    QVERIFY2(saved.startsWith(QLatin1String("# Second\n\nnew text with $x^2$")), qPrintable(saved));
 }
 
 void TestVisualBridge::editsMarkTheDocumentFromTheShownSurfaceOnly()
@@ -358,6 +381,53 @@ void TestVisualBridge::pageNeverNavigatesAway()
     QTRY_COMPARE(urlCatcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.com/new"))});
     QCOMPARE(view->page()->url(), pageUrl);
     QVERIFY(pageHtml().contains(QLatin1String("CodeMirror")));
+}
+
+void TestVisualBridge::dropIsPastedAtTheSelection()
+{
+    openWindow(QString());
+    placeCaretAtEnd();
+    QMimeData mime;
+    mime.setText(QStringLiteral("dropped <i>words</i>"));
+    const QPoint centre = view->rect().center();
+    QSignalSpy pastes(content, &Content::dealCopySignal);
+    // A drop arrives only where the drag has entered.
+    QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &drop);
+    QCOMPARE(pastes.count(), 1);
+    QTRY_VERIFY(pageHtml().contains(QLatin1String("dropped &lt;i&gt;words&lt;/i&gt;")));
+}
+
+void TestVisualBridge::themesFollowTheSettings()
+{
+    // Page themes are style sheets in the "themes" folder beside the program.
+    const QString themes = QCoreApplication::applicationDirPath() + QStringLiteral("/themes");
+    QVERIFY(QDir().mkpath(themes));
+    writeFile(themes + QStringLiteral("/bridge-test-red.css"), QStringLiteral("#bodyeditor { color: rgb(200, 0, 0); }"));
+    writeFile(themes + QStringLiteral("/bridge-test-blue.css"), QStringLiteral("#bodyeditor { color: rgb(0, 0, 200); }"));
+    appSettings().setValue(QStringLiteral("cssfile"), QStringLiteral("bridge-test-red"));
+    appSettings().setValue(QStringLiteral("codeBlockStyle"), QStringLiteral("default"));
+
+    openWindow(QString());
+    const QString colour = QStringLiteral("getComputedStyle(document.getElementById('bodyeditor')).color");
+    QTRY_COMPARE(runPageScript(view->page(), colour).toString(), QStringLiteral("rgb(200, 0, 0)"));
+
+    appSettings().setValue(QStringLiteral("cssfile"), QStringLiteral("bridge-test-blue"));
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "changeCssTheme"));
+    QTRY_COMPARE(runPageScript(view->page(), colour).toString(), QStringLiteral("rgb(0, 0, 200)"));
+
+    appSettings().setValue(QStringLiteral("codeBlockStyle"), QStringLiteral("monokai"));
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "changeCodeMirrorStyle"));
+    QTRY_COMPARE(runPageScript(view->page(), QStringLiteral("cmThemeName")).toString(), QStringLiteral("monokai"));
+    QCOMPARE(runPageScript(view->page(), QStringLiteral("document.getElementById('cmthemecss').getAttribute('href')"))
+                 .toString(),
+             QStringLiteral("qrc:/codemirror/theme/monokai.css"));
+
+    appSettings().remove(QStringLiteral("cssfile"));
+    appSettings().remove(QStringLiteral("codeBlockStyle"));
 }
 
 int main(int argc, char *argv[])
