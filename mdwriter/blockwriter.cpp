@@ -25,6 +25,22 @@ bool canStartContinuationLine(char c)
     return !(c >= '0' && c <= '9') && std::strchr("#>-+*=|:`~_", c) == nullptr;
 }
 
+// Text that shows nothing: spaces and no-break spaces (the page keeps one
+// in its last, empty paragraph). Markdown has no empty paragraph.
+bool isInvisible(std::string_view md)
+{
+    for (std::size_t i = 0; i < md.size(); ++i) {
+        if (md[i] == ' ')
+            continue;
+        if (md.substr(i, 2) == "\xC2\xA0") {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 BlockWriter::BlockWriter(const Options &options)
@@ -204,7 +220,7 @@ void BlockWriter::writeWrapped(std::string_view text, const std::vector<std::siz
 
 void BlockWriter::paragraph(const InlineBuffer &text)
 {
-    if (text.isEmpty())
+    if (isInvisible(text.markdown()))
         return;
     beginBlock(Block::Paragraph);
     const std::string &md = text.markdown();

@@ -57,6 +57,10 @@ void HtmlToMarkdownTest::convertsPageHtml_data()
     QTest::newRow("code block from the page, bare language, no final line feed")
         << "<pre contenteditable=\"false\"><code class=\"python\">def f():\n    return 1</code></pre>"
         << "```python\ndef f():\n    return 1\n```\n";
+    QTest::newRow("code block whose lines the page set as innerText")
+        << "<pre><code class=\"js\">a();<br>  b();<br><br>c();</code></pre>" << "```js\na();\n  b();\n\nc();\n```\n";
+    QTest::newRow("the page's trailing empty paragraph")
+        << "<h1>T</h1><p>text</p><p>&nbsp;</p>" << "# T\n\ntext\n";
     QTest::newRow("code with backtick fences inside")
         << "<pre><code>```\nx\n```\n</code></pre>" << "````\n```\nx\n```\n````\n";
     QTest::newRow("struck text glued to words and CJK") << "<p>a<del>x</del>b 中<del>删</del>文</p>"
