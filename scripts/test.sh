@@ -7,4 +7,8 @@ bash scripts/build.sh
 build=${BUILD_DIR:-build}
 # The round-trip suite reads the CommonMark examples from this npm package.
 npm install --no-audit --no-fund --silent --prefix "$build/npm" commonmark-spec@0.31.2
-exec dbus-run-session -- bash scripts/test-session.sh "$build"
+status=0
+dbus-run-session -- bash scripts/test-session.sh "$build" || status=$?
+# The round-trip suite's survival counts, after CTest's summary.
+grep -h '^roundtrip:' "$build/Testing/Temporary/LastTest.log" 2>/dev/null || true
+exit "$status"
