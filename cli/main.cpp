@@ -10,6 +10,11 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 constexpr const char *kUsage =
@@ -59,6 +64,11 @@ int main(int argc, char *argv[])
     if (argc - arg > 1 || (arg < argc && argv[arg][0] == '-' && argv[arg][1] != '\0'))
         return usage();
     const char *path = arg < argc && std::strcmp(argv[arg], "-") != 0 ? argv[arg] : nullptr;
+#ifdef Q_OS_WIN
+    // Bytes in and out as they are: no line-ending translation.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
 
     QString text;
     {
