@@ -285,15 +285,20 @@ bool TreeConverter::flattensBlocks() const
     return m_inlineOwner == InlineOwner::Explicit || m_inlineDepth > 0;
 }
 
+void TreeConverter::openStrayItem()
+{
+    // Content straight inside a list, outside any item, goes into an item
+    // of its own.
+    if (!m_stack.empty() && m_stack.back().role == Role::List && !m_stack.back().strayItemOpen) {
+        m_blocks.openItem();
+        m_stack.back().strayItemOpen = true;
+    }
+}
+
 InlineBuffer &TreeConverter::ensureInline()
 {
     if (m_inlineOwner == InlineOwner::None) {
-        // Content straight inside a list, outside any item, goes into an
-        // item of its own.
-        if (!m_stack.empty() && m_stack.back().role == Role::List && !m_stack.back().strayItemOpen) {
-            m_blocks.openItem();
-            m_stack.back().strayItemOpen = true;
-        }
+        openStrayItem();
         m_inline = InlineBuffer(InlineBuffer::Kind::Paragraph);
         m_inlineOwner = InlineOwner::Implicit;
     }
@@ -370,7 +375,7 @@ TreeConverter::Role TreeConverter::enter(const GumboNode *node, Frame &frame)
     if (tag == GUMBO_TAG_LI && listItem)
         closeStrayItem();
     else if (tag != GUMBO_TAG_LI && !m_stack.empty() && m_stack.back().role == Role::List)
-        ensureInline(), flushImplicitParagraph();
+        openStrayItem();
     flushImplicitParagraph();
 
     const bool canNest = m_blocks.depth() < m_options.maxNesting;

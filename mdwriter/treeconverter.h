@@ -61,6 +61,7 @@ private:
     bool flattensBlocks() const;
     InlineBuffer &ensureInline();
     void flushImplicitParagraph();
+    void openStrayItem();
     void closeStrayItem();
 
     void writeCodeBlock(const GumboNode *pre);
