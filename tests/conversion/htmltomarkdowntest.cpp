@@ -1,6 +1,10 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -25,6 +29,7 @@ private slots:
     void convertsPageHtml_data();
     void convertsPageHtml();
     void formulasKeepTheirSourceAcrossSaves();
+    void formulasTypesetByKatexComeBackAsTheirSource();
     void equationsToTexIsLinearAndLeavesBrokenMarkupAlone();
     void clipboardHtml_data();
     void clipboardHtml();
@@ -99,6 +104,39 @@ void HtmlToMarkdownTest::formulasKeepTheirSourceAcrossSaves()
         current = htmlToMarkdown(html);
         QCOMPARE(current, markdown);
     }
+}
+
+void HtmlToMarkdownTest::formulasTypesetByKatexComeBackAsTheirSource()
+{
+    // The page's own typesetter (KaTeX from the Debian package, run by
+    // Node.js) renders each formula into its element, as the page does.
+    const QString katex = QStringLiteral("/usr/share/javascript/katex/katex.min.js");
+    QVERIFY2(QFile::exists(katex), "libjs-katex is not installed");
+    const QStringList sources = {"\\frac{a}{b} < c \\\\ d", "\\begin{matrix} a & b \\\\ c & d \\end{matrix}",
+                                 "x_1^{2} \\le \\sqrt[3]{y}", "\\frac{", "\\$5"};
+    QProcess node;
+    node.start("node", {"-e", "const k = require(process.argv[1]);"
+                              "const tex = JSON.parse(process.argv[2]);"
+                              "console.log(JSON.stringify(tex.map(t => k.renderToString(t, {throwOnError: false}))));",
+                        katex, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(sources)).toJson())});
+    QVERIFY2(node.waitForFinished(60000) && node.exitCode() == 0, node.readAllStandardError().constData());
+    const QJsonArray rendered = QJsonDocument::fromJson(node.readAllStandardOutput()).array();
+    QCOMPARE(rendered.size(), sources.size());
+
+    QString markdown;
+    for (int i = 0; i < sources.size(); ++i)
+        markdown += (i % 2 == 0 ? "$" : "$$") + sources[i] + (i % 2 == 0 ? "$" : "$$") + "\n\n";
+    QString html = markdownToHtml(markdown);
+    QCOMPARE(html.count("<x-equation"), sources.size());
+    // Replace each formula's text by its typeset rendering.
+    int from = 0;
+    for (const QJsonValue &typeset : rendered) {
+        const int open = html.indexOf('>', html.indexOf("<x-equation", from)) + 1;
+        const int close = html.indexOf("</x-equation>", open);
+        html.replace(open, close - open, typeset.toString());
+        from = open + typeset.toString().size();
+    }
+    QCOMPARE(htmlToMarkdown(html), markdown.chopped(1));
 }
 
 void HtmlToMarkdownTest::equationsToTexIsLinearAndLeavesBrokenMarkupAlone()
