@@ -5,8 +5,9 @@
 #include <string>
 
 // The visual editor's HTML (or HTML from the clipboard) to Markdown in the
-// dialect that markdownToHtml reads; markdownToHtml(htmlToMarkdown(h))
-// renders h again.
+// dialect that markdownToHtml reads. For HTML h that markdownToHtml made,
+// markdownToHtml(htmlToMarkdown(h)) is h again, up to the white space that
+// HTML ignores, and converting that once more changes nothing.
 QString htmlToMarkdown(const QString &html);
 
 // Replaces every formula that the page typeset with KaTeX by a bare

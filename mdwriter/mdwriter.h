@@ -10,9 +10,10 @@
 namespace mdwriter {
 
 struct Options {
-    // Paragraph lines are wrapped at the last break opportunity before
-    // softBreak columns; a line with none there breaks at the first one
-    // before hardBreak, and runs longer only when it has no opportunity.
+    // Paragraph lines are wrapped at the last break opportunity (a space
+    // where a new line cannot start a block) within softBreak columns; a
+    // line with none there breaks at the last one within hardBreak, and
+    // runs longer only when it has none before that either.
     std::size_t softBreak = 80;
     std::size_t hardBreak = 100;
     // False keeps every paragraph on one line.
