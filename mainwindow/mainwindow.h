@@ -154,7 +154,6 @@ private:
     void warnTextUnavailable();
     std::optional<QString> firstOutlineHeading() const;
 
-    QString selectedFolder;
     QVector<QAction *> recentFileActions;
     static constexpr int recentFileSlots = 6;
     // Line ends, byte-order mark and encoding the document's file uses.

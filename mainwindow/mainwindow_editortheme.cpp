@@ -18,7 +18,10 @@ void MainWindow::applyEditorTheme()
 
     QFont font(theme.value(QStringLiteral("fontFamily")).toString());
     font.setFixedPitch(true);
-    font.setPointSize(theme.value(QStringLiteral("defaultFontSize")).toInt());
+    // A missing or non-positive size keeps the font's own.
+    const int pointSize = theme.value(QStringLiteral("defaultFontSize")).toInt();
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
     font.setHintingPreference(QFont::PreferFullHinting);
     sourceEditor->setFont(font);
 

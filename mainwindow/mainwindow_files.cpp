@@ -277,7 +277,6 @@ void MainWindow::onSelectFolder()
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
-    selectedFolder = folder;
     fileTree->clear();
     auto *top = new QTreeWidgetItem(fileTree, {nativePath(folder)});
     top->setData(0, Qt::UserRole, folder);
