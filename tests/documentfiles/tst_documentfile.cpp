@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,6 +125,21 @@ private slots:
         QCOMPARE(document.text, QStringLiteral("x\ny\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.md")});
     }
+
+#ifdef Q_OS_UNIX
+    // A document opened through a link is saved into the file it points to.
+    void writeThroughLinkKeepsLink()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.md"));
+        const QString link = dir.filePath(QStringLiteral("link.md"));
+        writeAll(target, "old\n");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(writeDocumentFile(link, QStringLiteral("new\n"), DocumentFormat()).ok);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(target), QByteArray("new\n"));
+    }
+#endif
 
     void failuresCarryReason()
     {
