@@ -186,9 +186,10 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
 
 void MainWindow::toggleEditorTab()
 {
+    QDockWidget *other = isVisualEditorActive() ? editorDock : webViewDock;
+    // An editor dock the user closed comes back to its tab: the window has
+    // no other way to reopen it.
+    other->show();
     // Raising a tab emits tabifiedDockWidgetActivated, like a click on it.
-    if (isVisualEditorActive())
-        editorDock->raise();
-    else
-        webViewDock->raise();
+    other->raise();
 }

@@ -479,6 +479,13 @@ void FrameTest::ctrlSlashSwitchesEditorTabs()
 
     release(Qt::ControlModifier, false);
     QTRY_VERIFY(window->isVisualEditorActive());
+
+    // A closed editor dock is brought back by the shortcut.
+    window->editorDock->close();
+    release(Qt::ControlModifier, false);
+    QTRY_VERIFY(!window->isVisualEditorActive());
+    QVERIFY(window->editorDock->isVisible());
+    QCOMPARE(window->tabifiedDockWidgets(window->editorDock), QList<QDockWidget *>{window->webViewDock});
 }
 
 void FrameTest::ctrlSlashFromThePageCarriesItsText()
