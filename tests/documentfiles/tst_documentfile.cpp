@@ -150,10 +150,12 @@ private slots:
         QVERIFY(!written.ok);
         QVERIFY(!written.error.isEmpty());
 
-        FileResult read;
-        QVERIFY(readDocumentFile(missing, &read).text.isEmpty());
-        QVERIFY(!read.ok);
-        QVERIFY(!read.error.isEmpty());
+        for (const QString &unreadable : {missing, dir.path()}) {
+            FileResult read;
+            QVERIFY(readDocumentFile(unreadable, &read).text.isEmpty());
+            QVERIFY2(!read.ok, qPrintable(unreadable));
+            QVERIFY(!read.error.isEmpty());
+        }
     }
 
 #ifdef Q_OS_UNIX
