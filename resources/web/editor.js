@@ -30,13 +30,17 @@ function loadDocument(html) {
 }
 
 // A copy of the node fit for conversion: code-block wrappers become pre/code
-// pairs holding the editors' current text, everything else is copied as is.
+// pairs holding the editors' current text, typeset formulas keep only their
+// TeX annotation (all that conversion reads, and a fraction of the size of
+// the typeset form), everything else is copied as is.
 function serializableCopy(node) {
     if (node.nodeType !== Node.ELEMENT_NODE)
         return node.cloneNode(false);
     if (node.classList.contains('cm-editor-wrapper') && node.cmInstance)
         return codeBlockAsPre(node);
-    if (!node.querySelector('.cm-editor-wrapper'))
+    if (node.localName === 'x-equation')
+        return formulaAsTexAnnotation(node);
+    if (!node.querySelector('.cm-editor-wrapper, x-equation'))
         return node.cloneNode(true);
     var copy = node.cloneNode(false);
     for (var child = node.firstChild; child; child = child.nextSibling)

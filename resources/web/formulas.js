@@ -9,15 +9,40 @@ function renderFormula(element, tex) {
     }
 }
 
+// Documents repeat many short formulas ($x$, $n$, ...); each distinct TeX
+// is typeset once and the others get a copy, which is far cheaper.
 function renderAllFormulas(root) {
+    var typeset = new Map();
     var formulas = root.querySelectorAll('x-equation');
-    for (var i = 0; i < formulas.length; ++i)
-        renderFormula(formulas[i], formulas[i].textContent);
+    for (var i = 0; i < formulas.length; ++i) {
+        var equation = formulas[i];
+        var tex = equation.textContent;
+        var earlier = typeset.get(tex);
+        if (earlier) {
+            equation.textContent = '';
+            equation.appendChild(earlier.cloneNode(true));
+        } else {
+            renderFormula(equation, tex);
+            if (equation.childNodes.length === 1)
+                typeset.set(tex, equation.firstChild);
+        }
+    }
 }
 
 function formulaSource(equation) {
     var annotation = equation.querySelector('annotation[encoding="application/x-tex"]');
     return annotation ? annotation.textContent : equation.textContent;
+}
+
+// The formula element with its TeX annotation as the only content; a
+// formula KaTeX could not typeset (no annotation) is copied as it is.
+function formulaAsTexAnnotation(equation) {
+    var annotation = equation.querySelector('annotation[encoding="application/x-tex"]');
+    if (!annotation)
+        return equation.cloneNode(true);
+    var copy = equation.cloneNode(false);
+    copy.appendChild(annotation.cloneNode(true));
+    return copy;
 }
 
 function formulaAtWidgetPoint(x, y) {
