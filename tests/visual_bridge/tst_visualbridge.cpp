@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -339,12 +340,30 @@ void TestVisualBridge::linksGoToTheShownEditor()
     QTRY_VERIFY(pageHtml().contains(QLatin1String("href=\"https://example.com/a\"")));
     QVERIFY(pageHtml().contains(QLatin1String(">https://example.com/a</a>")));
 
+    // Remove Link takes the link off the selected text and keeps the text.
+    runPageScript(view->page(), QStringLiteral(
+        "var range = document.createRange(); range.selectNodeContents(document.querySelector('#bodyeditor a'));"
+        "var selection = window.getSelection(); selection.removeAllRanges(); selection.addRange(range); true"));
+    action(QStringLiteral("actionUnlink"))->trigger();
+    QTRY_VERIFY(!pageHtml().contains(QLatin1String("<a ")));
+    QVERIFY(pageHtml().contains(QLatin1String("https://example.com/a")));
+
     sourceDock->raise();
     QTRY_VERIFY(!window->isVisualEditorActive());
     source->setFocus();
     source->moveCursor(QTextCursor::End);
     emit content->dealLinkSignal(link);
     QVERIFY(source->toPlainText().endsWith(QLatin1String("[](https://example.com/a)")));
+
+    // Insert Link in the source editor offers its selection as the text.
+    source->setPlainText(QStringLiteral("pick me"));
+    source->selectAll();
+    action(QStringLiteral("actionLink"))->trigger();
+    QPointer<QWidget> linkWindow = content->linkWindow;
+    QVERIFY(linkWindow);
+    QCOMPARE(linkWindow->findChildren<QLineEdit *>().value(0)->text(), QStringLiteral("pick me"));
+    linkWindow->close();
+    QTRY_VERIFY(!linkWindow);
 }
 
 void TestVisualBridge::pageThatGivesNoHtmlNeverEmptiesTheFile()
