@@ -1,6 +1,5 @@
 #include "update/dialoglicense.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QTextBrowser>
 #include <QTextStream>
@@ -10,7 +9,8 @@ DialogLicense::DialogLicense(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DialogLicense"));
     resize(640, 480);
-    setWindowTitle(tr("Licenses"));
+    // Like the Licenses action, the title is the same in every language.
+    setWindowTitle(QStringLiteral("Licenses"));
     browser = new QTextBrowser(this);
     browser->setOpenExternalLinks(true);
     browser->setHtml(licensesPage());
@@ -26,11 +26,4 @@ QString DialogLicense::licensesPage()
     QTextStream stream(&page);
     stream.setCodec("UTF-8");
     return stream.readAll();
-}
-
-void DialogLicense::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        setWindowTitle(tr("Licenses"));
 }

@@ -15,9 +15,6 @@ public:
     // The page's text, empty when the resource cannot be read.
     static QString licensesPage();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     QTextBrowser *browser = nullptr;
 };

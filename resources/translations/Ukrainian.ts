@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
-    <name>DialogLicense</name>
-    <message>
-        <source>Licenses</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>HyperlinkWindow</name>
     <message>
         <source>Set Hyperlink</source>
