@@ -87,6 +87,44 @@ private slots:
         QCOMPARE(gutterBackground(editor), QColor("#F0F0F0"));
     }
 
+    void wrappedParagraphCarriesOneNumber()
+    {
+        writeCurrentTheme(QStringLiteral("ink"),
+                          {{"lineNumberBackground", "#ffffff"}, {"lineNumberColor", "#ff0000"}});
+        QPlainTextEditEx editor;
+        editor.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        editor.resize(160, 400);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setPlainText(QString(QStringLiteral("word ")).repeated(30) + QStringLiteral("\nnext"));
+        const QTextBlock second = editor.document()->lastBlock();
+        // The gutter and the text area share their vertical coordinates.
+        const int secondTop = editor.cursorRect(QTextCursor(second)).top();
+        const int lineHeight = editor.fontMetrics().height();
+        QVERIFY(secondTop > 2 * lineHeight);
+
+        QWidget *gutter = gutterOf(editor);
+        gutter->repaint();
+        const QImage image = gutter->grab().toImage();
+        QList<int> inkedRows;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.red() > 200 && pixel.green() < 150) {
+                    inkedRows.append(y);
+                    break;
+                }
+            }
+        }
+        QVERIFY(!inkedRows.isEmpty());
+        // Ink for "1" on the first visual line, nothing beside the wrapped
+        // lines, then "2" at the second paragraph.
+        for (int row : qAsConst(inkedRows))
+            QVERIFY2(row < lineHeight || (row >= secondTop && row < secondTop + lineHeight),
+                     qPrintable(QString::number(row)));
+        QVERIFY(inkedRows.last() >= secondTop);
+    }
+
     void toggleIndent_data()
     {
         QTest::addColumn<QString>("text");
