@@ -3,6 +3,7 @@
 // against real files in temporary folders.
 #include "app/settings.h"
 #include "mainwindow/mainwindow.h"
+#include "sourceeditor/editorthemes.h"
 #include "sourceeditor/qplaintexteditex.h"
 
 #include <QAbstractButton>
@@ -156,6 +157,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         // Nothing but the test's own questions may pop up.
         appSettings().setValue(QStringLiteral("associationChecked"), true);
+        installBuiltinThemes();
     }
 
     void init()
@@ -176,6 +178,16 @@ private slots:
         MessageBoxAnswerer discard({QMessageBox::Yes});
         window.reset();
         folder.reset();
+    }
+
+    void editorTakesThemeAtStart()
+    {
+        // The built-in light theme.
+        QCOMPARE(editor()->font().family(), QStringLiteral("Consolas"));
+        QCOMPARE(editor()->font().pointSize(), 12);
+        QCOMPARE(editor()->palette().color(QPalette::Base), QColor("#FDF6E3"));
+        QCOMPARE(editor()->palette().color(QPalette::Text), QColor("#000000"));
+        QCOMPARE(editor()->frameShape(), QFrame::NoFrame);
     }
 
     void lineEndsSurviveOpenAndSave()
