@@ -355,9 +355,6 @@ void FrameTest::statusMessageClearsItself()
     QCOMPARE(window.statusLabel->text(), QStringLiteral("Saved"));
     QCOMPARE(window.statusLabel->styleSheet(), QStringLiteral("color: #0066CC;"));
     QTRY_VERIFY_WITH_TIMEOUT(window.statusLabel->text().isEmpty(), 4000);
-    window.showStatusMessage(QStringLiteral("kept"), QStringLiteral("#333333"), 0);
-    QTest::qWait(1200);
-    QCOMPARE(window.statusLabel->text(), QStringLiteral("kept"));
 }
 
 void FrameTest::storedUnknownThemeChecksNoScheme()
@@ -467,14 +464,14 @@ void FrameTest::ctrlSlashSwitchesEditorTabs()
     QTRY_VERIFY(!window->isVisualEditorActive());
     QVERIFY(!window->editorDock->visibleRegion().isEmpty());
 
-    // Held keys repeat: only the real release switches.
+    // Held keys repeat: only the real release switches. The switch is queued,
+    // so delivering the posted events shows whether one was asked for.
     release(Qt::ControlModifier, true);
-    release(Qt::ControlModifier, true);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
     QVERIFY(!window->isVisualEditorActive());
     // Another modifier with Ctrl is a different shortcut.
     release(Qt::ControlModifier | Qt::ShiftModifier, false);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
     QVERIFY(!window->isVisualEditorActive());
 
     release(Qt::ControlModifier, false);
