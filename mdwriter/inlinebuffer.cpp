@@ -90,7 +90,7 @@ void InlineBuffer::appendWord(std::string_view word)
     if (lineStart && m_kind == Kind::Paragraph)
         escapeLineStart(m_out, at);
     m_atLineStart = false;
-    m_endsWithHardBreak = false;
+    m_trailingHardBreaks = 0;
 }
 
 void InlineBuffer::appendSpace()
@@ -105,7 +105,7 @@ void InlineBuffer::appendLiteral(std::string_view markdown)
     flushPending();
     m_out.append(markdown);
     m_atLineStart = false;
-    m_endsWithHardBreak = false;
+    m_trailingHardBreaks = 0;
 }
 
 void InlineBuffer::appendLinkStart()
@@ -120,7 +120,7 @@ void InlineBuffer::appendLinkStart()
     }
     m_out.push_back('[');
     m_atLineStart = false;
-    m_endsWithHardBreak = false;
+    m_trailingHardBreaks = 0;
 }
 
 void InlineBuffer::appendLinkEnd(std::string_view tail)
@@ -128,7 +128,7 @@ void InlineBuffer::appendLinkEnd(std::string_view tail)
     m_out.push_back(']');
     m_out.append(tail);
     m_atLineStart = false;
-    m_endsWithHardBreak = false;
+    m_trailingHardBreaks = 0;
 }
 
 void InlineBuffer::openDelimiter(std::string_view delimiter)
@@ -142,13 +142,18 @@ void InlineBuffer::closeDelimiter(std::string_view delimiter)
         m_pendingOpeners.pop_back();
         return;
     }
+    // A closer goes before line breaks that end the span: at the start of
+    // the next line it could not close.
+    const std::size_t at = m_out.size() - 2 * m_trailingHardBreaks;
     if (!m_openPositions.empty()) {
-        m_spans.push_back({m_openPositions.back(), m_out.size(), delimiter.size(), delimiter.front()});
+        m_spans.push_back({m_openPositions.back(), at, delimiter.size(), delimiter.front()});
         m_openPositions.pop_back();
     }
-    m_out.append(delimiter);
+    m_out.insert(at, delimiter);
+    if (m_trailingHardBreaks > 0)
+        return;
     m_atLineStart = false;
-    m_endsWithHardBreak = false;
+    m_trailingHardBreaks = 0;
 }
 
 void InlineBuffer::appendHardBreak()
@@ -158,18 +163,16 @@ void InlineBuffer::appendHardBreak()
         return;
     }
     m_pendingSpace = false;
-    if (m_out.empty() || m_atLineStart)
-        return;
     m_out.append("\\\n");
     m_atLineStart = true;
-    m_endsWithHardBreak = true;
+    ++m_trailingHardBreaks;
 }
 
 void InlineBuffer::finish()
 {
-    if (m_endsWithHardBreak)
-        m_out.resize(m_out.size() - 2);
-    m_endsWithHardBreak = false;
+    // The parser ignores line breaks at the end of a paragraph.
+    m_out.resize(m_out.size() - 2 * m_trailingHardBreaks);
+    m_trailingHardBreaks = 0;
     m_pendingOpeners.clear();
     m_pendingSpace = false;
     removeUnreadableSpans();
@@ -248,7 +251,7 @@ void InlineBuffer::flushPending()
         m_openPositions.push_back(m_out.size());
         m_out.append(opener);
         m_atLineStart = false;
-        m_endsWithHardBreak = false;
+        m_trailingHardBreaks = 0;
     }
     m_pendingOpeners.clear();
 }

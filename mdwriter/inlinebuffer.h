@@ -70,7 +70,7 @@ private:
     std::vector<Span> m_spans;
     bool m_pendingSpace = false;
     bool m_atLineStart = true;
-    bool m_endsWithHardBreak = false;
+    std::size_t m_trailingHardBreaks = 0;
 };
 
 } // namespace mdwriter

@@ -1,5 +1,6 @@
 #include "mdwriter/mdwriter.h"
 
+#include "mdwriter/controlcharacters.h"
 #include "mdwriter/nestinglimiter.h"
 #include "mdwriter/treeconverter.h"
 
@@ -11,8 +12,10 @@ std::string convert(const std::string &html, const Options &options)
 {
     // Far deeper than any document; only pathological input is cut down.
     constexpr std::size_t kMaxParseDepth = 512;
+    std::string referenced;
+    const std::string &withReferences = referenceControlCharacters(html, referenced) ? referenced : html;
     std::string limited;
-    const std::string &input = limitNesting(html, kMaxParseDepth, limited) ? limited : html;
+    const std::string &input = limitNesting(withReferences, kMaxParseDepth, limited) ? limited : withReferences;
 
     GumboOptions parseOptions = kGumboDefaultOptions;
     // Parse errors are of no use here; not recording them saves memory.

@@ -600,9 +600,9 @@ void TreeConverter::writeFormula(const GumboNode *equation)
     const GumboNode *annotation = findElement(equation, [](const GumboNode *n) {
         return hasTagName(n, "annotation") && attribute(n, "encoding") == "application/x-tex";
     });
-    std::string tex = collapseLineBreaks(textContent(annotation != nullptr ? annotation : equation));
-    const std::size_t first = tex.find_first_not_of(' ');
-    if (first == std::string::npos)
+    const std::string tex = collapseLineBreaks(textContent(annotation != nullptr ? annotation : equation));
+    // "$$" would open a display formula; an empty formula shows nothing.
+    if (tex.empty())
         return;
     const std::string_view dollars = attribute(equation, "type") == "display" ? "$$" : "$";
     ensureInline().appendLiteral(std::string(dollars) + tex + std::string(dollars));

@@ -168,7 +168,9 @@ void HtmlToMarkdownTest::clipboardHtml_data()
     QTest::newRow("list in a table cell") << "<table><tr><td><ul><li>a</li><li>b</li></ul></td></tr></table>"
                                           << "| a b |\n| --- |\n";
     QTest::newRow("stray text in a list gets an item") << "<ul>text<li>a</li></ul>" << "- text\n- a\n";
-    QTest::newRow("br at the edges of a paragraph") << "<p><br>a<br>b<br></p>" << "a\\\nb\n";
+    QTest::newRow("line breaks in a paragraph")
+        << "<p><br>a<br><br>b<br></p><p><em>c<br></em>d<br><br></p><p>e\x01f</p>"
+        << "\\\na\\\n\\\nb\n\n*c*\\\nd\n\ne\x01f\n";
     QTest::newRow("link with a title and an odd destination")
         << "<p><a href=\"a b(c)\" title='say \"hi\"'>t</a></p>" << "[t](<a b(c)> \"say \\\"hi\\\"\")\n";
     QTest::newRow("alignment from a style, and an empty style")
