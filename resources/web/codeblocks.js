@@ -82,6 +82,11 @@ function showLanguageMenu(button, editor) {
     closeLanguageMenu();
     var menu = document.createElement('div');
     menu.className = 'lang-menu';
+    // The menu's frame is set here, so that it stands whatever the page theme.
+    menu.style.cssText = 'position: fixed; width: 180px; max-height: 220px; overflow-y: auto;'
+        + ' box-sizing: border-box; z-index: 999999; background: #ffffff; color: #24292f;'
+        + ' border: 1px solid #ccc; border-radius: 4px; padding: 5px;'
+        + ' box-shadow: 0 4px 15px rgba(0,0,0,0.2);';
     var filter = document.createElement('input');
     filter.className = 'lang-filter';
     filter.placeholder = 'filter...';

@@ -107,6 +107,8 @@ function toggleParagraphIndent() {
         first.deleteData(0, IDEOGRAPHIC_INDENT.length);
     else
         paragraph.insertBefore(document.createTextNode(IDEOGRAPHIC_INDENT), first);
+    // The indent is part of the text: the document is changed.
+    reportModified();
 }
 
 // Handler of the bridge's dealCopySignal. A code block takes its pastes

@@ -3,11 +3,22 @@
 // the page navigate. Instead of deleting such attributes (which would change
 // the user's file on the next save), they are parked under a reserved name
 // while the content is in the page and restored when the HTML is read back.
+// Attributes that already carry the reserved prefix are parked as well, so
+// restoring is exact for any input.
 
 var PARKED_PREFIX = 'data-vellora-parked-';
 
-function isActiveAttribute(element, name) {
+function isScriptUrl(value) {
+    return /^\s*(javascript|vbscript):/i.test(value);
+}
+
+function isActiveAttribute(element, attribute) {
+    var name = attribute.name;
     if (name.length > 2 && name.charCodeAt(0) === 111 /* o */ && name.charCodeAt(1) === 110 /* n */)
+        return true;
+    if (name.indexOf(PARKED_PREFIX) === 0 || name === 'srcdoc')
+        return true;
+    if ((name === 'src' || name === 'data') && isScriptUrl(attribute.value))
         return true;
     return name === 'http-equiv' && element.localName === 'meta';
 }
@@ -21,7 +32,7 @@ function renameAttributes(root, shouldRename, newName) {
             continue;
         var renamed = [];
         for (var j = 0; j < attributes.length; ++j) {
-            if (shouldRename(element, attributes[j].name))
+            if (shouldRename(element, attributes[j]))
                 renamed.push(attributes[j]);
         }
         renamed.forEach(function (attribute) {
@@ -37,7 +48,7 @@ function parkActiveAttributes(root) {
 
 function restoreActiveAttributes(root) {
     renameAttributes(root,
-                     function (element, name) { return name.indexOf(PARKED_PREFIX) === 0; },
+                     function (element, attribute) { return attribute.name.indexOf(PARKED_PREFIX) === 0; },
                      function (name) { return name.substring(PARKED_PREFIX.length); });
 }
 

@@ -213,7 +213,14 @@ function shiftColumn(x, y, type) {
     reportModified();
 }
 
+// The table as conversion sees it: formulas as their TeX, the document's
+// own attributes restored.
 function getTableHtml(x, y) {
     var at = tableCellAt(x, y);
-    return at ? at.table.outerHTML : undefined;
+    if (!at)
+        return undefined;
+    var holder = document.createElement('div');
+    holder.appendChild(serializableCopy(at.table));
+    restoreActiveAttributes(holder);
+    return holder.innerHTML;
 }

@@ -40,6 +40,7 @@ private slots:
     void editorEndsWithEmptyParagraph();
     void tableCommands_data();
     void tableCommands();
+    void tableHtmlForExport();
 
 private:
     void placeCaret(const QString &selector, bool atEnd);
@@ -341,15 +342,20 @@ void TestVisualPage::documentMarkupCannotRunScript()
 {
     page.run(QStringLiteral("window.ran = 0;"));
     const QString hostile = QStringLiteral(
-        "<p><img src=\"missing.png\" onerror=\"window.ran++\"><script>window.ran++</script></p>");
+        "<p><img src=\"missing.png\" onerror=\"window.ran++\"><script>window.ran++</script>"
+        "<span data-vellora-parked-onclick=\"kept\">t</span></p>"
+        "<iframe src=\"javascript:parent.ran++\"></iframe>");
     QVERIFY(page.showDocument(hostile));
     emit page.content.dealCopySignal(QJsonObject{{QStringLiteral("type"), QStringLiteral("html")},
                                                  {QStringLiteral("html"), hostile}});
     QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('img').length")).toInt(), 2);
     QTest::qWait(200);
     QCOMPARE(page.run(QStringLiteral("window.ran")).toInt(), 0);
-    // The attribute is the user's text and comes back unchanged.
-    QVERIFY(page.getHtml().contains(QStringLiteral("<img src=\"missing.png\" onerror=\"window.ran++\">")));
+    // The attributes are the user's text and come back unchanged.
+    const QString back = page.getHtml();
+    QVERIFY2(back.contains(QStringLiteral("<img src=\"missing.png\" onerror=\"window.ran++\">")), qPrintable(back));
+    QVERIFY(back.contains(QStringLiteral("<span data-vellora-parked-onclick=\"kept\">t</span>")));
+    QVERIFY(back.contains(QStringLiteral("<iframe src=\"javascript:parent.ran++\"></iframe>")));
 }
 
 void TestVisualPage::linkClicksNeverNavigate()
@@ -450,8 +456,22 @@ void TestVisualPage::tableCommands()
     QVERIFY(page.showDocument(QStringLiteral(
         "<table><thead><tr><th>A</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>2</td></tr></tbody></table>")));
     const QPoint at = page.centreOf(cell);
+    QSignalSpy modified(&page.content, &Content::updateModifyStatusSignal);
     page.run(script.arg(at.x()).arg(at.y()));
+    QTRY_VERIFY(!modified.isEmpty());
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelector('table').innerHTML")).toString(), expected);
+}
+
+
+void TestVisualPage::tableHtmlForExport()
+{
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<table><tbody><tr><td id=\"c\">n = <x-equation contenteditable=\"false\">n^2</x-equation></td></tr></tbody></table>")));
+    const QPoint at = page.centreOf(QStringLiteral("#c"));
+    QCOMPARE(page.run(QStringLiteral("getTableHtml(%1,%2)").arg(at.x()).arg(at.y())).toString(),
+             QStringLiteral("<table><tbody><tr><td id=\"c\">n = <x-equation contenteditable=\"false\">"
+                            "<annotation encoding=\"application/x-tex\">n^2</annotation></x-equation></td></tr></tbody></table>"));
+    QCOMPARE(page.run(QStringLiteral("getTableHtml(-5,-5) === undefined")).toBool(), true);
 }
 
 QTEST_MAIN(TestVisualPage)
