@@ -16,6 +16,7 @@ class TestVisualPage : public QObject
 
 private slots:
     void initTestCase();
+    void emptyPageShowsPlaceholder();
     void everyLanguageKeyIsAMode();
     void typingShortcutAtLineStart_data();
     void typingShortcutAtLineStart();
@@ -41,6 +42,10 @@ private slots:
     void tableCommands_data();
     void tableCommands();
     void tableHtmlForExport();
+    void commandsAtTheSelection_data();
+    void commandsAtTheSelection();
+    void formulaInsertedFromDialog();
+    void codeBlockThemeSwitch();
 
 private:
     void placeCaret(const QString &selector, bool atEnd);
@@ -67,6 +72,13 @@ void TestVisualPage::placeCaret(const QString &selector, bool atEnd)
         " var s = getSelection(); s.removeAllRanges(); s.addRange(r); return true; })()")
         .arg(selector, atEnd ? QStringLiteral("false") : QStringLiteral("true"))).toBool());
     QTRY_VERIFY(input() && input()->hasFocus());
+}
+
+void TestVisualPage::emptyPageShowsPlaceholder()
+{
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.childNodes.length")).toInt(), 0);
+    QCOMPARE(page.run(QStringLiteral("getComputedStyle(bodyeditor, '::before').content")).toString(),
+             QStringLiteral("\"Please click here...\""));
 }
 
 void TestVisualPage::everyLanguageKeyIsAMode()
@@ -472,6 +484,63 @@ void TestVisualPage::tableHtmlForExport()
              QStringLiteral("<table><tbody><tr><td id=\"c\">n = <x-equation contenteditable=\"false\">"
                             "<annotation encoding=\"application/x-tex\">n^2</annotation></x-equation></td></tr></tbody></table>"));
     QCOMPARE(page.run(QStringLiteral("getTableHtml(-5,-5) === undefined")).toBool(), true);
+}
+
+void TestVisualPage::commandsAtTheSelection_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+    // The selection is "def" in <p id="p">abc def</p>.
+    QTest::newRow("inline code") << "inserCode()" << "<p id=\"p\">abc <code>def</code></p>";
+    QTest::newRow("indent") << "toggleParagraphIndent()" << "<p id=\"p\">\u3000\u3000abc def</p>";
+    QTest::newRow("indent twice") << "toggleParagraphIndent(); toggleParagraphIndent()" << "<p id=\"p\">abc def</p>";
+    QTest::newRow("table splits the line")
+        << "insertTable(2,1)"
+        << "<p id=\"p\">abc </p><table><thead><tr><th></th></tr></thead><tbody><tr><td></td></tr></tbody></table>";
+}
+
+void TestVisualPage::commandsAtTheSelection()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+    QVERIFY(page.showDocument(QStringLiteral("<p id=\"p\">abc def</p>")));
+    QSignalSpy modified(&page.content, &Content::updateModifyStatusSignal);
+    page.run(QStringLiteral("var t = document.querySelector('#p').firstChild; var r = document.createRange();"
+                            " r.setStart(t, 4); r.setEnd(t, 7); getSelection().removeAllRanges(); getSelection().addRange(r);"));
+    page.run(script);
+    QTRY_VERIFY(!modified.isEmpty());
+    QCOMPARE(page.run(QStringLiteral("Array.prototype.slice.call(bodyeditor.children, 0, -1)"
+                                     ".map(function (e) { return e.outerHTML; }).join('')")).toString(),
+             expected);
+}
+
+void TestVisualPage::formulaInsertedFromDialog()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p id=\"p\">before after</p>")));
+    page.run(QStringLiteral("var r = document.createRange(); r.setStart(document.querySelector('#p').firstChild, 7);"
+                            " getSelection().removeAllRanges(); getSelection().addRange(r);"));
+    QSignalSpy modified(&page.content, &Content::updateModifyStatusSignal);
+    emit page.content.insertLaTeX(QStringLiteral("a<b"));
+    QTRY_VERIFY(!modified.isEmpty());
+    QCOMPARE(page.getHtml(),
+             QStringLiteral("<p id=\"p\">before </p><p><x-equation contenteditable=\"false\">"
+                            "<annotation encoding=\"application/x-tex\">a&lt;b</annotation></x-equation></p>"
+                            "<p>after</p><p>&nbsp;</p>"));
+}
+
+void TestVisualPage::codeBlockThemeSwitch()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<pre><code>a</code></pre><pre><code>b</code></pre>")));
+    page.run(QStringLiteral("document.getElementById('cmthemecss').href='qrc:/codemirror/theme/monokai.css';"
+                            "changeCmTheme('monokai');"));
+    QCOMPARE(page.run(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.cm-editor-wrapper'),"
+                                     " function (w) { return w.cmInstance.getOption('theme'); })")).toStringList(),
+             QStringList({QStringLiteral("monokai"), QStringLiteral("monokai")}));
+    // Blocks made later follow the chosen theme, and the theme's colours apply.
+    emit page.content.setHtmlSignal(QStringLiteral("<pre><code>c</code></pre>"));
+    QTRY_COMPARE(page.run(QStringLiteral("getComputedStyle(document.querySelector('.CodeMirror')).backgroundColor")).toString(),
+                 QStringLiteral("rgb(39, 40, 34)"));
+    page.run(QStringLiteral("document.getElementById('cmthemecss').href='';changeCmTheme('default');"));
 }
 
 QTEST_MAIN(TestVisualPage)
