@@ -31,6 +31,7 @@ private slots:
     void insertedCodeBlockTakesFocus();
     void deletingACodeBlockIsAnEdit();
     void pasteIntoCodeBlockIsPlainText();
+    void copyButtonPutsCodeOnClipboard();
     void sidebarReceivesTopHeadings();
     void pastedTextShowsLiterallyWithItsLineBreak();
     void documentMarkupCannotRunScript();
@@ -310,6 +311,17 @@ void TestVisualPage::pasteIntoCodeBlockIsPlainText()
     QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.querySelector('.cm-editor-wrapper').cmInstance.getValue()")).toString(),
                  QStringLiteral("int a <b>\nbx;"));
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('#bodyeditor > p').length")).toInt(), 1);
+}
+
+void TestVisualPage::copyButtonPutsCodeOnClipboard()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p>x</p><pre><code class=\"language-c\">int x;\nint y;\n</code></pre>")));
+    QApplication::clipboard()->clear();
+    QTest::mouseMove(input(), page.centreOf(QStringLiteral(".cm-editor-wrapper")));
+    QTRY_COMPARE(page.run(QStringLiteral("document.querySelector('.cm-toolbar').style.display")).toString(),
+                 QStringLiteral("flex"));
+    QTest::mouseClick(input(), Qt::LeftButton, Qt::NoModifier, page.centreOf(QStringLiteral(".cm-btn.copy")));
+    QTRY_COMPARE(QApplication::clipboard()->text(), QStringLiteral("int x;\nint y;"));
 }
 
 void TestVisualPage::sidebarReceivesTopHeadings()
