@@ -228,7 +228,10 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
     return wrapper;
 }
 
+// Builds an editor for every pre/code pair of a new document; the editors
+// of the document it replaces are gone, so their pending refreshes are too.
 function buildAllCodeBlocks(root) {
+    pendingRefresh.disconnect();
     var codes = root.querySelectorAll('pre > code');
     for (var i = 0; i < codes.length; ++i) {
         var languageClass = codes[i].getAttribute('class') || '';
