@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QUrl>
 
 bool isWindowsPath(const QString &text)
 {
@@ -24,4 +25,9 @@ bool isLocalImagePath(const QString &text)
 #else
     return isWindowsPath(text) || text.startsWith(QLatin1Char('/'));
 #endif
+}
+
+QString percentEncodedReference(const QString &path)
+{
+    return QString::fromLatin1(QUrl(path, QUrl::TolerantMode).toEncoded(QUrl::FullyEncoded));
 }

@@ -15,3 +15,8 @@ bool isWebUrl(const QString &text);
 // The local paths the "Set Image" window accepts: drive-letter paths
 // everywhere, and off Windows also absolute paths of the platform ("/...").
 bool isLocalImagePath(const QString &text);
+
+// The path as a URL reference for Markdown and the page: "/"-separated
+// paths keep their form, spaces and non-ASCII characters become percent
+// escapes ("/a/my pic.png" -> "/a/my%20pic.png").
+QString percentEncodedReference(const QString &path);

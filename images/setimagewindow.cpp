@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
-#include <QUrl>
 
 SetImageWindow::SetImageWindow(const QString &documentPath, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -51,8 +50,7 @@ QString SetImageWindow::encodedImageSource(const QString &documentPath, const QS
 {
     if (!isWebUrl(text) && !isLocalImagePath(text))
         return QString();
-    const QString path = QDir::fromNativeSeparators(copyImageToAssets(documentPath, text));
-    return QString::fromLatin1(QUrl(path, QUrl::TolerantMode).toEncoded(QUrl::FullyEncoded));
+    return percentEncodedReference(QDir::fromNativeSeparators(copyImageToAssets(documentPath, text)));
 }
 
 void SetImageWindow::choose()

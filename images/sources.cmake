@@ -11,5 +11,6 @@ list(APPEND VELLORA_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/imagehosteditdialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/imagehostmanagerwidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/setimagewindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pasteitems.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pasteitems.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sourceeditorimagepaste.cpp)
 list(APPEND VELLORA_CORE_LIBS qt5keychain)

@@ -53,7 +53,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         recentMenu->setObjectName(QStringLiteral("recentMenu"));
         ui->menuFile->addMenu(recentMenu);
         buildColorSchemeMenu();
-        addImageHostingMenuEntry();
+        setUpImageCommands();
         // Print preview dialog.
 
         webView->setAcceptDrops(true);

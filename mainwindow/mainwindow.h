@@ -30,6 +30,7 @@ class QToolButton;
 class QTreeWidget;
 class QPlainTextEditEx;
 class QWebEngineViewEx;
+class SourceEditorImagePaste;
 class UpdateCheck;
 
 namespace Ui {
@@ -225,13 +226,19 @@ private slots:
     void on_actionImage_Hosting_Service_triggered();
 
 private:
-    void addImageHostingMenuEntry();
+    // Options menu entry of the image-host manager; image and file pasting
+    // in the source editor.
+    void setUpImageCommands();
+    // Edit > Paste while the source editor is shown: images and local files
+    // as Markdown, anything else by the editor itself.
+    void pasteIntoSourceEditor();
     // The image-data branch of pasting; false when it stopped at the
     // unsaved-document prompt.
     bool pasteImageData(const QMimeData *mime);
     void pasteFileUrls(const QMimeData *mime);
     void insertImageSource(const QString &encodedSource);
     QPointer<QWidget> setImageWindow;
+    SourceEditorImagePaste *sourceImagePaste = nullptr;
 
     // Backups (mainwindow_backup.cpp)
 

@@ -4,15 +4,25 @@
 #include "images/imagehostmanagerwidget.h"
 #include "images/pasteitems.h"
 #include "images/setimagewindow.h"
+#include "images/sourceeditorimagepaste.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/content.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMimeData>
 #include <QTextCursor>
 
-void MainWindow::addImageHostingMenuEntry()
+void MainWindow::setUpImageCommands()
 {
     ui->menuOptions->insertAction(ui->actionBackup, ui->actionImage_Hosting_Service);
+    sourceImagePaste = new SourceEditorImagePaste(sourceEditor, [this] { return filePath; });
+}
+
+void MainWindow::pasteIntoSourceEditor()
+{
+    if (!sourceImagePaste->paste(QApplication::clipboard()->mimeData()))
+        sourceEditor->paste();
 }
 
 void MainWindow::on_actionImage_triggered()

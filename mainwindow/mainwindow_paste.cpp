@@ -70,7 +70,7 @@ void MainWindow::on_actionPaste_triggered()
     // Shown, the source editor takes the paste itself: an item sent to the
     // hidden page would be overwritten on the next switch back.
     if (!isVisualEditorActive()) {
-        sourceEditor->paste();
+        pasteIntoSourceEditor();
         return;
     }
     pasteMimeData(QApplication::clipboard()->mimeData());

@@ -42,6 +42,7 @@ private slots:
     void pastedBitmapIntoUntitledDocumentOnlyPrompts();
     void pastedFilesAreCopiedAndSentByType();
     void setImageInsertsIntoTheShownEditor();
+    void sourceEditorTakesImagesAndFilesAsMarkdown();
     void optionsMenuOffersTheImageHostManager();
 
 private:
@@ -171,6 +172,44 @@ void TestImageMainWindow::setImageInsertsIntoTheShownEditor()
     chooseImage(QStringLiteral("/home/me/pic.png"));
     QVERIFY(source->toPlainText().endsWith(QStringLiteral("![Image ALT](/home/me/pic.png)")));
     QCOMPARE(inserted.count(), 1);
+}
+
+void TestImageMainWindow::sourceEditorTakesImagesAndFilesAsMarkdown()
+{
+    const QString document = folder.filePath(QStringLiteral("source.md"));
+    writeFile(document, "# Source\n");
+    const QString file = folder.filePath(QStringLiteral("notes [draft] (1.txt"));
+    writeFile(file, "notes");
+    openWindow(document);
+    window->findChild<QDockWidget *>(QStringLiteral("dockEditor"))->raise();
+    QTRY_VERIFY(!window->isVisualEditorActive());
+    auto *source = window->findChild<QPlainTextEditEx *>();
+    source->setFocus();
+    source->moveCursor(QTextCursor::End);
+    QSignalSpy items(content, &Content::dealCopySignal);
+
+    // Ctrl+V with a bitmap: saved beside the document, referenced as an image.
+    QApplication::clipboard()->setImage(QImage(2, 2, QImage::Format_RGB32));
+    QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+    const QString assets = folder.filePath(QStringLiteral("source.assets"));
+    const QStringList saved = QDir(assets).entryList({QStringLiteral("*.png")});
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(source->toPlainText().endsWith(QStringLiteral("![%1](%2/%1)").arg(saved.first(), assets)));
+
+    // Edit > Paste with a copied file: a link, its name escaped, its path encoded.
+    auto *mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(file)});
+    QApplication::clipboard()->setMimeData(mime);
+    action(QStringLiteral("actionPaste"))->trigger();
+    QVERIFY2(source->toPlainText().endsWith(
+                 QStringLiteral("[notes \\[draft\\] (1.txt](%1/notes%20[draft]%20%281.txt)").arg(folder.path())),
+             qPrintable(source->toPlainText()));
+
+    // Plain text is the editor's own business.
+    QApplication::clipboard()->setText(QStringLiteral(" plain"));
+    QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(source->toPlainText().endsWith(QStringLiteral("1.txt) plain")));
+    QCOMPARE(items.count(), 0);
 }
 
 void TestImageMainWindow::optionsMenuOffersTheImageHostManager()

@@ -1,0 +1,87 @@
+#include "images/sourceeditorimagepaste.h"
+
+#include "images/imagepaths.h"
+#include "images/pasteitems.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+namespace {
+
+bool hasLocalFile(const QMimeData *mime)
+{
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl &url : urls)
+        if (url.isLocalFile())
+            return true;
+    return false;
+}
+
+QString markdownFor(const QJsonObject &item)
+{
+    QString title = item.value(QStringLiteral("title")).toString();
+    title.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('['), QLatin1String("\\["))
+        .replace(QLatin1Char(']'), QLatin1String("\\]"));
+    // Parentheses stay literal in an encoded path, where an unbalanced one
+    // would end the Markdown link early.
+    QString reference = percentEncodedReference(item.value(QStringLiteral("url")).toString());
+    reference.replace(QLatin1Char('('), QLatin1String("%28")).replace(QLatin1Char(')'), QLatin1String("%29"));
+    const bool isImage = item.value(QStringLiteral("type")).toString() == QLatin1String("img");
+    return (isImage ? QStringLiteral("![%1](%2)") : QStringLiteral("[%1](%2)")).arg(title, reference);
+}
+
+} // namespace
+
+SourceEditorImagePaste::SourceEditorImagePaste(QPlainTextEdit *editor, std::function<QString()> documentPath)
+    : QObject(editor), editor(editor), documentPath(std::move(documentPath))
+{
+    editor->installEventFilter(this);
+    editor->viewport()->installEventFilter(this);
+}
+
+bool SourceEditorImagePaste::paste(const QMimeData *mime)
+{
+    if (!mime || editor->isReadOnly())
+        return false;
+    QList<QJsonObject> items;
+    if (mime->hasImage()) {
+        const QJsonObject item = imageDataPasteItem(mime, documentPath());
+        if (!item.isEmpty())
+            items.append(item);
+    } else if (hasLocalFile(mime)) {
+        items = fileUrlPasteItems(mime, documentPath());
+    } else {
+        return false;
+    }
+    QStringList markdown;
+    for (const QJsonObject &item : qAsConst(items))
+        markdown.append(markdownFor(item));
+    if (!markdown.isEmpty())
+        editor->textCursor().insertText(markdown.join(QLatin1Char('\n')));
+    return true;
+}
+
+bool SourceEditorImagePaste::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == editor && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+        return paste(QApplication::clipboard()->mimeData());
+
+    if (watched == editor->viewport() && event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QMimeData *mime = drop->mimeData();
+        if (!mime->hasImage() && !hasLocalFile(mime))
+            return false;
+        editor->setTextCursor(editor->cursorForPosition(drop->pos()));
+        paste(mime);
+        drop->acceptProposedAction();
+        return true;
+    }
+    return false;
+}
