@@ -73,15 +73,21 @@ bool SourceEditorImagePaste::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
         return paste(QApplication::clipboard()->mimeData());
 
-    if (watched == editor->viewport() && event->type() == QEvent::Drop) {
-        auto *drop = static_cast<QDropEvent *>(event);
-        const QMimeData *mime = drop->mimeData();
-        if (!mime->hasImage() && !hasLocalFile(mime))
-            return false;
-        editor->setTextCursor(editor->cursorForPosition(drop->pos()));
+    if (watched != editor->viewport())
+        return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    // The editor itself takes only text, so images and files are accepted
+    // here from the moment the drag enters.
+    auto *drag = static_cast<QDropEvent *>(event);
+    const QMimeData *mime = drag->mimeData();
+    if (editor->isReadOnly() || (!mime->hasImage() && !hasLocalFile(mime)))
+        return false;
+    if (type == QEvent::Drop) {
+        editor->setTextCursor(editor->cursorForPosition(drag->pos()));
         paste(mime);
-        drop->acceptProposedAction();
-        return true;
     }
-    return false;
+    drag->acceptProposedAction();
+    return true;
 }

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDockWidget>
+#include <QDropEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
@@ -204,6 +205,19 @@ void TestImageMainWindow::sourceEditorTakesImagesAndFilesAsMarkdown()
     QVERIFY2(source->toPlainText().endsWith(
                  QStringLiteral("[notes \\[draft\\] (1.txt](%1/notes%20[draft]%20%281.txt)").arg(folder.path())),
              qPrintable(source->toPlainText()));
+
+    // A dropped file lands where it is dropped: here, at the start.
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(source->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(source->viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY2(source->toPlainText().startsWith(QStringLiteral("[notes \\[draft\\] (1.txt](")),
+             qPrintable(source->toPlainText()));
+    source->moveCursor(QTextCursor::End);
 
     // Plain text is the editor's own business.
     QApplication::clipboard()->setText(QStringLiteral(" plain"));
