@@ -25,8 +25,9 @@ QMap<QString, QString> fromJson(const QJsonObject &object)
     return map;
 }
 
-// Runs the job to completion; the store answers asynchronously over D-Bus.
-bool runJob(QKeychain::Job &job, QString *errorText)
+// Runs the job to completion (the store answers asynchronously over D-Bus).
+// A missing entry counts as success where the caller allows it.
+bool runJob(QKeychain::Job &job, bool missingIsFine, QString *errorText)
 {
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
@@ -34,7 +35,7 @@ bool runJob(QKeychain::Job &job, QString *errorText)
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
     loop.exec();
-    if (job.error() == QKeychain::NoError)
+    if (job.error() == QKeychain::NoError || (missingIsFine && job.error() == QKeychain::EntryNotFound))
         return true;
     if (errorText)
         *errorText = job.errorString();
@@ -51,7 +52,7 @@ bool ImageHostSecrets::write(const QString &ref, const Values &values, QString *
     QKeychain::WritePasswordJob job(serviceName);
     job.setKey(ref);
     job.setBinaryData(QJsonDocument(object).toJson(QJsonDocument::Compact));
-    return runJob(job, errorText);
+    return runJob(job, false, errorText);
 }
 
 bool ImageHostSecrets::read(const QString &ref, Values *values, QString *errorText)
@@ -59,8 +60,8 @@ bool ImageHostSecrets::read(const QString &ref, Values *values, QString *errorTe
     *values = Values();
     QKeychain::ReadPasswordJob job(serviceName);
     job.setKey(ref);
-    if (!runJob(job, errorText))
-        return job.error() == QKeychain::EntryNotFound;
+    if (!runJob(job, true, errorText))
+        return false;
     const QJsonObject object = QJsonDocument::fromJson(job.binaryData()).object();
     values->headers = fromJson(object.value(QStringLiteral("headers")).toObject());
     values->formParams = fromJson(object.value(QStringLiteral("formParams")).toObject());
@@ -71,5 +72,5 @@ bool ImageHostSecrets::remove(const QString &ref, QString *errorText)
 {
     QKeychain::DeletePasswordJob job(serviceName);
     job.setKey(ref);
-    return runJob(job, errorText) || job.error() == QKeychain::EntryNotFound;
+    return runJob(job, true, errorText);
 }

@@ -15,6 +15,7 @@ private slots:
     void valuesGoToSecretStoreOnly();
     void deletingLastOfThreeLeavesStaleKey();
     void unnamedAndUnreadableEntriesAreSkipped();
+    void keysWithoutValuesLoadWithoutComplaint();
 
 private:
     static ImageHostConfig profile(const QString &name, const QString &token);
@@ -102,6 +103,20 @@ void TestImageHostStore::unnamedAndUnreadableEntriesAreSkipped()
     const QList<ImageHostConfig> loaded = ImageHostStore::load(&error);
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded.at(0).name, QStringLiteral("named"));
+}
+
+void TestImageHostStore::keysWithoutValuesLoadWithoutComplaint()
+{
+    ImageHostConfig config;
+    config.name = QStringLiteral("bare");
+    config.headers = {{QStringLiteral("X-Empty"), QString()}};
+    QList<ImageHostConfig> profiles{config};
+    QString error;
+    QVERIFY2(ImageHostStore::save(profiles, &error), qPrintable(error));
+    const QList<ImageHostConfig> loaded = ImageHostStore::load(&error);
+    QCOMPARE(error, QString());
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.at(0).headers, config.headers);
 }
 
 QTEST_GUILESS_MAIN(TestImageHostStore)
