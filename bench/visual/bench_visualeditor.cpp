@@ -22,6 +22,7 @@
 #include <QWebEnginePage>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -113,6 +114,20 @@ struct Session
     {
         return QTest::qWaitFor([this] { return documentBuilt(); }, 60000);
     }
+
+    // Waits until the page answers a trivial script at once again. A change
+    // of the view's size (the status bar's message after a Save moves it by
+    // two pixels) sets off seconds of re-layout in the page, which would
+    // otherwise be counted into whichever measurement comes next.
+    bool waitUntilIdle()
+    {
+        return QTest::qWaitFor([this] {
+            QElapsedTimer answer;
+            answer.start();
+            runPageScript(view->page(), QStringLiteral("true"), 60000);
+            return answer.elapsed() < 50;
+        }, 60000);
+    }
 };
 
 Session &session()
@@ -127,7 +142,12 @@ Session *visualSession(benchmark::State &state)
 {
     Session &s = session();
     s.visualDock->raise();
-    if (!s.ready || !s.waitUntilBuilt()) {
+    if (!s.ready || !s.waitUntilBuilt() || !s.waitUntilIdle()) {
+        qWarning() << "built in the page:"
+                   << runPageScript(s.view->page(), QStringLiteral(
+                          "[document.querySelectorAll('#bodyeditor .CodeMirror').length,"
+                          " document.querySelectorAll('#bodyeditor x-equation .katex').length]"))
+                   << "expected" << s.codeBlocks << s.formulas;
         state.SkipWithError("the document was not built in the page");
         return nullptr;
     }
@@ -150,6 +170,8 @@ void loadIntoVisualEditor(benchmark::State &state)
             state.SkipWithError("the document was not built in the page");
     }
     state.counters["bytes"] = s->markdown.toUtf8().size();
+    state.counters["formulas"] = s->formulas;
+    state.counters["codeBlocks"] = s->codeBlocks;
 }
 
 void switchToSource(benchmark::State &state)
@@ -177,15 +199,26 @@ void saveWhileVisual(benchmark::State &state)
     if (!s)
         return;
     QAction *save = s->window->findChild<QAction *>(QStringLiteral("actionSave"));
+    double fastest = 1e9;
+    double slowest = 0;
     for (auto _ : state) {
+        if (!s->waitUntilIdle())
+            state.SkipWithError("the page stayed busy");
         QFile::remove(s->path);
         QElapsedTimer timer;
         timer.start();
         save->trigger();
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        fastest = std::min(fastest, seconds);
+        slowest = std::max(slowest, seconds);
         if (!QFile::exists(s->path))
             state.SkipWithError("nothing was saved");
     }
+    // The spread shows the saves that ran into the page's re-layout after
+    // the status message of the save before moved the view.
+    state.counters["fastest_ms"] = fastest * 1000;
+    state.counters["slowest_ms"] = slowest * 1000;
 }
 
 // The parts of the two measurements above, each on its own.
@@ -195,6 +228,8 @@ void pageHtmlRoundTrip(benchmark::State &state)
     if (!s)
         return;
     for (auto _ : state) {
+        if (!s->waitUntilIdle())
+            state.SkipWithError("the page stayed busy");
         QElapsedTimer timer;
         timer.start();
         benchmark::DoNotOptimize(runPageScript(s->view->page(), QStringLiteral("getHtml()"), 60000).toString().size());
