@@ -52,14 +52,11 @@ void MainWindow::on_actionImage_Hosting_Service_triggered()
 
 bool MainWindow::pasteImageData(const QMimeData *mime)
 {
-    if (filePath.isEmpty()) {
-        imageDataPasteItem(mime, filePath);
-        return false;
-    }
     const QJsonObject item = imageDataPasteItem(mime, filePath);
     if (!item.isEmpty())
         emit content->dealCopySignal(item);
-    return true;
+    // An untitled document got the prompt instead.
+    return !filePath.isEmpty();
 }
 
 void MainWindow::pasteFileUrls(const QMimeData *mime)
