@@ -1,6 +1,7 @@
 #include "images/imagehoststore.h"
 
 #include <QFile>
+#include <QSequentialIterable>
 #include <QSettings>
 #include <QtTest>
 
@@ -16,6 +17,7 @@ private slots:
     void deletingLastOfThreeLeavesStaleKey();
     void unnamedAndUnreadableEntriesAreSkipped();
     void keysWithoutValuesLoadWithoutComplaint();
+    void profileListIsAnIterableMetaType();
 
 private:
     static ImageHostConfig profile(const QString &name, const QString &token);
@@ -117,6 +119,19 @@ void TestImageHostStore::keysWithoutValuesLoadWithoutComplaint()
     QCOMPARE(error, QString());
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded.at(0).headers, config.headers);
+}
+
+void TestImageHostStore::profileListIsAnIterableMetaType()
+{
+    registerImageHostConfigTypes();
+    QCOMPARE(QMetaType::type("ImageHostConfig"), qMetaTypeId<ImageHostConfig>());
+    QCOMPARE(QMetaType::type("QList<ImageHostConfig>"), qMetaTypeId<QList<ImageHostConfig>>());
+    const QVariant list = QVariant::fromValue(QList<ImageHostConfig>{profile("a", "1"), profile("b", "2")});
+    QVERIFY(list.canConvert<QVariantList>());
+    QStringList names;
+    for (const QVariant &item : list.value<QSequentialIterable>())
+        names.append(item.value<ImageHostConfig>().name);
+    QCOMPARE(names, (QStringList{"a", "b"}));
 }
 
 QTEST_GUILESS_MAIN(TestImageHostStore)
