@@ -207,8 +207,6 @@ void TestVisualBridge::startupDocumentSurvivesSwitchesAndSave()
 
     sourceDock->raise();
     QTRY_VERIFY(!source->toPlainText().isEmpty());
-    QEXPECT_FAIL("", "the converter flattens the table the page hands back inside a paragraph, "
-                     "and keeps the page's trailing no-break-space paragraph", Continue);
     QCOMPARE(source->toPlainText(), expected);
 
     visualDock->raise();
@@ -217,11 +215,8 @@ void TestVisualBridge::startupDocumentSurvivesSwitchesAndSave()
 
     action(QStringLiteral("actionSave"))->trigger();
     const QString saved = readFile(path);
-    QEXPECT_FAIL("", "the converter flattens the table the page hands back inside a paragraph, "
-                     "and keeps the page's trailing no-break-space paragraph", Continue);
     QCOMPARE(saved, expected);
     QVERIFY(saved.contains(QLatin1String("\\int_0^1 x\\,dx")));
-    QEXPECT_FAIL("", "the converter flattens the table the page hands back inside a paragraph", Continue);
     QVERIFY(saved.contains(alignedTable));
     QVERIFY(saved.contains(QLatin1String("```zzlang\nlet x = <y> && z;\n```")));
     QVERIFY(saved.contains(QLatin1String("[ ] open task")));
