@@ -2,7 +2,9 @@
 
 #include "visual/hyperlinkwindow.h"
 
+#include <QDebug>
 #include <QDesktopServices>
+#include <QStringList>
 #include <QUrl>
 
 Content::Content(QObject *parent)
@@ -14,7 +16,17 @@ Content::~Content() = default;
 
 void Content::openUrl(QString url)
 {
-    QDesktopServices::openUrl(QUrl(url));
+    // Links come from documents of any origin. Web and mail addresses go to
+    // the desktop; a file, share or program address is not started from a
+    // click in a document.
+    static const QStringList openedSchemes{QStringLiteral("http"), QStringLiteral("https"),
+                                           QStringLiteral("mailto"), QStringLiteral("ftp")};
+    const QUrl address(url, QUrl::StrictMode);
+    if (!address.isValid() || !openedSchemes.contains(address.scheme().toLower())) {
+        qWarning() << "Content::openUrl: not opened:" << url;
+        return;
+    }
+    QDesktopServices::openUrl(address);
 }
 
 void Content::modifyLink(QString text, QString url)

@@ -39,7 +39,8 @@ signals:
     void updateSideBarSignal();
 
 public slots:
-    // Opens the URL with the desktop's default handler.
+    // Opens a web or mail address with the desktop's default handler; other
+    // addresses are refused.
     void openUrl(QString url);
     // Opens the hyperlink window to change the link last clicked in the page.
     void modifyLink(QString text, QString url);

@@ -2,6 +2,7 @@
 #include "visual/hyperlinkwindow.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@ private slots:
     void confirmChecksTheLink();
     void cancelClosesWithoutALink();
     void modifyLinkOpensFilledInModifyMode();
+    void openUrlPassesOnlyWebAndMailAddresses();
 
 private:
     static QLineEdit *field(QWidget *window, int index);
@@ -121,6 +123,38 @@ void TestHyperlinkWindow::modifyLinkOpensFilledInModifyMode()
     const QJsonObject item = links.at(0).at(0).toJsonObject();
     QCOMPARE(item.value(QStringLiteral("title")).toString(), QString());
     QCOMPARE(item.value(QStringLiteral("isModify")).toBool(), true);
+}
+
+// Receives what the desktop would be asked to open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+void TestHyperlinkWindow::openUrlPassesOnlyWebAndMailAddresses()
+{
+    OpenedUrls opened;
+    const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+                              QStringLiteral("file"), QStringLiteral("javascript"), QStringLiteral("smb")};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &opened, "open");
+
+    Content content;
+    content.openUrl(QStringLiteral("https://example.com/page"));
+    content.openUrl(QStringLiteral("mailto:someone@example.com"));
+    content.openUrl(QStringLiteral("file:///usr/bin/xterm"));
+    content.openUrl(QStringLiteral("javascript:alert(1)"));
+    content.openUrl(QStringLiteral("smb://host/share/setup.exe"));
+    content.openUrl(QString());
+
+    QCOMPARE(opened.urls, (QList<QUrl>{QUrl(QStringLiteral("https://example.com/page")),
+                                       QUrl(QStringLiteral("mailto:someone@example.com"))}));
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 QTEST_MAIN(TestHyperlinkWindow)
