@@ -141,6 +141,17 @@ void encodeUtf8(const QString &text, std::string &out)
     char *p = &out[0];
     const ushort *s = text.utf16();
     for (int i = 0; i < n; ++i) {
+        // Runs of ASCII, four units at a time.
+        while (i + 4 <= n && ((s[i] | s[i + 1] | s[i + 2] | s[i + 3]) & 0xFF80) == 0) {
+            p[0] = static_cast<char>(s[i]);
+            p[1] = static_cast<char>(s[i + 1]);
+            p[2] = static_cast<char>(s[i + 2]);
+            p[3] = static_cast<char>(s[i + 3]);
+            p += 4;
+            i += 4;
+        }
+        if (i == n)
+            break;
         char32_t c = s[i];
         if (c < 0x80) {
             *p++ = static_cast<char>(c);

@@ -41,7 +41,8 @@ void MarkdownToHtmlTest::rendersTheDialect_data()
     QTest::newRow("permissive autolink") << "www.example.com"
                                          << "<p><a href=\"http://www.example.com\">www.example.com</a></p>\n";
     QTest::newRow("heading needs a space") << "#x" << "<p>#x</p>\n";
-    QTest::newRow("non-ascii text") << "Grüße — 中文" << "<p>Grüße — 中文</p>\n";
+    QTest::newRow("non-ascii text") << "Grüße — 中文 abcd😀efgh" << "<p>Grüße — 中文 abcd😀efgh</p>\n";
+    QTest::newRow("lone surrogate") << QString("ab") + QChar(0xD800) + "cd" << "<p>ab\uFFFDcd</p>\n";
 }
 
 void MarkdownToHtmlTest::rendersTheDialect()
