@@ -10,6 +10,15 @@ void MainWindow::setUpEditorSynchronisation()
 {
     connect(this, &QMainWindow::tabifiedDockWidgetActivated, this,
             &MainWindow::onEditorDockActivated);
+    // An editor also comes on screen without its tab being chosen, when the
+    // other editor's dock is closed: it must then take over the document,
+    // or edits made in it would neither count nor be saved.
+    for (QDockWidget *dock : {editorDock, webViewDock}) {
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool visible) {
+            if (visible)
+                onEditorDockActivated(dock);
+        });
+    }
     trackEditorChanges(true);
 }
 
@@ -29,8 +38,10 @@ void MainWindow::trackEditorChanges(bool visual)
 
 void MainWindow::onEditorDockActivated(QDockWidget *dock)
 {
+    // A tab chosen by the user is reported twice, as activated and as shown;
+    // the document crosses over once, to the editor that does not hold it.
     const QString name = dock->objectName();
-    if (name == QLatin1String("dockEditor")) {
+    if (name == QLatin1String("dockEditor") && visualEditorHoldsDocument) {
         trackEditorChanges(false);
         // The page's document is read back before the source editor can be
         // typed into, so nothing typed there is overwritten by a late answer.
@@ -40,7 +51,7 @@ void MainWindow::onEditorDockActivated(QDockWidget *dock)
         else
             showStatusMessage(tr("The visual editor did not answer; the source text was kept"),
                               QStringLiteral("#FF0000"), 3);
-    } else if (name == QLatin1String("dockWebView")) {
+    } else if (name == QLatin1String("dockWebView") && !visualEditorHoldsDocument) {
         trackEditorChanges(true);
         const QString markdown = sourceEditor->toPlainText();
         showHtmlInPage(renderMarkdownForView(markdown), markdown);

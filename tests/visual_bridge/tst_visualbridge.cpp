@@ -110,6 +110,7 @@ private slots:
     void linksGoToTheShownEditor();
     void pageThatGivesNoHtmlNeverEmptiesTheFile();
     void pageNeverNavigatesAway();
+    void closingTheVisualDockHandsTheDocumentToTheSource();
     void dropIsPastedAtTheSelection();
     void themesFollowTheSettings();
 
@@ -395,6 +396,27 @@ void TestVisualBridge::pageNeverNavigatesAway()
     QTRY_COMPARE(urlCatcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.com/new"))});
     QCOMPARE(view->page()->url(), pageUrl);
     QVERIFY(pageHtml().contains(QLatin1String("CodeMirror")));
+}
+
+void TestVisualBridge::closingTheVisualDockHandsTheDocumentToTheSource()
+{
+    const QString path = folder.filePath(QStringLiteral("closed.md"));
+    writeFile(path, QStringLiteral("# Kept\n\nfrom the page\n"));
+    openWindow(path);
+    QTRY_VERIFY(pageHtml().contains(QLatin1String("from the page")));
+
+    // No tab is chosen: the visual dock is closed and the source editor is
+    // what remains on screen.
+    visualDock->close();
+    QTRY_VERIFY(source->toPlainText().startsWith(QLatin1String("# Kept\n\nfrom the page")));
+    QTRY_VERIFY(!source->isSettingText());
+    source->moveCursor(QTextCursor::End);
+    source->setFocus();
+    QTest::keyClicks(source, QStringLiteral("typed"));
+    QVERIFY(window->windowTitle().startsWith(QLatin1Char('*')));
+
+    action(QStringLiteral("actionSave"))->trigger();
+    QVERIFY(readFile(path).contains(QLatin1String("typed")));
 }
 
 void TestVisualBridge::dropIsPastedAtTheSelection()
