@@ -29,8 +29,10 @@ constexpr int pageReadyRetryMs = 50;
 constexpr int pageReadyAttempts = 400;
 
 // The longest wait for the page's HTML. Reading back a large document takes
-// well under a second; a page that is this late has stopped answering.
-constexpr int pageAnswerTimeoutMs = 10000;
+// well under a second, but a page busy re-laying out hundreds of code blocks
+// (after the view was resized) can hold the answer back for several seconds;
+// a page this late has stopped answering.
+constexpr int pageAnswerTimeoutMs = 30000;
 
 QString cssFileSetting()
 {
