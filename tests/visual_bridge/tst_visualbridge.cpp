@@ -435,6 +435,14 @@ void TestVisualBridge::dropIsPastedAtTheSelection()
     QApplication::sendEvent(view, &drop);
     QCOMPARE(pastes.count(), 1);
     QTRY_VERIFY(pageHtml().contains(QLatin1String("dropped &lt;i&gt;words&lt;/i&gt;")));
+
+    // The page takes clicks and typing again after the drop.
+    QWidget *pageWidget = view->focusProxy();
+    QTest::mouseClick(pageWidget, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+    placeCaretAtEnd();
+    pageWidget->setFocus();
+    QTest::keyClicks(pageWidget, QStringLiteral("after"));
+    QTRY_VERIFY(pageHtml().contains(QLatin1String("after")));
 }
 
 void TestVisualBridge::themesFollowTheSettings()
