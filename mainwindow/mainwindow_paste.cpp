@@ -79,7 +79,10 @@ void MainWindow::on_actionPaste_triggered()
 void MainWindow::dropEventWebView(QDropEvent *event)
 {
     pasteMimeData(event->mimeData());
-    event->acceptProposedAction();
+    // Taken as a copy whatever the source proposed: accepting a move would
+    // let the source delete a file or text that was only copied or linked.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void MainWindow::pasteMimeData(const QMimeData *mime)

@@ -431,9 +431,13 @@ void TestVisualBridge::dropIsPastedAtTheSelection()
     QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &enter);
     QVERIFY(enter.isAccepted());
-    QDropEvent drop(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
     QApplication::sendEvent(view, &drop);
     QCOMPARE(pastes.count(), 1);
+    // The source must not delete what was dropped.
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
     QTRY_VERIFY(pageHtml().contains(QLatin1String("dropped &lt;i&gt;words&lt;/i&gt;")));
 
     // The page takes clicks and typing again after the drop.
