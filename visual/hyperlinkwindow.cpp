@@ -4,7 +4,9 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
@@ -13,29 +15,46 @@ HyperlinkWindow::HyperlinkWindow(const QString &text, const QString &url, bool i
     : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint)
     , textEdit(new QLineEdit(text))
     , linkEdit(new QLineEdit(url))
+    , textLabel(new QLabel)
+    , linkLabel(new QLabel)
+    , confirmButton(new QPushButton)
+    , cancelButton(new QPushButton)
     , isModify(isModify)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/resources/logo.png")));
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(tr("Set Hyperlink"));
     resize(300, 150);
 
     auto *layout = new QFormLayout(this);
     layout->setRowWrapPolicy(QFormLayout::WrapAllRows);
     layout->setSpacing(10);
-    layout->addRow(tr("Text:"), textEdit);
-    layout->addRow(tr("Link:"), linkEdit);
-
-    auto *confirmButton = new QPushButton(tr("Confirm"));
-    auto *cancelButton = new QPushButton(tr("Cancel"));
+    layout->addRow(textLabel, textEdit);
+    layout->addRow(linkLabel, linkEdit);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(confirmButton);
     buttons->addWidget(cancelButton);
     layout->addRow(buttons);
+    retranslate();
 
     connect(confirmButton, &QPushButton::clicked, this, &HyperlinkWindow::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void HyperlinkWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void HyperlinkWindow::retranslate()
+{
+    setWindowTitle(tr("Set Hyperlink"));
+    textLabel->setText(tr("Text:"));
+    linkLabel->setText(tr("Link:"));
+    confirmButton->setText(tr("Confirm"));
+    cancelButton->setText(tr("Cancel"));
 }
 
 void HyperlinkWindow::confirm()

@@ -3,7 +3,9 @@
 #include <QJsonObject>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // The small "Set Hyperlink" window: a text and a link field, Confirm and
 // Cancel. Top-level, application-modal, deleted when closed. Confirm checks
@@ -19,10 +21,18 @@ signals:
     // {"title": text field, "url": link field, "isModify": bool, "isATag": true}
     void linkConfirmed(QJsonObject jsonData);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void confirm();
+    void retranslate();
 
     QLineEdit *textEdit;
     QLineEdit *linkEdit;
+    QLabel *textLabel;
+    QLabel *linkLabel;
+    QPushButton *confirmButton;
+    QPushButton *cancelButton;
     bool isModify;
 };
