@@ -9,6 +9,7 @@
 #include "visual/content.h"
 #include "visual/qwebengineviewex.h"
 
+#include "tests/visual_bridge/bridgewindow.h"
 #include "tests/visual_bridge/pagescript.h"
 
 #include <benchmark/benchmark.h>
@@ -67,37 +68,16 @@ struct Session
     int formulas = 0;
     int codeBlocks = 0;
     bool ready = false;
-    std::unique_ptr<MainWindow> window;
-    QWebEngineViewEx *view = nullptr;
-    QPlainTextEditEx *source = nullptr;
-    Content *content = nullptr;
-    QDockWidget *sourceDock = nullptr;
-    QDockWidget *visualDock = nullptr;
+    BridgeWindow opened;
 
     Session()
     {
         markdown = largeDocument(&formulas, &codeBlocks);
         path = folder.filePath(QStringLiteral("large.md"));
         QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(markdown.toUtf8());
+        ready = file.open(QIODevice::WriteOnly) && file.write(markdown.toUtf8()) == markdown.toUtf8().size();
         file.close();
-        window = std::make_unique<MainWindow>(path);
-        window->resize(1400, 900);
-        window->show();
-        ready = QTest::qWaitForWindowExposed(window.get());
-        view = window->findChild<QWebEngineViewEx *>();
-        source = window->findChild<QPlainTextEditEx *>();
-        content = window->findChild<Content *>(QStringLiteral("content"));
-        sourceDock = window->findChild<QDockWidget *>(QStringLiteral("dockEditor"));
-        visualDock = window->findChild<QDockWidget *>(QStringLiteral("dockWebView"));
-        ready = ready && QTest::qWaitFor([this] {
-            return runPageScript(view->page(),
-                                 QStringLiteral("typeof contentObj !== 'undefined' && contentObj !== null"),
-                                 60000)
-                .toBool();
-        }, 60000);
-        ready = ready && waitUntilBuilt();
+        ready = ready && opened.open(path, QSize(1400, 900), 60000) && waitUntilBuilt();
     }
 
     bool documentBuilt()
@@ -107,7 +87,7 @@ struct Session
             " && document.querySelectorAll('#bodyeditor x-equation .katex').length === %2")
                                    .arg(codeBlocks)
                                    .arg(formulas);
-        return runPageScript(view->page(), script, 60000).toBool();
+        return runPageScript(opened.view->page(), script, 60000).toBool();
     }
 
     bool waitUntilBuilt()
@@ -124,7 +104,7 @@ struct Session
         return QTest::qWaitFor([this] {
             QElapsedTimer answer;
             answer.start();
-            runPageScript(view->page(), QStringLiteral("true"), 60000);
+            runPageScript(opened.view->page(), QStringLiteral("true"), 60000);
             return answer.elapsed() < 50;
         }, 60000);
     }
@@ -141,10 +121,10 @@ Session &session()
 Session *visualSession(benchmark::State &state)
 {
     Session &s = session();
-    s.visualDock->raise();
+    s.opened.visualDock->raise();
     if (!s.ready || !s.waitUntilBuilt() || !s.waitUntilIdle()) {
         qWarning() << "built in the page:"
-                   << runPageScript(s.view->page(), QStringLiteral(
+                   << runPageScript(s.opened.view->page(), QStringLiteral(
                           "[document.querySelectorAll('#bodyeditor .CodeMirror').length,"
                           " document.querySelectorAll('#bodyeditor x-equation .katex').length]"))
                    << "expected" << s.codeBlocks << s.formulas;
@@ -160,10 +140,10 @@ void loadIntoVisualEditor(benchmark::State &state)
     if (!s)
         return;
     for (auto _ : state) {
-        runPageScript(s->view->page(), QStringLiteral("document.getElementById('bodyeditor').innerHTML = ''; true"));
+        runPageScript(s->opened.view->page(), QStringLiteral("document.getElementById('bodyeditor').innerHTML = ''; true"));
         QElapsedTimer timer;
         timer.start();
-        emit s->content->setHtmlSignal(markdownToHtml(s->markdown));
+        emit s->opened.content->setHtmlSignal(markdownToHtml(s->markdown));
         const bool built = s->waitUntilBuilt();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         if (!built)
@@ -182,11 +162,11 @@ void switchToSource(benchmark::State &state)
         state.ResumeTiming();
         if (!s)
             return;
-        s->source->setTextSilently(QString());
+        s->opened.source->setTextSilently(QString());
         QElapsedTimer timer;
         timer.start();
-        s->sourceDock->raise();
-        const bool filled = QTest::qWaitFor([s] { return !s->source->toPlainText().isEmpty(); }, 60000);
+        s->opened.sourceDock->raise();
+        const bool filled = QTest::qWaitFor([s] { return !s->opened.source->toPlainText().isEmpty(); }, 60000);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         if (!filled)
             state.SkipWithError("the source editor was not filled");
@@ -198,7 +178,7 @@ void saveWhileVisual(benchmark::State &state)
     Session *s = visualSession(state);
     if (!s)
         return;
-    QAction *save = s->window->findChild<QAction *>(QStringLiteral("actionSave"));
+    QAction *save = s->opened.window->findChild<QAction *>(QStringLiteral("actionSave"));
     double fastest = 1e9;
     double slowest = 0;
     for (auto _ : state) {
@@ -232,7 +212,7 @@ void pageHtmlRoundTrip(benchmark::State &state)
             state.SkipWithError("the page stayed busy");
         QElapsedTimer timer;
         timer.start();
-        benchmark::DoNotOptimize(runPageScript(s->view->page(), QStringLiteral("getHtml()"), 60000).toString().size());
+        benchmark::DoNotOptimize(runPageScript(s->opened.view->page(), QStringLiteral("getHtml()"), 60000).toString().size());
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
     }
 }
@@ -245,7 +225,7 @@ void pageHtmlInPage(benchmark::State &state)
     if (!s)
         return;
     for (auto _ : state) {
-        const double ms = runPageScript(s->view->page(),
+        const double ms = runPageScript(s->opened.view->page(),
                                         QStringLiteral("var started = performance.now(); getHtml();"
                                                        " performance.now() - started"),
                                         60000)
@@ -259,7 +239,7 @@ void convertPageHtmlToMarkdown(benchmark::State &state)
     Session *s = visualSession(state);
     if (!s)
         return;
-    const QString html = runPageScript(s->view->page(), QStringLiteral("getHtml()"), 60000).toString();
+    const QString html = runPageScript(s->opened.view->page(), QStringLiteral("getHtml()"), 60000).toString();
     for (auto _ : state)
         benchmark::DoNotOptimize(htmlToMarkdown(html).size());
     state.SetBytesProcessed(state.iterations() * html.toUtf8().size());
@@ -291,6 +271,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    session().window.reset();
+    session().opened = BridgeWindow();
     return 0;
 }

@@ -6,7 +6,8 @@
 #include "visual/content.h"
 #include "visual/qwebengineviewex.h"
 
-#include "visual_bridge/pagescript.h"
+#include "tests/visual_bridge/bridgewindow.h"
+#include "tests/visual_bridge/pagescript.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,7 +123,8 @@ private:
     QAction *action(const QString &name) const;
 
     QTemporaryDir folder;
-    std::unique_ptr<MainWindow> window;
+    BridgeWindow opened;
+    MainWindow *window = nullptr;
     QWebEngineViewEx *view = nullptr;
     QPlainTextEditEx *source = nullptr;
     Content *content = nullptr;
@@ -146,23 +148,20 @@ void TestVisualBridge::init()
 
 void TestVisualBridge::cleanup()
 {
-    window.reset();
+    opened = BridgeWindow();
+    window = nullptr;
 }
 
 void TestVisualBridge::openWindow(const QString &path)
 {
-    window = std::make_unique<MainWindow>(path);
-    window->resize(1200, 800);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    view = window->findChild<QWebEngineViewEx *>();
-    source = window->findChild<QPlainTextEditEx *>();
-    content = window->findChild<Content *>(QStringLiteral("content"));
-    sourceDock = window->findChild<QDockWidget *>(QStringLiteral("dockEditor"));
-    visualDock = window->findChild<QDockWidget *>(QStringLiteral("dockWebView"));
-    QVERIFY(view && source && content && sourceDock && visualDock);
-    QTRY_VERIFY_WITH_TIMEOUT(runPageScript(view->page(), QStringLiteral("typeof contentObj !== 'undefined' && contentObj !== null")).toBool(),
-        20000);
+    opened = BridgeWindow();
+    QVERIFY(opened.open(path, QSize(1200, 800), 20000));
+    window = opened.window.get();
+    view = opened.view;
+    source = opened.source;
+    content = opened.content;
+    sourceDock = opened.sourceDock;
+    visualDock = opened.visualDock;
 }
 
 // A document is in the page once its formulas and code blocks are built.
@@ -314,7 +313,7 @@ void TestVisualBridge::keyboardPastePastesOncePerCtrlV()
 
     // An auto-repeated release and Ctrl+Shift+V paste nothing.
     QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"), true);
-    QApplication::sendEvent(window.get(), &repeated);
+    QApplication::sendEvent(window, &repeated);
     QTest::keyClick(pageWidget, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     // A later, distinct paste shows that earlier events have been handled.
     action(QStringLiteral("actionPaste"))->trigger();
@@ -464,11 +463,11 @@ void TestVisualBridge::themesFollowTheSettings()
     QTRY_COMPARE(runPageScript(view->page(), colour).toString(), QStringLiteral("rgb(200, 0, 0)"));
 
     appSettings().setValue(QStringLiteral("cssfile"), QStringLiteral("bridge-test-blue"));
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "changeCssTheme"));
+    QVERIFY(QMetaObject::invokeMethod(window, "changeCssTheme"));
     QTRY_COMPARE(runPageScript(view->page(), colour).toString(), QStringLiteral("rgb(0, 0, 200)"));
 
     appSettings().setValue(QStringLiteral("codeBlockStyle"), QStringLiteral("monokai"));
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "changeCodeMirrorStyle"));
+    QVERIFY(QMetaObject::invokeMethod(window, "changeCodeMirrorStyle"));
     QTRY_COMPARE(runPageScript(view->page(), QStringLiteral("cmThemeName")).toString(), QStringLiteral("monokai"));
     QCOMPARE(runPageScript(view->page(), QStringLiteral("document.getElementById('cmthemecss').getAttribute('href')"))
                  .toString(),
