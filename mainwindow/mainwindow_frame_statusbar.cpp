@@ -32,6 +32,10 @@ void MainWindow::buildStatusBar()
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setMargin(5);
+    // An empty label is shorter than one holding a line of text, so every
+    // status message would grow the status bar and shrink the editor docks by
+    // a few pixels — a relayout that costs seconds on a large visual document.
+    statusLabel->setMinimumHeight(statusLabel->fontMetrics().height() + 2 * statusLabel->margin());
     wordCountLabel = new QLabel(QStringLiteral("0"), this);
     wordCountLabel->setObjectName(QStringLiteral("wordCountLabel"));
     wordLabel = new QLabel(tr("word"), this);

@@ -351,10 +351,20 @@ void FrameTest::windowTitleForms()
 void FrameTest::statusMessageClearsItself()
 {
     MainWindow window{QString()};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int editorHeight = window.webViewDock->height();
+
     window.showStatusMessage(QStringLiteral("Saved"), QStringLiteral("#0066CC"), 1);
     QCOMPARE(window.statusLabel->text(), QStringLiteral("Saved"));
     QCOMPARE(window.statusLabel->styleSheet(), QStringLiteral("color: #0066CC;"));
+    // A message must not resize the editors: that relayout is slow on big pages.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(window.webViewDock->height(), editorHeight);
     QTRY_VERIFY_WITH_TIMEOUT(window.statusLabel->text().isEmpty(), 4000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(window.webViewDock->height(), editorHeight);
 }
 
 void FrameTest::storedUnknownThemeChecksNoScheme()
