@@ -3,11 +3,13 @@
 #include "benchdocument.h"
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
+#include "mdwriter/parsepaths.h"
 
 #include <benchmark/benchmark.h>
 #include <gumbo.h>
 #include <md4c-html.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -56,7 +58,20 @@ void BM_HtmlToMarkdown(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-// The HTML parser alone on the same HTML: the bound for BM_HtmlToMarkdown.
+// The converter reading the same HTML through the full HTML5 parser, as
+// every input did before the strict reader: the reference for
+// BM_HtmlToMarkdown.
+void BM_HtmlToMarkdownFullParser(benchmark::State &state)
+{
+    const std::string html = markdownToHtml(repeatedMarkdown(static_cast<int>(state.range(0)))).toStdString();
+    const mdwriter::Options options;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mdwriter::convertWithHtml5Parser(html, options));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(html.size()));
+}
+
+// The full HTML5 parser alone on the same HTML: the bound for
+// BM_HtmlToMarkdownFullParser.
 void BM_GumboParse(benchmark::State &state)
 {
     const QByteArray html = markdownToHtml(repeatedMarkdown(static_cast<int>(state.range(0)))).toUtf8();
@@ -76,6 +91,7 @@ BENCHMARK(BM_RawMd4c)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkdownToHtml)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderMarkdownForView)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlToMarkdown)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlToMarkdownFullParser)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GumboParse)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
