@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QDesktopServices>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -65,7 +64,9 @@ void TestVisualPage::initTestCase()
 
 void TestVisualPage::placeCaret(const QString &selector, bool atEnd)
 {
-    page.view.activateWindow();
+    // Other test programs share the display and may hold its input focus;
+    // the key events below go to this window whatever the display's focus.
+    QApplication::setActiveWindow(&page.view);
     page.view.setFocus();
     QVERIFY(page.run(QStringLiteral(
         "(function () { var e = document.querySelector('%1'); bodyeditor.focus();"
@@ -295,21 +296,19 @@ void TestVisualPage::deletingACodeBlockIsAnEdit()
     QTRY_VERIFY(!counted.isEmpty());
 }
 
+// A synthetic paste event, so that nothing depends on what the display's
+// clipboard holds at that moment.
 void TestVisualPage::pasteIntoCodeBlockIsPlainText()
 {
     QVERIFY(page.showDocument(QStringLiteral("<pre><code class=\"language-c\">int x;</code></pre>")));
-    auto *mime = new QMimeData;
-    mime->setText(QStringLiteral("a <b>\nb"));
-    mime->setHtml(QStringLiteral("<p>rich</p>"));
-    QApplication::clipboard()->setMimeData(mime);
-    page.view.activateWindow();
-    page.view.setFocus();
-    page.run(QStringLiteral("var cm = bodyeditor.querySelector('.cm-editor-wrapper').cmInstance;"
-                            " cm.focus(); cm.setCursor(0, 4);"));
-    QTRY_VERIFY(input() && input()->hasFocus());
-    QTest::keyClick(input(), Qt::Key_V, Qt::ControlModifier);
+    page.run(QStringLiteral(
+        "var cm = bodyeditor.querySelector('.cm-editor-wrapper').cmInstance; cm.setCursor(0, 4);"
+        " var data = new DataTransfer(); data.setData('text/plain', 'a <b>\\nb'); data.setData('text/html', '<p>rich</p>');"
+        " cm.getInputField().dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));"));
     QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.querySelector('.cm-editor-wrapper').cmInstance.getValue()")).toString(),
                  QStringLiteral("int a <b>\nbx;"));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelector('.cm-editor-wrapper').cmInstance.getSelection()")).toString(),
+             QStringLiteral("a <b>\nb"));
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('#bodyeditor > p').length")).toInt(), 1);
 }
 
