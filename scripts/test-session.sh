@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs CTest inside the private session bus that scripts/test.sh opened, on a
-# virtual X display.
+# Runs CTest inside the private session bus that scripts/test.sh opened. Each
+# test program starts on a virtual X display of its own (scripts/own-display.sh).
 set -euo pipefail
 build=$1
 
@@ -13,5 +13,4 @@ eval "$(printf 'test\n' | HOME=$keyring_home XDG_DATA_HOME=$keyring_home/data \
   gnome-keyring-daemon --unlock --components=secrets)"
 export GNOME_KEYRING_CONTROL
 
-xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
