@@ -86,6 +86,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         checkForUpdate(false);
 
         // Watchers, editorChangeTimer and the main window's connections.
+        setUpOutline();
 
         findReplaceDock = new QDockWidget(tr("Find & Replace"), this);
         findReplaceDock->setObjectName(QStringLiteral("findReplaceDock"));

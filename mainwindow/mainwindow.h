@@ -6,11 +6,15 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <optional>
 
 class Content;
+struct HeaderData;
+template <typename T>
+class QFutureWatcher;
 class QTreeWidgetItem;
 class QCloseEvent;
 class QAction;
@@ -27,6 +31,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class QToolButton;
+class QTimer;
 class QTreeWidget;
 class QPlainTextEditEx;
 class QWebEngineViewEx;
@@ -170,6 +175,24 @@ private:
     // Find and replace (mainwindow_find.cpp)
 
     // Outline and word count (mainwindow_outline.cpp)
+private slots:
+    void onEditorChageTimeout();
+    void onUpdateLeftBar();
+    void onUpdateWordCount();
+    void onUpdateLeftBarWebView(QVariantList list);
+    void onUpdateWordCountWebView(QString text);
+    void onTreeItemClicked(QTreeWidgetItem *item, int column);
+    // Shows only the entries containing text, and their parents.
+    void filterOutline(const QString &text);
+
+private:
+    void setUpOutline();
+    void applyOutlineStyleSheet();
+    void startOutlineParse(const QString &text);
+    void startWordCount(const QString &text);
+    QTimer *editorChangeTimer = nullptr;
+    QFutureWatcher<QList<HeaderData>> *outlineWatcher = nullptr;
+    QFutureWatcher<int> *wordCountWatcher = nullptr;
 
     // Visual editor page, bridge and synchronisation (mainwindow_surfaces.cpp,
     // mainwindow_visual.cpp, mainwindow_sync.cpp, mainwindow_paste.cpp)

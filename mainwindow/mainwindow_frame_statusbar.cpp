@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "mainwindow/iconartwork.h"
 #include "mainwindow/iconpainter.h"
+#include "sourceeditor/qplaintexteditex.h"
 #include "visual/content.h"
 #include "visual/qwebengineviewex.h"
 
@@ -93,6 +94,7 @@ void MainWindow::setLeftBar(bool checked)
     if (isVisualEditorActive()) {
         if (content)
             emit content->updateSideBarSignal();
+    } else if (outlineWatcher) {
+        startOutlineParse(sourceEditor->toPlainText());
     }
-    // Otherwise the outline is parsed from the source editor's text.
 }

@@ -64,7 +64,7 @@ void MainWindow::changeTheme()
     QApplication::setPalette(themePalette());
     update();
 
-    // Outline style sheet re-applied here.
+    applyOutlineStyleSheet();
     styleSidebarButton();
     updateSidebarButtonIcon();
     updateIcons();

@@ -5,6 +5,7 @@
 #include "visual/content.h"
 
 #include <QDockWidget>
+#include <QTimer>
 
 void MainWindow::setUpEditorSynchronisation()
 {
@@ -60,6 +61,9 @@ void MainWindow::onEditorDockActivated(QDockWidget *dock)
 
 void MainWindow::onEditorChage()
 {
+    // Also after the text was loaded, so the outline and count follow it.
+    if (editorChangeTimer)
+        editorChangeTimer->start();
     if (!sourceEditor->isSettingText()) {
         modified = true;
         updateWindowTitle();

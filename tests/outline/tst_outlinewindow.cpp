@@ -1,0 +1,164 @@
+// The outline and word count in the real main window under a display: fed
+// by the real page and by the source editor after its pause in typing.
+#include "app/settings.h"
+#include "mainwindow/headingoutline.h"
+#include "mainwindow/wordcount.h"
+
+#include "tests/visual_bridge/bridgewindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <QtTest>
+
+class OutlineWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pageHeadingsGiveSelectorsInOrder();
+    void pageCountsWords();
+    void filterShowsMatchesWithParents();
+    void sourceOutlineAfterPause();
+    void hiddenNavigationStillCountsWords();
+
+private:
+    QStringList topLevelTexts() const;
+
+    BridgeWindow opened;
+    QTreeWidget *tree = nullptr;
+    QLineEdit *filter = nullptr;
+    QLabel *count = nullptr;
+};
+
+void OutlineWindowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    appSettings().setValue(QStringLiteral("showLeftSidebar"), true);
+    QVERIFY(opened.open(QString(), QSize(1200, 800), 30000));
+    tree = opened.window->findChild<QTreeWidget *>(QStringLiteral("outlineTree"));
+    filter = opened.window->findChild<QLineEdit *>(QStringLiteral("outlineFilter"));
+    count = opened.window->findChild<QLabel *>(QStringLiteral("wordCountLabel"));
+    QVERIFY(tree && filter && count);
+}
+
+void OutlineWindowTest::cleanupTestCase()
+{
+    opened.window.reset();
+}
+
+QStringList OutlineWindowTest::topLevelTexts() const
+{
+    QStringList texts;
+    for (int index = 0; index < tree->topLevelItemCount(); ++index)
+        texts.append(tree->topLevelItem(index)->text(0));
+    return texts;
+}
+
+void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
+{
+    opened.window->showDocument(
+        QStringLiteral("# One\n\n## Under one\n\n# Two\n\n## Under two\n\n# Three\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelTexts(),
+                              (QStringList{"One", "Two", "Three"}), 10000);
+    for (int index = 0; index < 3; ++index) {
+        QTreeWidgetItem *item = tree->topLevelItem(index);
+        QCOMPARE(item->data(0, Qt::UserRole).toString(),
+                 QStringLiteral("#bodyeditor h1:nth-of-type(%1)").arg(index + 1));
+        QCOMPARE(item->toolTip(0), item->text(0));
+    }
+    // The h2 counter runs over the whole page.
+    QCOMPARE(tree->topLevelItem(1)->childCount(), 1);
+    QCOMPARE(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("Under two"));
+    QCOMPARE(tree->topLevelItem(1)->child(0)->data(0, Qt::UserRole).toString(),
+             QStringLiteral("#bodyeditor h2:nth-of-type(2)"));
+    // Each selector finds its heading in the page.
+    const QString selector = tree->topLevelItem(2)->data(0, Qt::UserRole).toString();
+    QCOMPARE(runPageScript(opened.view->page(),
+                           QStringLiteral("document.querySelector('%1').innerText").arg(selector))
+                 .toString(),
+             QStringLiteral("Three"));
+}
+
+void OutlineWindowTest::pageCountsWords()
+{
+    opened.window->showDocument(QStringLiteral("Hello, world\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("2"), 10000);
+    opened.window->showDocument(QStringLiteral("中文 world\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("3"), 10000);
+}
+
+void OutlineWindowTest::filterShowsMatchesWithParents()
+{
+    auto heading = [](const char *tag, const char *text) {
+        return QVariant(QVariantMap{{QStringLiteral("tag"), QString::fromLatin1(tag)},
+                                    {QStringLiteral("text"), QString::fromLatin1(text)}});
+    };
+    emit opened.content->updateLeftBarSignal({heading("h1", "Intro"), heading("h2", "Table"),
+                                              heading("h2", "Other"), heading("h1", "ABC"),
+                                              heading("h1", "Last")});
+    QCOMPARE(topLevelTexts(), (QStringList{"Intro", "ABC", "Last"}));
+    QTreeWidgetItem *intro = tree->topLevelItem(0);
+    intro->setExpanded(false);
+
+    filter->setText(QStringLiteral("ab"));
+    QVERIFY(!intro->isHidden());
+    QVERIFY(intro->isExpanded());
+    QVERIFY(!intro->child(0)->isHidden());  // Table
+    QVERIFY(intro->child(1)->isHidden());   // Other
+    QVERIFY(!tree->topLevelItem(1)->isHidden());  // ABC
+    QVERIFY(tree->topLevelItem(2)->isHidden());   // Last
+
+    filter->clear();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        QVERIFY2(!(*it)->isHidden(), qPrintable((*it)->text(0)));
+}
+
+void OutlineWindowTest::sourceOutlineAfterPause()
+{
+    opened.sourceDock->raise();
+    QTRY_VERIFY(!opened.window->isVisualEditorActive());
+    QTRY_VERIFY(!opened.source->isSettingText());
+
+    const QString text = QStringLiteral("## Lead\n# A\n## B\n## C\n### Deep\n# D\n## E\n");
+    opened.source->setPlainText(text);
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelTexts(), (QStringList{"Lead", "A", "D"}), 6000);
+    QTreeWidgetItem *a = tree->topLevelItem(1);
+    QCOMPARE(a->childCount(), 2);
+    QCOMPARE(a->child(0)->text(0), QStringLiteral("B"));
+    QCOMPARE(a->child(1)->text(0), QStringLiteral("C"));
+    QCOMPARE(tree->topLevelItem(2)->childCount(), 1);
+    QCOMPARE(tree->topLevelItem(2)->child(0)->text(0), QStringLiteral("E"));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
+    QTRY_COMPARE(count->text(), QString::number(countWords(text.trimmed())));
+
+    // A click puts the cursor at the heading's line.
+    QTreeWidgetItem *d = tree->topLevelItem(2);
+    const int position = d->data(0, Qt::UserRole).value<HeaderData>().position;
+    QCOMPARE(position, text.indexOf(QLatin1String("\n# D")) + 1);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(d).center());
+    QTRY_COMPARE(opened.source->textCursor().position(), position);
+}
+
+void OutlineWindowTest::hiddenNavigationStillCountsWords()
+{
+    QVERIFY(!opened.window->isVisualEditorActive());
+    opened.source->setPlainText(QStringLiteral("# Before\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelTexts(), QStringList{"Before"}, 6000);
+
+    opened.window->setLeftBar(false);
+    opened.source->setPlainText(QStringLiteral("Hello, world"));
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("4"), 6000);
+    QCOMPARE(topLevelTexts(), QStringList{"Before"});
+
+    // Showing the sidebar again parses the source at once.
+    opened.window->setLeftBar(true);
+    QTRY_COMPARE_WITH_TIMEOUT(topLevelTexts(), QStringList(), 6000);
+}
+
+QTEST_MAIN(OutlineWindowTest)
+#include "tst_outlinewindow.moc"
