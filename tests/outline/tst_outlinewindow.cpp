@@ -61,8 +61,10 @@ QStringList OutlineWindowTest::topLevelTexts() const
 
 void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
 {
-    opened.window->showDocument(
-        QStringLiteral("# One\n\n## Under one\n\n# Two\n\n## Under two\n\n# Three\n"));
+    // Enough text before the last heading that reaching it needs a scroll.
+    const QString filler = QStringLiteral("text\n\n").repeated(80);
+    opened.window->showDocument(QStringLiteral("# One\n\n## Under one\n\n# Two\n\n## Under two\n\n")
+                                + filler + QStringLiteral("# Three\n"));
     QTRY_COMPARE_WITH_TIMEOUT(topLevelTexts(),
                               (QStringList{"One", "Two", "Three"}), 10000);
     for (int index = 0; index < 3; ++index) {
@@ -82,6 +84,17 @@ void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
                            QStringLiteral("document.querySelector('%1').innerText").arg(selector))
                  .toString(),
              QStringLiteral("Three"));
+
+    // A click scrolls the page until the heading is in view.
+    const QString top = QStringLiteral("document.querySelector('%1').getBoundingClientRect().top")
+                            .arg(selector);
+    QVERIFY(runPageScript(opened.view->page(), top).toDouble() > opened.view->height());
+    QTreeWidgetItem *three = tree->topLevelItem(2);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(three).center());
+    QVERIFY(QTest::qWaitFor([&] {
+        const double headingTop = runPageScript(opened.view->page(), top).toDouble();
+        return headingTop >= 0 && headingTop < opened.view->height() - 20;
+    }, 5000));
 }
 
 void OutlineWindowTest::pageCountsWords()
