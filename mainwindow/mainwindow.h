@@ -223,6 +223,9 @@ private:
     void probePageReady(int attempt);
     void onPageReady();
     void showHtmlInPage(const QString &html, const QString &markdown);
+    // Tells the page the document's folder, against which it shows images
+    // referenced by a relative path.
+    void showDocumentFolderInPage();
     std::optional<QString> pageHtml();
     void trackEditorChanges(bool visual);
     void connectBridge();

@@ -185,6 +185,7 @@ void MainWindow::on_actionSaveAs_triggered()
         fileName = previousName;
         updateWindowTitle();
     }
+    showDocumentFolderInPage();
 }
 
 bool MainWindow::mayWriteAsUtf8()

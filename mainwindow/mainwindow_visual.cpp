@@ -12,9 +12,11 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
+#include <QUrl>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 
@@ -119,6 +121,7 @@ void MainWindow::onPageReady()
 {
     pageReady = true;
     disconnect(editorPage, &QWebEnginePage::loadFinished, this, &MainWindow::onEditorPageLoaded);
+    showDocumentFolderInPage();
     if (!pendingPageHtml.isEmpty())
         emit content->setHtmlSignal(pendingPageHtml);
     pendingPageHtml.clear();
@@ -128,11 +131,26 @@ void MainWindow::onPageReady()
 void MainWindow::showHtmlInPage(const QString &html, const QString &markdown)
 {
     if (pageReady) {
+        showDocumentFolderInPage();
         emit content->setHtmlSignal(html);
         return;
     }
     pendingPageHtml = html;
     pendingPageMarkdown = markdown;
+}
+
+void MainWindow::showDocumentFolderInPage()
+{
+    if (!pageReady)
+        return;
+    // The page resolves against it whether the document arrives before or
+    // after it, so the two messages may reach the page in either order.
+    const QString folderUrl =
+        filePath.isEmpty()
+            ? QString()
+            : QUrl::fromLocalFile(QFileInfo(filePath).absolutePath() + QLatin1Char('/'))
+                  .toString(QUrl::FullyEncoded);
+    editorPage->runJavaScript(QStringLiteral("setDocumentFolderUrl(%1);").arg(jsStringLiteral(folderUrl)));
 }
 
 std::optional<QString> MainWindow::pageHtml()

@@ -52,6 +52,7 @@ function openChannel() {
         contentObj.dealCopySignal.connect(insertPastedItem);
         contentObj.insertImageSignal.connect(function (src) {
             document.execCommand('insertImage', false, src);
+            showLocalImages(document.getElementById('bodyeditor'));
         });
         contentObj.updateSideBarSignal.connect(updateSideBar);
     });

@@ -21,6 +21,7 @@ function loadDocument(html) {
     holder.appendChild(fragment);
     renderAllFormulas(holder);
     buildAllCodeBlocks(holder);
+    showLocalImages(holder);
     var content = document.createDocumentFragment();
     while (holder.firstChild)
         content.appendChild(holder.firstChild);
@@ -152,6 +153,7 @@ function insertPastedItem(item) {
     var last = node.nodeType === Node.DOCUMENT_FRAGMENT_NODE ? node.lastChild : node;
     range.deleteContents();
     range.insertNode(node);
+    showLocalImages(bodyEditor);
     if (last) {
         range.setStartAfter(last);
         range.collapse(true);
