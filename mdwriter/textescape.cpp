@@ -67,6 +67,16 @@ bool isDestinationSpecial(char c)
     return std::strchr("\\*_~$`[]", c) != nullptr;
 }
 
+// An underscore between two letters or digits can neither open nor close
+// emphasis, so it stays as written: "my_notes.assets/im_1.png" keeps its
+// spelling through a save from the visual editor.
+bool needsDestinationEscape(std::string_view s, std::size_t i)
+{
+    if (s[i] == '_')
+        return i == 0 || i + 1 == s.size() || !isAsciiAlnum(s[i - 1]) || !isAsciiAlnum(s[i + 1]);
+    return isDestinationSpecial(s[i]);
+}
+
 void appendEscapedDestination(std::string &out, std::string_view s, bool bracketed)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -76,7 +86,7 @@ void appendEscapedDestination(std::string &out, std::string_view s, bool bracket
             out.append(c == '\n' ? "%0A" : "%0D");
             continue;
         }
-        if (isDestinationSpecial(c) || isEntityStart(s, i) || (bracketed && (c == '<' || c == '>')))
+        if (needsDestinationEscape(s, i) || isEntityStart(s, i) || (bracketed && (c == '<' || c == '>')))
             out.push_back('\\');
         out.push_back(c);
     }
@@ -99,7 +109,7 @@ void appendEscapedTitle(std::string &out, std::string_view s, bool multiline)
                 out.push_back('\\');
             continue;
         }
-        if (isDestinationSpecial(c) || c == '"' || isEntityStart(s, i))
+        if (needsDestinationEscape(s, i) || c == '"' || isEntityStart(s, i))
             out.push_back('\\');
         out.push_back(c);
     }

@@ -173,6 +173,9 @@ void HtmlToMarkdownTest::clipboardHtml_data()
         << "\\\na\\\n\\\nb\n\n*c*\\\nd\n\ne\x01f\n";
     QTest::newRow("link with a title and an odd destination")
         << "<p><a href=\"a b(c)\" title='say \"hi\"'>t</a></p>" << "[t](<a b(c)> \"say \\\"hi\\\"\")\n";
+    QTest::newRow("underscores between letters keep a destination's spelling")
+        << "<p><img src=\"my_notes.assets/im_1.png\" alt=\"i\"> <u>c <a href=\"/p/_q_\">y</a></u></p>"
+        << "![i](my_notes.assets/im_1.png) _c [y](/p/\\_q\\_)_\n";
     QTest::newRow("alignment from a style, and an empty style")
         << "<table><tr><th style=\"text-align: right\">a</th><th style=\"text-align:\">b</th></tr></table>"
         << "| a | b |\n| --: | --- |\n";
