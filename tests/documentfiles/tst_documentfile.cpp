@@ -1,4 +1,5 @@
 #include "mainwindow/documentfile.h"
+#include "tests/documentfiles/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,23 +14,6 @@
 
 Q_DECLARE_METATYPE(DocumentFormat::LineEnding)
 Q_DECLARE_METATYPE(DocumentFormat::Encoding)
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestDocumentFile : public QObject
 {

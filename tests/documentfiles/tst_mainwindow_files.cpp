@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "sourceeditor/editorthemes.h"
 #include "sourceeditor/qplaintexteditex.h"
+#include "tests/documentfiles/filebytes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -86,19 +87,6 @@ public:
 private:
     QTimer timer;
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 } // namespace
 
