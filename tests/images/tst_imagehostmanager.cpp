@@ -3,6 +3,7 @@
 #include "images/imagehostmanagerwidget.h"
 #include "imagetestwidgets.h"
 #include "uploadserver.h"
+#include "tests/urlcatcher.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -39,16 +40,6 @@ void fillEditDialog(ImageHostEditDialog *dialog, const QString &name, const QStr
 }
 
 } // namespace
-
-// Opens the default browser's stand-in: records the URL instead.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class TestImageHostManager : public QObject
 {
