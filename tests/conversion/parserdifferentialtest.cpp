@@ -78,7 +78,7 @@ void ParserDifferentialTest::renderedDocumentsAgree_data()
 {
     QTest::addColumn<QVector<Document>>("documents");
     QTest::addColumn<bool>("mustAcceptAll");
-    // Some specification examples are raw HTML or deliberately odd; the
+    // Some CommonMark examples are raw HTML or deliberately odd; the
     // fixtures and the real documents are the editor's everyday output.
     QTest::newRow("CommonMark examples") << specDocuments() << false;
     QTest::newRow("dialect fixtures") << dialectFixtures() << false;

@@ -12,7 +12,7 @@ QString specPath()
     return QStringLiteral(VELLORA_BINARY_DIR "/npm/node_modules/commonmark-spec/spec.txt");
 }
 
-// The examples of the specification: Markdown between a line of 32 backticks
+// The examples of the CommonMark text (spec.txt): Markdown between a line of 32 backticks
 // and "example" and a line ".", with "→" standing for a tab.
 QVector<Document> specExamples(const QString &spec)
 {
