@@ -38,7 +38,7 @@ void RoundTripTest::documentsSurvive()
 {
     QFile specFile(specPath());
     QVERIFY2(specFile.open(QIODevice::ReadOnly),
-             qPrintable("CommonMark specification not found at " + specPath()
+             qPrintable("CommonMark examples (spec.txt) not found at " + specPath()
                         + " (scripts/test.sh installs the npm package commonmark-spec)"));
     const QVector<Document> examples = specExamples(QString::fromUtf8(specFile.readAll()));
     QCOMPARE(examples.size(), 652);

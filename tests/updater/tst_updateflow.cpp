@@ -8,6 +8,7 @@
 #include "updatecenter.h"
 #include "updater.h"
 #include "zipfixture.h"
+#include "tests/urlcatcher.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -39,16 +40,6 @@ int runEventLoop(const std::function<void()> &start)
 }
 } // namespace
 
-// Records the pages the updater hands to the desktop instead of opening them.
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 class TestUpdateFlow : public QObject
 {
     Q_OBJECT
@@ -69,7 +60,7 @@ private:
     Updater *prepare(const QString &url);
 
     TlsTestServer server;
-    OpenedUrls opened;
+    UrlCatcher opened;
 };
 
 void TestUpdateFlow::initTestCase()
@@ -175,11 +166,11 @@ void TestUpdateFlow::openUrlOpensInsteadOfDownloading()
     Updater *updater = prepare(url);
     ModalAnswerer answerer;
     answerer.thenPress(QMessageBox::Yes);
-    opened.urls.clear();
+    opened.opened.clear();
     QSignalSpy finished(UpdateCenter::getInstance(), &UpdateCenter::checkingFinished);
     UpdateCenter::getInstance()->checkForUpdates(url);
     QVERIFY(finished.wait(20000));
-    QCOMPARE(opened.urls, QList<QUrl>{QUrl(page)});
+    QCOMPARE(opened.opened, QList<QUrl>{QUrl(page)});
     QVERIFY(!updater->downloader()->isVisible());
 }
 

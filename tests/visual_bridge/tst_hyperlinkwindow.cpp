@@ -1,5 +1,6 @@
 #include "visual/content.h"
 #include "visual/hyperlinkwindow.h"
+#include "tests/urlcatcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -125,19 +126,9 @@ void TestHyperlinkWindow::modifyLinkOpensFilledInModifyMode()
     QCOMPARE(item.value(QStringLiteral("isModify")).toBool(), true);
 }
 
-// Receives what the desktop would be asked to open.
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 void TestHyperlinkWindow::openUrlPassesOnlyWebAndMailAddresses()
 {
-    OpenedUrls opened;
+    UrlCatcher opened;
     const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
                               QStringLiteral("file"), QStringLiteral("javascript"), QStringLiteral("smb")};
     for (const QString &scheme : schemes)
@@ -151,7 +142,7 @@ void TestHyperlinkWindow::openUrlPassesOnlyWebAndMailAddresses()
     content.openUrl(QStringLiteral("smb://host/share/setup.exe"));
     content.openUrl(QString());
 
-    QCOMPARE(opened.urls, (QList<QUrl>{QUrl(QStringLiteral("https://example.com/page")),
+    QCOMPARE(opened.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.com/page")),
                                        QUrl(QStringLiteral("mailto:someone@example.com"))}));
     for (const QString &scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);
