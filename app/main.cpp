@@ -1,5 +1,5 @@
 #include "app/logmessages.h"
-#include "app/settings.h"
+#include "config/settings.h"
 #include "app/startupdocument.h"
 #include "config/languages.h"
 #include "mainwindow/mainwindow.h"

@@ -1,6 +1,6 @@
 #include "config/languages.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 
 #include <QGuiApplication>
 #include <QLocale>

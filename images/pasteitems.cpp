@@ -1,6 +1,6 @@
 #include "images/pasteitems.h"
 
-#include "app/msgboxhelper.h"
+#include "widgets/messagebox.h"
 #include "images/imageassets.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
-#include "app/msgboxhelper.h"
-#include "app/settings.h"
+#include "widgets/messagebox.h"
+#include "config/settings.h"
 #include "mainwindow/markdownfilename.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/suggestedfilename.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 #include "mainwindow/iconartwork.h"
 #include "mainwindow/iconpainter.h"
 #include "sourceeditor/qplaintexteditex.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 #include "mainwindow/zoomsteps.h"
 #include "update/aboutdialog.h"
 #include "update/dialoglicense.h"

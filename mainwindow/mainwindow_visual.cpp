@@ -1,6 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 #include "conversion/htmltomarkdown.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/themepalette.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 
 #include <QColor>
 #include <QSettings>

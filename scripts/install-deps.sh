@@ -12,6 +12,8 @@ packages=(
   xvfb xauth python3 openssl ca-certificates
   libbenchmark-dev
   gnome-keyring dbus-x11 libsecret-tools
+  xdotool poppler-utils desktop-file-utils appstream xdg-utils shared-mime-info
+  dpkg-dev file qttranslations5-l10n
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #include "sourceeditor/editorthemes.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 
 #include <QDir>
 #include <QFile>

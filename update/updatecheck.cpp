@@ -1,6 +1,6 @@
 #include "update/updatecheck.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 #include "update/updaterlanguage.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "update/updaterlanguage.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 #include "config/languages.h"
 
 #include <QSettings>

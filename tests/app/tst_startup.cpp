@@ -1,6 +1,6 @@
 // Start-up rules: the settings store, the start-up document and the log filter.
 #include "app/logmessages.h"
-#include "app/settings.h"
+#include "config/settings.h"
 #include "app/startupdocument.h"
 
 #include <QCoreApplication>

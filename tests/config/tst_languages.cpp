@@ -1,6 +1,6 @@
 // Interface languages: the table, the lookups, the start-up choice and the
 // compiled catalogues.
-#include "app/settings.h"
+#include "config/settings.h"
 #include "config/languages.h"
 
 #include <QDomDocument>

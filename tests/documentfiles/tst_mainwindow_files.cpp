@@ -1,7 +1,7 @@
 // The document file commands of the real main window under a display: open,
 // save, the unsaved-changes question, the recent list and the File Browser,
 // against real files in temporary folders.
-#include "app/settings.h"
+#include "config/settings.h"
 #include "mainwindow/mainwindow.h"
 #include "sourceeditor/editorthemes.h"
 #include "sourceeditor/qplaintexteditex.h"

@@ -1,7 +1,7 @@
 // The image commands in the running main window: pasting a bitmap or files
 // into the visual editor, the "Set Image" window in both editors, and the
 // Options menu entry of the image-host manager.
-#include "app/settings.h"
+#include "config/settings.h"
 #include "images/setimagewindow.h"
 #include "imagetestfiles.h"
 #include "imagetestwidgets.h"

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "config/settings.h"
 #include "images/imageassets.h"
 #include "images/imagepaths.h"
 #include "imagetestfiles.h"

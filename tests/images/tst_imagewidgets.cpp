@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "config/settings.h"
 #include "images/imagehosteditdialog.h"
 #include "images/pasteitems.h"
 #include "images/setimagewindow.h"

@@ -2,7 +2,7 @@
 // title, colour schemes and their icons, zoom, the editor-tab shortcut,
 // retranslation, the left sidebar, the two information dialogs, and the
 // first start of the real program.
-#include "app/settings.h"
+#include "config/settings.h"
 #include "app/startupdocument.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/themepalette.h"

@@ -1,6 +1,6 @@
 // The outline and word count in the real main window under a display: fed
 // by the real page and by the source editor after its pause in typing.
-#include "app/settings.h"
+#include "config/settings.h"
 #include "mainwindow/headingoutline.h"
 #include "mainwindow/wordcount.h"
 

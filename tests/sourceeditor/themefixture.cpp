@@ -1,6 +1,6 @@
 #include "themefixture.h"
 
-#include "app/settings.h"
+#include "config/settings.h"
 #include "sourceeditor/editorthemes.h"
 
 #include <QDir>

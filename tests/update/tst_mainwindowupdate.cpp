@@ -1,7 +1,7 @@
 // The main window's update check with a real window and a real HTTPS site on
 // 127.0.0.1: the silent check at start, "Check for Updates", and the start
 // of the updater (a stand-in program that records its arguments).
-#include "app/settings.h"
+#include "config/settings.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/programnames.h"
 #include "update/updatecheck.h"

@@ -1,6 +1,6 @@
 // The editor's version check against a real HTTPS server on 127.0.0.1, and
 // the command line it starts the updater with.
-#include "app/settings.h"
+#include "config/settings.h"
 #include "update/updatecheck.h"
 #include "update/updaterlanguage.h"
 #include "updater/tlstestserver.h"

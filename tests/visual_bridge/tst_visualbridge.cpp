@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "config/settings.h"
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "mainwindow/mainwindow.h"

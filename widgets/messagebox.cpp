@@ -1,4 +1,4 @@
-#include "app/msgboxhelper.h"
+#include "widgets/messagebox.h"
 
 #include <QCoreApplication>
 #include <QIcon>

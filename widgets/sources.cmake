@@ -1,0 +1,3 @@
+# Small widgets and dialogs shared by every part of the window.
+list(APPEND VELLORA_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/messagebox.cpp)
