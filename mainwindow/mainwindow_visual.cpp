@@ -1,7 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
 #include "config/settings.h"
-#include "conversion/htmltomarkdown.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
 #include "visual/editortemplate.h"
@@ -191,7 +190,7 @@ std::optional<QString> MainWindow::visualMarkdown()
     const std::optional<QString> html = pageHtml();
     if (!html)
         return std::nullopt;
-    return htmlToMarkdown(*html);
+    return pageMarkdown.markdownFor(*html);
 }
 
 void MainWindow::changeCssTheme()
