@@ -161,6 +161,12 @@ private:
             runStart = npos;
         };
         for (std::size_t j = 0; j < m_units.size();) {
+            // A unit that writes no Markdown (the page's empty paragraph
+            // for the caret, say) has no place in the text.
+            if (m_pageMatch[j] == npos && m_pageCanonical[j]->empty() && runStart == npos) {
+                ++j;
+                continue;
+            }
             if (!isFirstUnitOfKeptChunk(j)) {
                 if (runStart == npos)
                     runStart = j;
