@@ -1,13 +1,13 @@
 #include "mainwindow/mainwindow.h"
 
 #include "config/settings.h"
+#include "platform/datafolder.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
 #include "visual/editortemplate.h"
 #include "visual/qwebengineviewex.h"
 #include "visual/scriptliteral.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
@@ -79,7 +79,7 @@ void MainWindow::loadEditorPage()
 
     EditorTemplateValues values;
     values.focusPlaceholder = tr("Please click here...");
-    values.themeUrl = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    values.themeUrl = pageThemeUrl(programDataFolder(QStringLiteral("themes")), cssFileSetting());
     values.codeBlockTheme = codeBlockStyleSetting();
     values.codeBlockThemeUrl = codeBlockThemeUrl(values.codeBlockTheme);
     values.showLeftSidebar = appSettings().value(QStringLiteral("showLeftSidebar"), false).toBool();
@@ -195,7 +195,7 @@ std::optional<QString> MainWindow::visualMarkdown()
 
 void MainWindow::changeCssTheme()
 {
-    const QString url = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    const QString url = pageThemeUrl(programDataFolder(QStringLiteral("themes")), cssFileSetting());
     editorPage->runJavaScript(
         QStringLiteral("document.getElementById('themecss').href=%1;").arg(jsStringLiteral(url)));
 }
