@@ -7,6 +7,7 @@
 #include <md4c.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -222,9 +223,50 @@ std::vector<std::size_t> candidateCuts(std::string_view text, const Lines &lines
     return cuts;
 }
 
-bool mayUseDefinitions(std::string_view chunk)
+// A label as references match it: case and runs of white space ignored.
+std::string foldedLabel(std::string_view label)
 {
-    return chunk.find(']') != std::string_view::npos;
+    std::string folded;
+    bool space = false;
+    for (const char c : label) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            space = !folded.empty();
+            continue;
+        }
+        if (space)
+            folded.push_back(' ');
+        space = false;
+        folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    if (std::any_of(folded.begin(), folded.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return QString::fromStdString(folded).toCaseFolded().toStdString();
+    return folded;
+}
+
+// The "]" that closes the label opened at open, past escaped brackets.
+std::size_t labelEnd(std::string_view text, std::size_t open)
+{
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == ']')
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// Every bracketed stretch of text, as a folded label.
+template <typename Visit>
+void forEachBracketed(std::string_view text, Visit visit)
+{
+    constexpr std::size_t kLongestLabel = 999;
+    for (std::size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open + 1)) {
+        const std::size_t close = labelEnd(text, open);
+        if (close == std::string_view::npos)
+            return;
+        if (close - open - 1 <= kLongestLabel)
+            visit(foldedLabel(text.substr(open + 1, close - open - 1)));
+    }
 }
 
 void render(std::string_view markdown, std::string &html, BlockMap::Rendering rendering)
@@ -256,7 +298,7 @@ std::string renderWithDefinitions(std::string_view markdown, std::string_view de
                                   BlockMap::Rendering rendering)
 {
     std::string html;
-    if (definitions.empty() || !mayUseDefinitions(markdown)) {
+    if (definitions.empty()) {
         render(markdown, html, rendering);
         return html;
     }
@@ -314,7 +356,18 @@ BlockMap::BlockMap(const QString &markdown, Rendering rendering)
     const Lines lines = lineStarts(text);
     std::string whole;
     render(text, whole, rendering);
-    m_definitions = provenDefinitions(referenceDefinitions(text, lines), m_markdown, whole, rendering);
+    const std::string proven = provenDefinitions(referenceDefinitions(text, lines), m_markdown, whole, rendering);
+    for (std::size_t pos = 0; pos < proven.size();) {
+        std::size_t end = proven.find("\n\n", pos);
+        end = end == std::string::npos ? proven.size() : end + 2;
+        const std::string_view group = std::string_view(proven).substr(pos, end - pos);
+        const std::size_t open = group.find('[');
+        const std::size_t close = labelEnd(group, open);
+        // The first definition of a label is the one that counts.
+        if (close != std::string_view::npos)
+            m_definitions.emplace(foldedLabel(group.substr(open + 1, close - open - 1)), std::string(group));
+        pos = end;
+    }
     const std::vector<std::size_t> cuts = candidateCuts(text, lines, topLevelTextSpans(m_markdown));
 
     // A chunk grows until its rendering is the next piece of the document's;
@@ -326,7 +379,7 @@ BlockMap::BlockMap(const QString &markdown, Rendering rendering)
     for (const std::size_t cut : cuts) {
         if (failures > kMaxFailures)
             break;
-        std::string html = renderWithDefinitions(text.substr(begin, cut - begin), m_definitions, rendering);
+        std::string html = renderWithDefinitions(text.substr(begin, cut - begin), definitionsFor(text.substr(begin, cut - begin)), rendering);
         if (whole.compare(htmlPos, html.size(), html) != 0) {
             ++failures;
             continue;
@@ -344,7 +397,7 @@ BlockMap::BlockMap(const QString &markdown, Rendering rendering)
     SourceChunk last;
     last.begin = begin;
     last.end = text.size();
-    last.html = renderWithDefinitions(text.substr(begin), m_definitions, rendering);
+    last.html = renderWithDefinitions(text.substr(begin), definitionsFor(text.substr(begin)), rendering);
     last.verified = whole.compare(htmlPos, std::string::npos, last.html) == 0;
     m_chunks.push_back(std::move(last));
 
@@ -352,6 +405,22 @@ BlockMap::BlockMap(const QString &markdown, Rendering rendering)
         for (const std::string_view unit : splitTopLevelHtml(chunk.html))
             chunk.canonical.push_back(canonicalMarkdown(unit));
     }
+}
+
+std::string BlockMap::definitionsFor(std::string_view markdown) const
+{
+    std::string definitions;
+    if (m_definitions.empty())
+        return definitions;
+    std::unordered_map<std::string, bool> seen;
+    forEachBracketed(markdown, [&](const std::string &label) {
+        const auto definition = m_definitions.find(label);
+        if (definition != m_definitions.end() && seen.emplace(label, true).second) {
+            definitions.append(definition->second);
+            definitions.push_back('\n');
+        }
+    });
+    return definitions;
 }
 
 std::string_view BlockMap::text(const SourceChunk &chunk) const

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A stretch of the loaded Markdown that renders on its own exactly as it
@@ -39,14 +40,16 @@ public:
     const std::string &markdown() const { return m_markdown; }
     const std::vector<SourceChunk> &chunks() const { return m_chunks; }
     std::string_view text(const SourceChunk &chunk) const;
-    // The document's link reference definitions, one after another.
-    const std::string &definitions() const { return m_definitions; }
+    // The document's link reference definitions whose labels markdown
+    // may refer to, one after another.
+    std::string definitionsFor(std::string_view markdown) const;
     Rendering rendering() const { return m_rendering; }
 
 private:
     std::string m_markdown;
     Rendering m_rendering = Rendering::Plain;
-    std::string m_definitions;
+    // Each definition's text by its label, folded to lower case.
+    std::unordered_map<std::string, std::string> m_definitions;
     std::vector<SourceChunk> m_chunks;
 };
 

@@ -236,7 +236,7 @@ private:
             const Part &part = m_parts[p];
             const std::string expected = part.kind == Part::Kept
                 ? m_map.chunks()[part.chunk].html
-                : renderWithDefinitions(part.markdown, m_map.definitions(), m_map.rendering());
+                : renderWithDefinitions(part.markdown, m_map.definitionsFor(part.markdown), m_map.rendering());
             if (actual.compare(pos, expected.size(), expected) != 0)
                 return p;
             pos += expected.size();
