@@ -52,6 +52,7 @@ private slots:
     void identityIsHandlerAndProgramNotSubstring();
     void installedEntryIsUsedNotShadowed();
     void removingWhenNothingIsRegistered();
+    void desktopSpecificDefaultIsOverriddenAndRestored();
 
 private:
     QString xdgMimeDefault() const;
@@ -244,6 +245,23 @@ void TestXdgAssociation::removingWhenNothingIsRegistered()
     QVERIFY(!RegistryHelper::isDefaultMdHandler(m_appPath));
     QVERIFY(RegistryHelper::deleteDefaultMdHandler(m_appPath));
     QVERIFY(!QFile::exists(mimeapps()));
+}
+
+void TestXdgAssociation::desktopSpecificDefaultIsOverriddenAndRestored()
+{
+    // A desktop's own list is read before mimeapps.list.
+    qputenv("XDG_CURRENT_DESKTOP", "X-Test:GNOME");
+    writeFile(systemData() + QStringLiteral("/applications/othermd.desktop"),
+              entry(QStringLiteral("Other"), QStringLiteral("othermd %F")));
+    const QString gnomeList = home() + QStringLiteral("/.config/gnome-mimeapps.list");
+    writeFile(gnomeList, "[Default Applications]\ntext/markdown=othermd.desktop;\n");
+    QVERIFY(RegistryHelper::setDefaultMdHandler(m_appPath));
+    QCOMPARE(mimeappsDefaults(QString::fromUtf8(readFile(gnomeList)), QStringLiteral("text/markdown")),
+             (QStringList{desktopFileId(), QStringLiteral("othermd.desktop")}));
+    QVERIFY(RegistryHelper::deleteDefaultMdHandler(m_appPath));
+    QCOMPARE(mimeappsDefaults(QString::fromUtf8(readFile(gnomeList)), QStringLiteral("text/markdown")),
+             QStringList{QStringLiteral("othermd.desktop")});
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 QTEST_GUILESS_MAIN(TestXdgAssociation)
