@@ -1,7 +1,8 @@
 #include "mainwindow/documentfile.h"
 
+#include "platform/fileerror.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -116,16 +117,7 @@ DecodedDocument readDocumentFile(const QString &path, FileResult *result)
 
 FileResult writeDocumentFile(const QString &path, const QString &text, const DocumentFormat &format)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    const QByteArray bytes = encodeDocument(text, format);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, reason};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, QString()};
+    FileResult result;
+    result.ok = writeFileAtomically(path, encodeDocument(text, format), &result.error);
+    return result;
 }

@@ -8,8 +8,11 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+
+#include <QProcess>
 #endif
 
 Q_DECLARE_METATYPE(DocumentFormat::LineEnding)
@@ -161,9 +164,46 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &previous);
 
         QVERIFY(!written.ok);
-        QVERIFY(!written.error.isEmpty());
+        QCOMPARE(written.error, qt_error_string(EFBIG));
         QCOMPARE(readAll(path), QByteArray("the old text\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.md")});
+    }
+
+    // Real small file systems: one that fills up during the write and one
+    // mounted read-only. The message must carry the system's reason, not
+    // "Unknown error".
+    void failuresOnSmallFileSystemsNameTheReason_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full") << false << qt_error_string(ENOSPC);
+        QTest::newRow("read-only") << true << qt_error_string(EROFS);
+    }
+
+    void failuresOnSmallFileSystemsNameTheReason()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString mountPoint = dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        // The old file is put there before the mount turns read-only.
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint})
+            != 0)
+            QSKIP("this machine does not allow mounting a tmpfs; the file-size limit test covers the full disk");
+        const QString path = mountPoint + QStringLiteral("/note.md");
+        writeAll(path, "the old text\n");
+        if (readOnly)
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", mountPoint}), 0);
+
+        const FileResult written = writeDocumentFile(path, QString(200000, QLatin1Char('x')),
+                                                     DocumentFormat::platformDefault());
+        const QByteArray left = readAll(path);
+        QProcess::execute(QStringLiteral("umount"), {mountPoint});
+        QVERIFY(!written.ok);
+        QCOMPARE(written.error, reason);
+        QCOMPARE(left, QByteArray("the old text\n"));
     }
 #endif
 };
