@@ -1,6 +1,6 @@
 #include "desktop/xdgkeystore.h"
 
-#include "desktop/appid.h"
+#include "platform/appid.h"
 #include "desktop/classkeys.h"
 #include "desktop/desktopentry.h"
 #include "desktop/mimeappslist.h"

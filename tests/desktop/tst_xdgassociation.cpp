@@ -1,6 +1,6 @@
 // The ".md" association on an XDG desktop, in a home and XDG folders of the
 // test's own, checked against the desktop's own tool (xdg-mime).
-#include "desktop/appid.h"
+#include "platform/appid.h"
 #include "desktop/desktopentry.h"
 #include "desktop/mimeappslist.h"
 #include "desktop/registryhelper.h"

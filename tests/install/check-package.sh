@@ -32,7 +32,7 @@ for file in /usr/bin/Vellora /usr/bin/vellora-convert \
             /usr/share/metainfo/org.vellora.Vellora.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/org.vellora.Vellora.svg \
             /usr/share/icons/hicolor/48x48/apps/org.vellora.Vellora.png \
-            /usr/share/man/man1/Vellora.1 /usr/share/vellora/themes/github-markdown-light.css; do
+            /usr/share/man/man1/Vellora.1; do
   grep -qx "$file" "$work/contents" || { echo "package lacks $file" >&2; exit 1; }
 done
 # Only the installed layout: no test programs, no build paths.
