@@ -74,6 +74,8 @@ cp "$data_test" "$prefix/bin/"
 VELLORA_EXPECTED_DATA="${data_items[*]}" "$prefix/bin/$(basename "$data_test")"
 [[ $(xdg-mime query default text/markdown) == "$id.desktop" ]] ||
   { echo "xdg-mime does not name the installed entry after the association" >&2; exit 1; }
+[[ $(LANG=C gio mime text/markdown | head -n1) == *": $id.desktop" ]] ||
+  { echo "gio does not name the installed entry after the association" >&2; exit 1; }
 
 # The installed editor starts from the prefix and shows its window.
 printf '# Installed\n\nText.\n' >"$work/doc.md"
