@@ -77,6 +77,21 @@ class TestBackupCore : public QObject
         return output.contains("locked") ? process : nullptr;
     }
 
+    // Backups "open" (owned by a running process), "ended" (its owner was
+    // killed) and "released" (no owner).
+    void fillWithThreeOwners(const QTemporaryDir &temp)
+    {
+        QString error;
+        QVERIFY(prepareBackupFolder(temp.path(), &error));
+        for (const char *name : {"ended", "open", "released"})
+            writeAll(temp.filePath(QString::fromLatin1(name)), "{}");
+        QVERIFY(startHolder(temp.filePath(QStringLiteral("open"))));
+        QProcess *ended = startHolder(temp.filePath(QStringLiteral("ended")));
+        QVERIFY(ended);
+        ended->kill();
+        QVERIFY(ended->waitForFinished(5000));
+    }
+
 private slots:
     void cleanup()
     {
@@ -229,15 +244,9 @@ private slots:
         QFETCH(int, daysAhead);
         QFETCH(QStringList, kept);
         QTemporaryDir temp;
-        QString error;
-        QVERIFY(prepareBackupFolder(temp.path(), &error));
-        for (const char *name : {"ended", "open", "released"})
-            writeAll(temp.filePath(QString::fromLatin1(name)), "{}");
-        QVERIFY(startHolder(temp.filePath(QStringLiteral("open"))));
-        QProcess *ended = startHolder(temp.filePath(QStringLiteral("ended")));
-        QVERIFY(ended);
-        ended->kill();
-        QVERIFY(ended->waitForFinished(5000));
+        fillWithThreeOwners(temp);
+        if (QTest::currentTestFailed())
+            return;
 
         removeExpiredBackups(temp.path(), QDateTime::currentDateTime().addDays(daysAhead));
         QStringList left = names(listBackups(temp.path()));
@@ -248,19 +257,13 @@ private slots:
     void onlyBackupsOfEndedEditorsAreClaimed()
     {
         QTemporaryDir temp;
-        QString error;
-        QVERIFY(prepareBackupFolder(temp.path(), &error));
-        for (const char *name : {"killed", "running", "released"})
-            writeAll(temp.filePath(QString::fromLatin1(name)), "{}");
-        QVERIFY(startHolder(temp.filePath(QStringLiteral("running"))));
-        QProcess *killed = startHolder(temp.filePath(QStringLiteral("killed")));
-        QVERIFY(killed);
-        killed->kill();
-        QVERIFY(killed->waitForFinished(5000));
+        fillWithThreeOwners(temp);
+        if (QTest::currentTestFailed())
+            return;
 
         std::vector<EndedBackup> claimed = claimEndedBackups(temp.path());
         QCOMPARE(claimed.size(), size_t(1));
-        QCOMPARE(claimed.front().entry.name, QStringLiteral("killed"));
+        QCOMPARE(claimed.front().entry.name, QStringLiteral("ended"));
         // Claimed means owned now: no second start-up takes it too.
         QVERIFY(claimEndedBackups(temp.path()).empty());
         claimed.clear();
