@@ -297,7 +297,8 @@ private:
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
 
-    // Update check, feedback and web links (mainwindow_update.cpp)
+    // Update check (mainwindow_update.cpp), feedback and web links
+    // (mainwindow_help.cpp)
 public slots:
     // Asks the makers' site for the current release; silent at start,
     // answered in every case when the user asked.
@@ -305,6 +306,11 @@ public slots:
 
 private slots:
     void on_actionCheck_for_Updates_triggered();
+    void on_actionHelp_triggered();
+    void on_actionFeedback_triggered();
+    void on_actionDonate_triggered();
+    void on_actionGithub_Release_triggered();
+    void on_actionOfficial_Website_triggered();
 
 private:
     void onLatestVersionInstalled(bool userInitiated);
