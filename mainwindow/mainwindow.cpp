@@ -82,7 +82,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
         webView->setZoomFactor(appSettings().value(QStringLiteral("zoom"), 1.0).toDouble());
 
-        // Backups: folder and timer.
+        setUpBackups();
 
         checkForUpdate(false);
 
