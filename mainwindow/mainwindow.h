@@ -38,6 +38,7 @@ class QWebEngineViewEx;
 class SourceEditorImagePaste;
 class UpdateCheck;
 class EditorSurface;
+class FindReplacePanel;
 class SourceSurface;
 class VisualSurface;
 
@@ -78,7 +79,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private slots:
     void on_actionExit_triggered();
@@ -209,8 +209,23 @@ private slots:
 
 private:
     void setUpSurfaces();
+    // Action shortcuts before the editors' own key bindings; Ctrl+/ and the
+    // visual editor's Ctrl+V when they are let go.
+    void setUpKeyRouting();
 
     // Find and replace (mainwindow_find.cpp)
+private slots:
+    void on_actionFind_triggered();
+    void on_actionReplace_triggered();
+    void onFindNext();
+    void onFindPrevious();
+    void onReplace();
+    void onReplaceAndFind();
+    void onReplaceAll();
+
+private:
+    void setUpFindReplace();
+    FindReplacePanel *findPanel = nullptr;
 
     // Outline and word count (mainwindow_outline.cpp)
 private slots:
@@ -267,7 +282,6 @@ private:
     std::optional<QString> pageHtml();
     void trackEditorChanges(bool visual);
     void connectBridge();
-    bool isKeyboardPaste(const QKeyEvent *event) const;
     void pasteFromKeyboard();
     void pasteMimeData(const QMimeData *mime);
     void pasteHtml(const QString &html);
