@@ -239,7 +239,15 @@ function removeEmptyInlines(block) {
 // Replaces the range's contents by a text node in the formatting of the
 // range's start; returns the node.
 function replaceRangeText(range, replacement) {
+    var start = range.startContainer;
+    var offset = range.startOffset;
     range.deleteContents();
+    // Deleting a range that leaves a formatting element puts the range
+    // after that element; the new text belongs where the match began.
+    if (start.nodeType === Node.TEXT_NODE && start.parentNode) {
+        range.setStart(start, offset);
+        range.collapse(true);
+    }
     var node = document.createTextNode(replacement);
     range.insertNode(node);
     return node;
