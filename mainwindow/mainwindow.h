@@ -40,6 +40,10 @@ class QPlainTextEditEx;
 class QWebEngineViewEx;
 class SourceEditorImagePaste;
 class UpdateCheck;
+class EditorSurface;
+class FindReplacePanel;
+class SourceSurface;
+class VisualSurface;
 
 namespace Ui {
 class MainWindow;
@@ -78,7 +82,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private slots:
     void on_actionExit_triggered();
@@ -173,9 +176,59 @@ private:
     Highlighter *highlighter = nullptr;
 
 
-    // Formatting and editing commands (mainwindow_commands*.cpp)
+    // Formatting and editing commands (mainwindow_commands.cpp). The two
+    // editors as surfaces; every command that works in both asks
+    // shownSurface(), the one on screen.
+public:
+    EditorSurface &shownSurface();
+    SourceSurface *sourceSurface = nullptr;
+    VisualSurface *visualSurface = nullptr;
+
+private slots:
+    void on_actionBold_triggered();
+    void on_actionItal_triggered();
+    void on_actionStrike_triggered();
+    void on_actionCode_triggered();
+    void on_actionHeading1_triggered();
+    void on_actionHeading2_triggered();
+    void on_actionHeading3_triggered();
+    void on_actionHeading4_triggered();
+    void on_actionHeading5_triggered();
+    void on_actionHeading6_triggered();
+    void on_actionQuot_triggered();
+    void on_actionOrderLine_triggered();
+    void on_actionUnOrderLine_triggered();
+    void on_actionHoriLine_triggered();
+    void on_actionIndent_triggered();
+    void on_actionParagraph_triggered();
+    void on_actionClear_triggered();
+    void on_actionUndo_triggered();
+    void on_actionRedo_triggered();
+    void on_actionSelectAll_triggered();
+    void on_actionDel_triggered();
+    void on_actionCopy_triggered();
+    void on_actionCut_triggered();
+    void on_actionPasteAsText_triggered();
+
+private:
+    void setUpSurfaces();
+    // Action shortcuts before the editors' own key bindings; Ctrl+/ and the
+    // visual editor's Ctrl+V when they are let go.
+    void setUpKeyRouting();
 
     // Find and replace (mainwindow_find.cpp)
+private slots:
+    void on_actionFind_triggered();
+    void on_actionReplace_triggered();
+    void onFindNext();
+    void onFindPrevious();
+    void onReplace();
+    void onReplaceAndFind();
+    void onReplaceAll();
+
+private:
+    void setUpFindReplace();
+    FindReplacePanel *findPanel = nullptr;
 
     // Outline and word count (mainwindow_outline.cpp)
 private slots:
@@ -232,7 +285,6 @@ private:
     std::optional<QString> pageHtml();
     void trackEditorChanges(bool visual);
     void connectBridge();
-    bool isKeyboardPaste(const QKeyEvent *event) const;
     void pasteFromKeyboard();
     void pasteMimeData(const QMimeData *mime);
     void pasteHtml(const QString &html);
@@ -314,6 +366,9 @@ private slots:
 
 private:
     void onLatestVersionInstalled(bool userInitiated);
-    void offerUpdate();
+    void offerUpdate(const QString &version);
+    // An installed copy is updated by whatever installed it, never by the
+    // updater: the new version is named and its page offered instead.
+    void offerInstalledUpdate(const QString &version);
     UpdateCheck *updateCheck = nullptr;
 };
