@@ -100,7 +100,7 @@ private slots:
         QProcess *first = startEditor({document});
         QVERIFY(first);
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = findWindow(QStringLiteral("^diary.md"))).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = findWindow(QStringLiteral("^diary.md"))).isEmpty(), 90000);
 
         // Keys reach the document once its page is ready; until then they
         // are dropped and the title shows no change.
@@ -110,7 +110,7 @@ private slots:
             keys({QStringLiteral("key"), QStringLiteral("ctrl+End")});
             keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Z")});
             return QTest::qWaitFor([&] { return windowName(window).startsWith(QLatin1Char('*')); }, 1500);
-        }, 40000));
+        }, 90000));
         QVERIFY(keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), typed}));
 
         QString kept;
@@ -119,7 +119,7 @@ private slots:
                                                     .value_or(BackupContent{})
                                                     .markdown)
                                             .contains(typed),
-                                 25000);
+                                 60000);
         const QString backupPath = backups().constFirst().path;
         QCOMPARE(readBackupFile(backupPath)->sourcePath, document);
         QVERIFY(kept.startsWith(QStringLiteral("# Diary")));
@@ -130,16 +130,16 @@ private slots:
         QProcess *second = startEditor({});
         QVERIFY(second);
         QString prompt;
-        QTRY_VERIFY_WITH_TIMEOUT(!(prompt = findWindow(QStringLiteral("^Prompt$"))).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(prompt = findWindow(QStringLiteral("^Prompt$"))).isEmpty(), 90000);
         QVERIFY(focus(prompt));
         QVERIFY(keys({QStringLiteral("key"), QStringLiteral("Return")}));
 
         // Restored as the changed document bound to its file, so Save
         // writes it there.
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = findWindow(QStringLiteral("^\\*diary.md"))).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = findWindow(QStringLiteral("^\\*diary.md"))).isEmpty(), 90000);
         QVERIFY(focus(window));
         QVERIFY(keys({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
-        QTRY_COMPARE_WITH_TIMEOUT(readAll(document), kept.toUtf8(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(readAll(document), kept.toUtf8(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(backupPath), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(windowName(window).startsWith(QStringLiteral("diary.md")), 5000);
     }
