@@ -26,10 +26,17 @@ QString xdotool(const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// The first window whose name matches `pattern`; empty while there is none.
-QString findWindow(const QString &pattern)
+// The first window whose name matches `pattern`, waited for; empty when
+// none came. A search can also fail while windows come and go, so it is
+// simply asked again.
+QString waitForWindow(const QString &pattern)
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--name"), pattern}).section(QLatin1Char('\n'), 0, 0);
+    QString id;
+    QTest::qWaitFor([&] {
+        id = xdotool({QStringLiteral("search"), QStringLiteral("--name"), pattern}).section(QLatin1Char('\n'), 0, 0);
+        return !id.isEmpty();
+    }, 90000);
+    return id;
 }
 
 QString windowName(const QString &id)
@@ -99,8 +106,8 @@ private slots:
 
         QProcess *first = startEditor({document});
         QVERIFY(first);
-        QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = findWindow(QStringLiteral("^diary.md"))).isEmpty(), 90000);
+        QString window = waitForWindow(QStringLiteral("^diary.md"));
+        QVERIFY(!window.isEmpty());
 
         // Keys reach the document once its page is ready; until then they
         // are dropped and the title shows no change.
@@ -114,12 +121,13 @@ private slots:
         QVERIFY(keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), typed}));
 
         QString kept;
-        QTRY_VERIFY_WITH_TIMEOUT(backups().size() == 1
-                                     && (kept = readBackupFile(backups().constFirst().path)
-                                                    .value_or(BackupContent{})
-                                                    .markdown)
-                                            .contains(typed),
-                                 60000);
+        QVERIFY(QTest::qWaitFor([&] {
+            kept = backups().size() == 1 ? readBackupFile(backups().constFirst().path)
+                                               .value_or(BackupContent{})
+                                               .markdown
+                                         : QString();
+            return kept.contains(typed);
+        }, 60000));
         const QString backupPath = backups().constFirst().path;
         QCOMPARE(readBackupFile(backupPath)->sourcePath, document);
         QVERIFY(kept.startsWith(QStringLiteral("# Diary")));
@@ -129,19 +137,20 @@ private slots:
 
         QProcess *second = startEditor({});
         QVERIFY(second);
-        QString prompt;
-        QTRY_VERIFY_WITH_TIMEOUT(!(prompt = findWindow(QStringLiteral("^Prompt$"))).isEmpty(), 90000);
+        const QString prompt = waitForWindow(QStringLiteral("^Prompt$"));
+        QVERIFY(!prompt.isEmpty());
         QVERIFY(focus(prompt));
         QVERIFY(keys({QStringLiteral("key"), QStringLiteral("Return")}));
 
         // Restored as the changed document bound to its file, so Save
         // writes it there.
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = findWindow(QStringLiteral("^\\*diary.md"))).isEmpty(), 90000);
+        window = waitForWindow(QStringLiteral("^\\*diary.md"));
+        QVERIFY(!window.isEmpty());
         QVERIFY(focus(window));
         QVERIFY(keys({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
         QTRY_COMPARE_WITH_TIMEOUT(readAll(document), kept.toUtf8(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(backupPath), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(windowName(window).startsWith(QStringLiteral("diary.md")), 5000);
+        QVERIFY(QTest::qWaitFor([&] { return windowName(window).startsWith(QStringLiteral("diary.md")); }, 5000));
     }
 };
 
