@@ -85,7 +85,10 @@ int main(int argc, char *argv[])
         QByteArray input;
         if (!readInput(path, input))
             return 1;
-        text = toHtml ? decodeDocument(input).text : QString::fromUtf8(input);
+        text = toHtml ? decodeDocument(input).text : QString::fromUtf8(input.constData(), input.size());
+        // Markdown reads a NUL as U+FFFD; HTML would drop it unseen, so both
+        // directions replace it the Markdown way.
+        text.replace(QChar::Null, QChar::ReplacementCharacter);
     }
     QByteArray output;
     if (toHtml) {
@@ -96,7 +99,8 @@ int main(int argc, char *argv[])
             return 1;
         const DecodedDocument original = decodeDocument(originalBytes);
         CanonicalCache cache;
-        output = encodeDocument(htmlToMarkdownKeeping(text, BlockMap(original.text, BlockMap::Rendering::View), cache), original.format);
+        output = encodeDocument(
+            htmlToMarkdownKeeping(text, BlockMap(original.text, BlockMap::Rendering::View), cache), original.format);
     } else {
         output = htmlToMarkdown(text).toUtf8();
     }

@@ -67,6 +67,7 @@ void MainWindow::onEditorChage()
         editorChangeTimer->start();
     if (!sourceEditor->isSettingText()) {
         modified = true;
+        documentBackup.markPending();
         updateWindowTitle();
     }
 }
@@ -74,5 +75,7 @@ void MainWindow::onEditorChage()
 void MainWindow::onWebViewChage(bool status)
 {
     modified = status;
+    if (status)
+        documentBackup.markPending();
     updateWindowTitle();
 }
