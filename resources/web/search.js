@@ -171,10 +171,31 @@ function selectMatch(segment, position, length) {
     }
     editorElement().focus({ preventScroll: true });
     var range = rangeOfMatch(segment, position, length);
-    var selection = window.getSelection();
-    selection.removeAllRanges();
-    selection.addRange(range);
+    // Moving the selection is far cheaper in a large document than removing
+    // it and adding a new range.
+    window.getSelection().setBaseAndExtent(range.startContainer, range.startOffset,
+                                           range.endContainer, range.endOffset);
     scrollRangeIntoView(range);
+}
+
+var nearbyBlocks = 200;
+
+// False when the document surely holds no match: its whole text (a
+// superset of what the search walks) and its code blocks' texts do not
+// contain the needle. One pass over native strings, far quicker than
+// walking the segments only to find nothing.
+function documentMayContain(needle, caseSensitive) {
+    function holds(text) {
+        return (caseSensitive ? text : foldCase(text)).indexOf(needle) >= 0;
+    }
+    if (holds(editorElement().textContent))
+        return true;
+    var wrappers = editorElement().querySelectorAll('.cm-editor-wrapper');
+    for (var i = 0; i < wrappers.length; ++i) {
+        if (wrappers[i].cmInstance && holds(wrappers[i].cmInstance.getValue()))
+            return true;
+    }
+    return false;
 }
 
 // Selects the next (or, backward, the previous) match after (before) the
@@ -192,6 +213,10 @@ function findInEditor(text, caseSensitive, backward, fromSelectionStart) {
         || (backward ? { top: tops.length - 1, segment: Infinity, offset: 0 } : { top: 0, segment: 0, offset: 0 });
     var count = tops.length;
     for (var step = 0; step <= count; ++step) {
+        // A match is mostly close by; far from the start, first make sure
+        // there is one at all.
+        if (step === nearbyBlocks && !documentMayContain(needle, caseSensitive))
+            return false;
         var top = backward ? (origin.top - step + count) % count : (origin.top + step) % count;
         var segments = segmentsOf(tops[top]);
         var atOrigin = step === 0;
