@@ -23,7 +23,9 @@
 #include <QTextCursor>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -145,10 +147,27 @@ double timed(const std::function<void(std::function<void()>)> &operation)
     return answered ? seconds : -1;
 }
 
+// The median and the slowest answer: a page answers late now and then while
+// it paints after a scroll, which pulls the mean far from what a search
+// usually takes.
+void reportSpread(benchmark::State &state, std::vector<double> times)
+{
+    if (times.empty())
+        return;
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2] * 1000;
+    state.counters["p90_ms"] = times[times.size() * 9 / 10] * 1000;
+    state.counters["slowest_ms"] = times.back() * 1000;
+}
+
 // Find Next of the word from wherever the last one left the selection, and
 // of a text the document does not hold, which the search looks for through
-// the whole document and around: the longest a Find Next can take.
-void findNext(benchmark::State &state, bool visual, bool aroundTheDocument)
+// the whole document and around: the longest a Find Next can take. Back and
+// forth between two neighbouring matches, the page has laid out the place
+// already: the difference to plain Find Next is what laying out a part of
+// the document seen for the first time costs (code blocks are laid out
+// when they first scroll into view).
+void findNext(benchmark::State &state, bool visual, bool aroundTheDocument, bool backAndForth = false)
 {
     Session &s = session();
     if (!s.ready || !(visual ? s.showVisual() : s.showSource())) {
@@ -157,21 +176,34 @@ void findNext(benchmark::State &state, bool visual, bool aroundTheDocument)
     }
     const SearchQuery query{aroundTheDocument ? QStringLiteral("qzxjvqzxjv") : s.word, false};
     bool found = !aroundTheDocument;
-    for (auto _ : state) {
-        const double seconds = timed([&](std::function<void()> done) {
+    std::vector<double> times;
+    if (backAndForth) {
+        timed([&](std::function<void()> done) {
             s.surface().findNext(query, EditorSurface::SearchStart::AfterSelection,
-                                 [&found, done](bool hit) {
-                                     found = hit;
-                                     done();
-                                 });
+                                 [done](bool) { done(); });
+        });
+    }
+    for (auto _ : state) {
+        const bool backward = backAndForth && times.size() % 2 == 1;
+        const double seconds = timed([&](std::function<void()> done) {
+            const auto answered = [&found, done](bool hit) {
+                found = hit;
+                done();
+            };
+            if (backward)
+                s.surface().findPrevious(query, answered);
+            else
+                s.surface().findNext(query, EditorSurface::SearchStart::AfterSelection, answered);
         });
         if (seconds < 0 || found == aroundTheDocument) {
             state.SkipWithError("Find Next did not answer as expected");
             return;
         }
         state.SetIterationTime(seconds);
+        times.push_back(seconds);
     }
     state.counters["bytes"] = s.markdown.toUtf8().size();
+    reportSpread(state, times);
 }
 
 void replaceAll(benchmark::State &state, bool visual)
@@ -179,6 +211,7 @@ void replaceAll(benchmark::State &state, bool visual)
     Session &s = session();
     const SearchQuery query{s.word, false};
     int replaced = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         state.PauseTiming();
         const bool shown = s.ready && (visual ? s.showVisual() : s.showSource());
@@ -198,7 +231,9 @@ void replaceAll(benchmark::State &state, bool visual)
             return;
         }
         state.SetIterationTime(seconds);
+        times.push_back(seconds);
     }
+    reportSpread(state, times);
     state.counters["matches"] = s.matches;
     state.counters["replaced"] = replaced;
 }
@@ -206,6 +241,7 @@ void replaceAll(benchmark::State &state, bool visual)
 void sourceFindNext(benchmark::State &state) { findNext(state, false, false); }
 void sourceFindNextAroundTheDocument(benchmark::State &state) { findNext(state, false, true); }
 void visualFindNext(benchmark::State &state) { findNext(state, true, false); }
+void visualFindNextBackAndForth(benchmark::State &state) { findNext(state, true, false, true); }
 void visualFindNextAroundTheDocument(benchmark::State &state) { findNext(state, true, true); }
 void sourceReplaceAll(benchmark::State &state) { replaceAll(state, false); }
 void visualReplaceAll(benchmark::State &state) { replaceAll(state, true); }
@@ -215,6 +251,7 @@ void visualReplaceAll(benchmark::State &state) { replaceAll(state, true); }
 BENCHMARK(sourceFindNext)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(sourceFindNextAroundTheDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(visualFindNext)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(visualFindNextBackAndForth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(visualFindNextAroundTheDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(sourceReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(visualReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -169,10 +169,16 @@ function selectMatch(segment, position, length) {
         editor.scrollIntoView(null, 60);
         return;
     }
-    editorElement().focus({ preventScroll: true });
+    // The match is selected with the document unfocused: in a focused
+    // editable document the browser recomputes its input state from the
+    // whole text at every selection change, which costs a large document
+    // a tenth of a second and more. The selection stays when the user
+    // clicks or types in the editor again.
+    if (document.activeElement && document.activeElement !== document.body)
+        document.activeElement.blur();
     var range = rangeOfMatch(segment, position, length);
-    // Moving the selection is far cheaper in a large document than removing
-    // it and adding a new range.
+    // Moving the selection is far cheaper than removing it and adding a
+    // new range.
     window.getSelection().setBaseAndExtent(range.startContainer, range.startOffset,
                                            range.endContainer, range.endOffset);
     scrollRangeIntoView(range);
@@ -293,7 +299,6 @@ function replaceSelectedMatch(text, caseSensitive, replacement) {
         editor.replaceSelection(replacement);
         return true;
     }
-    editorElement().focus({ preventScroll: true });
     if (!firstRangeInEditor())
         findInEditor(text, caseSensitive, false, false);
     var range = firstRangeInEditor();
@@ -305,15 +310,7 @@ function replaceSelectedMatch(text, caseSensitive, replacement) {
     var block = topLevelBlockOf(range.startContainer);
     var node = replaceRangeText(range, replacement);
     removeEmptyInlines(block);
-    var caret = document.createRange();
-    if (node.parentNode)
-        caret.setStartAfter(node);
-    else
-        caret.setStart(editorElement(), 0);
-    caret.collapse(true);
-    var selection = window.getSelection();
-    selection.removeAllRanges();
-    selection.addRange(caret);
+    window.getSelection().collapse(node, node.length);
     reportModified();
     return true;
 }
