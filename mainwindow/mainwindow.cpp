@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "desktop/fileassociationprompt.h"
 #include "config/settings.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/qwebengineviewex.h"
@@ -82,7 +83,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
         webView->setZoomFactor(appSettings().value(QStringLiteral("zoom"), 1.0).toDouble());
 
-        // Backups: folder and timer.
+        setUpBackups();
 
         checkForUpdate(false);
 
@@ -92,6 +93,8 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         setUpFindReplace();
         // File browser connections.
         connectFileBrowser();
+
+        QTimer::singleShot(500, this, [this] { promptFileAssociation(this); });
     } catch (const std::exception &e) {
         qCritical() << "Standard exception caught:" << e.what();
     }
