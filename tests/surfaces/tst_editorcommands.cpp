@@ -28,6 +28,7 @@ private slots:
     void visualUndoAndRedo();
     void removeLinkWithoutLinkLeavesDocumentUnmodified();
     void pageOnlyCommandsActOnTheShownSourceEditor();
+    void visualCopyAndCutUseTheClipboard();
     void insertMarkdown_data();
     void insertMarkdown();
 
@@ -180,6 +181,18 @@ void EditorCommandsTest::pageOnlyCommandsActOnTheShownSourceEditor()
     QVERIFY(surface.showSource(u("**«a»**")));
     surface.trigger("actionClear");
     QCOMPARE(surface.markedSource(), u("**«a»**"));
+}
+
+void EditorCommandsTest::visualCopyAndCutUseTheClipboard()
+{
+    QApplication::clipboard()->clear();
+    QVERIFY(surface.showVisual(u("a«b»c")));
+    surface.trigger("actionCopy");
+    QTRY_COMPARE(QApplication::clipboard()->text(), u("b"));
+    QApplication::clipboard()->clear();
+    surface.trigger("actionCut");
+    QTRY_COMPARE(QApplication::clipboard()->text(), u("b"));
+    QCOMPARE(surface.visualMarkdown(), u("ac"));
 }
 
 void EditorCommandsTest::insertMarkdown_data()
