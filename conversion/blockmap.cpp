@@ -223,38 +223,6 @@ std::vector<std::size_t> candidateCuts(std::string_view text, const Lines &lines
     return cuts;
 }
 
-// A label as references match it: case and runs of white space ignored.
-std::string foldedLabel(std::string_view label)
-{
-    std::string folded;
-    bool space = false;
-    for (const char c : label) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            space = !folded.empty();
-            continue;
-        }
-        if (space)
-            folded.push_back(' ');
-        space = false;
-        folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    }
-    if (std::any_of(folded.begin(), folded.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-        return QString::fromStdString(folded).toCaseFolded().toStdString();
-    return folded;
-}
-
-// The "]" that closes the label opened at open, past escaped brackets.
-std::size_t labelEnd(std::string_view text, std::size_t open)
-{
-    for (std::size_t i = open + 1; i < text.size(); ++i) {
-        if (text[i] == '\\')
-            ++i;
-        else if (text[i] == ']')
-            return i;
-    }
-    return std::string_view::npos;
-}
-
 // Every bracketed stretch of text, as a folded label.
 template <typename Visit>
 void forEachBracketed(std::string_view text, Visit visit)
@@ -283,6 +251,36 @@ void render(std::string_view markdown, std::string &html, BlockMap::Rendering re
 }
 
 } // namespace
+
+std::string foldedLabel(std::string_view label)
+{
+    std::string folded;
+    bool space = false;
+    for (const char c : label) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            space = !folded.empty();
+            continue;
+        }
+        if (space)
+            folded.push_back(' ');
+        space = false;
+        folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    if (std::any_of(folded.begin(), folded.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return QString::fromStdString(folded).toCaseFolded().toStdString();
+    return folded;
+}
+
+std::size_t labelEnd(std::string_view text, std::size_t open)
+{
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == ']')
+            return i;
+    }
+    return std::string_view::npos;
+}
 
 std::string canonicalMarkdown(std::string_view unitHtml)
 {

@@ -43,6 +43,9 @@ public:
     // The document's link reference definitions whose labels markdown
     // may refer to, one after another.
     std::string definitionsFor(std::string_view markdown) const;
+    // Each definition's text ("[label]: destination title") by its label,
+    // folded as references match labels.
+    const std::unordered_map<std::string, std::string> &definitions() const { return m_definitions; }
     Rendering rendering() const { return m_rendering; }
 
 private:
@@ -57,6 +60,13 @@ private:
 // compared: its Markdown as the converter writes it, without the white space
 // around it.
 std::string canonicalMarkdown(std::string_view unitHtml);
+
+// A link label as references match it: case and runs of white space ignored.
+std::string foldedLabel(std::string_view label);
+
+// The "]" that closes the label whose "[" is at open, past escaped
+// brackets; npos when there is none.
+std::size_t labelEnd(std::string_view text, std::size_t open);
 
 // The page's rendering of a piece of the document on its own, with the
 // document's link reference definitions in force.

@@ -3,6 +3,7 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/htmlunits.h"
 #include "conversion/markdowntohtml.h"
+#include "conversion/referencelinks.h"
 #include "conversion/sequencealignment.h"
 
 #include <unordered_map>
@@ -186,7 +187,23 @@ private:
         placeUnmatchedBefore(chunks.size());
     }
 
+    // The converted Markdown of the part, with its links written as
+    // references again where the document defines them and that renders
+    // the same.
     std::string convertedMarkdown(const Part &part) const
+    {
+        std::string markdown = inlineMarkdown(part);
+        std::string referenced = referenceStyleLinks(markdown, m_map);
+        if (referenced == markdown)
+            return markdown;
+        const BlockMap::Rendering rendering = m_map.rendering();
+        if (renderWithDefinitions(referenced, m_map.definitionsFor(referenced), rendering)
+            != renderWithDefinitions(markdown, std::string_view(), rendering))
+            return markdown;
+        return referenced;
+    }
+
+    std::string inlineMarkdown(const Part &part) const
     {
         if (part.endUnit - part.firstUnit == 1)
             return *m_pageCanonical[part.firstUnit];

@@ -76,6 +76,7 @@ private slots:
     void editChangesOnlyItsBlock();
     void keptBlockThatWouldChangeMeaningIsConverted();
     void repeatedSavesOfOneEditAgree();
+    void footnoteMarkAndNoteSurviveAnEdit();
 };
 
 void PreservingConverterTest::editChangesOnlyItsBlock_data()
@@ -86,7 +87,9 @@ void PreservingConverterTest::editChangesOnlyItsBlock_data()
     QTest::addColumn<QString>("added");
 
     QTest::newRow("word typed into a paragraph")
-        << "It wraps here." << "It wraps here now." << QList<int>{2, 3} << "now.";
+        << "It wraps here." << "It wraps here now." << QList<int>{2, 3} << "[reference link][ref]";
+    QTest::newRow("word typed beside a shortcut reference")
+        << "<p>Last paragraph" << "<p>Last edited paragraph" << QList<int>{19} << "see [ref].";
     QTest::newRow("list item added")
         << "<li>item two</li>\n" << "<li>item two</li>\n<li>item three</li>\n" << QList<int>{5, 6} << "- item three";
     QTest::newRow("table cell changed") << "<td>2</td>" << "<td>22</td>" << QList<int>{8, 9, 10} << "22";
@@ -140,6 +143,15 @@ void PreservingConverterTest::repeatedSavesOfOneEditAgree()
     const QString first = htmlToMarkdownKeeping(html, map, cache);
     QCOMPARE(htmlToMarkdownKeeping(html, map, cache), first);
     QCOMPARE(htmlToMarkdownKeeping(markdownToHtml(kDocument), map, cache), kDocument);
+}
+
+void PreservingConverterTest::footnoteMarkAndNoteSurviveAnEdit()
+{
+    // The dialect reads a footnote as a reference to a definition.
+    const QString markdown = QStringLiteral("Claim[^n].\n\n[^n]: Source.\n");
+    QString html = markdownToHtml(markdown);
+    html.replace(QStringLiteral("<p>Claim"), QStringLiteral("<p>Big claim"));
+    QCOMPARE(save(markdown, html), QStringLiteral("Big claim[^n].\n\n[^n]: Source.\n"));
 }
 
 QTEST_GUILESS_MAIN(PreservingConverterTest)
