@@ -1,5 +1,6 @@
 #include "conversion/preservingconverter.h"
 
+#include "conversion/escaperelaxer.h"
 #include "conversion/htmltomarkdown.h"
 #include "conversion/htmlunits.h"
 #include "conversion/markdowntohtml.h"
@@ -187,20 +188,29 @@ private:
         placeUnmatchedBefore(chunks.size());
     }
 
+    // The part's rendering in the document, the same whether the page was
+    // filled the plain way or the view's way, as the file will be opened
+    // either way.
+    std::string renderInDocument(std::string_view markdown) const
+    {
+        const std::string definitions = m_map.definitionsFor(markdown);
+        std::string html = renderWithDefinitions(markdown, definitions, BlockMap::Rendering::Plain);
+        html.append("\n<!-- view -->\n");
+        html.append(renderWithDefinitions(markdown, definitions, BlockMap::Rendering::View));
+        return html;
+    }
+
     // The converted Markdown of the part, with its links written as
-    // references again where the document defines them and that renders
-    // the same.
+    // references again where the document defines them, and without the
+    // escapes it does not need, as far as that renders the same.
     std::string convertedMarkdown(const Part &part) const
     {
-        std::string markdown = inlineMarkdown(part);
+        const std::string markdown = inlineMarkdown(part);
+        const std::string target = renderInDocument(markdown);
         std::string referenced = referenceStyleLinks(markdown, m_map);
-        if (referenced == markdown)
-            return markdown;
-        const BlockMap::Rendering rendering = m_map.rendering();
-        if (renderWithDefinitions(referenced, m_map.definitionsFor(referenced), rendering)
-            != renderWithDefinitions(markdown, std::string_view(), rendering))
-            return markdown;
-        return referenced;
+        if (referenced != markdown && renderInDocument(referenced) != target)
+            referenced = markdown;
+        return relaxEscapes(referenced, [this](std::string_view text) { return renderInDocument(text); });
     }
 
     std::string inlineMarkdown(const Part &part) const

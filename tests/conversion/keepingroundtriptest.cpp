@@ -8,6 +8,7 @@
 #include "conversion/markdowntohtml.h"
 #include "conversion/preservingconverter.h"
 #include "conversion/sequencealignment.h"
+#include "htmlnormalizer.h"
 #include "roundtripdocuments.h"
 
 #include <QFile>
@@ -41,6 +42,7 @@ class KeepingRoundTripTest : public QObject
 
 private slots:
     void uneditedDocumentsComeBackByteForByte();
+    void editedDocumentsRenderAsThePage();
 };
 
 void KeepingRoundTripTest::uneditedDocumentsComeBackByteForByte()
@@ -83,6 +85,35 @@ void KeepingRoundTripTest::uneditedDocumentsComeBackByteForByte()
     for (const QString &failure : failures.mid(0, 20))
         qWarning().noquote() << failure;
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 saves changed the document").arg(failures.size())));
+}
+
+void KeepingRoundTripTest::editedDocumentsRenderAsThePage()
+{
+    // Every other paragraph edited: kept blocks sit beside converted ones
+    // everywhere, and the saved text must still render as the page does.
+    QFile specFile(specPath());
+    QVERIFY(specFile.open(QIODevice::ReadOnly));
+    QVector<Document> documents = specExamples(QString::fromUtf8(specFile.readAll()));
+    documents += dialectFixtures();
+    documents += installedDocuments();
+    QStringList failures;
+    for (const Document &doc : documents) {
+        QString html = markdownToHtml(doc.markdown);
+        int paragraph = 0;
+        for (int at = html.indexOf(QLatin1String("<p>")); at >= 0; at = html.indexOf(QLatin1String("<p>"), at + 3)) {
+            if (paragraph++ % 2 == 0)
+                html.insert(at + 3, QLatin1String("Edited "));
+        }
+        CanonicalCache cache;
+        const QString saved = htmlToMarkdownKeeping(html, BlockMap(doc.markdown), cache);
+        const QString plain = htmlToMarkdown(html);
+        if (normalizeHtmlWhitespace(markdownToHtml(saved)) != normalizeHtmlWhitespace(markdownToHtml(plain)))
+            failures << QStringLiteral("%1:\n--- markdown\n%2--- saved\n%3--- converted\n%4")
+                            .arg(doc.name, doc.markdown, saved, plain);
+    }
+    for (const QString &failure : failures.mid(0, 10))
+        qWarning().noquote() << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 edited saves render otherwise").arg(failures.size())));
 }
 
 QTEST_GUILESS_MAIN(KeepingRoundTripTest)

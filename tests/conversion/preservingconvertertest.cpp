@@ -77,6 +77,8 @@ private slots:
     void keptBlockThatWouldChangeMeaningIsConverted();
     void repeatedSavesOfOneEditAgree();
     void footnoteMarkAndNoteSurviveAnEdit();
+    void editedBlockKeepsSpellingTheDialectReadsAlike_data();
+    void editedBlockKeepsSpellingTheDialectReadsAlike();
 };
 
 void PreservingConverterTest::editChangesOnlyItsBlock_data()
@@ -152,6 +154,32 @@ void PreservingConverterTest::footnoteMarkAndNoteSurviveAnEdit()
     QString html = markdownToHtml(markdown);
     html.replace(QStringLiteral("<p>Claim"), QStringLiteral("<p>Big claim"));
     QCOMPARE(save(markdown, html), QStringLiteral("Big claim[^n].\n\n[^n]: Source.\n"));
+}
+
+void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("wiki link") << QStringLiteral("Wiki [[Page Name]] here.\n")
+                               << QStringLiteral("Edited [[Page Name]] here.\n");
+    QTest::newRow("path") << QStringLiteral("Wiki path C:\\Users\\me here.\n")
+                          << QStringLiteral("Edited path C:\\Users\\me here.\n");
+    QTest::newRow("inline html") << QStringLiteral("Wiki <kbd>Ctrl</kbd> and <!-- note --> here.\n")
+                                 << QStringLiteral("Edited <kbd>Ctrl</kbd> and <!-- note --> here.\n");
+    // One escape of each pair is enough to keep the text from emphasis.
+    QTest::newRow("needed escapes stay") << QStringLiteral("Wiki \\*not emphasis\\* and \\_x\\_ here.\n")
+                                         << QStringLiteral("Edited *not emphasis\\* and _x\\_ here.\n");
+}
+
+void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, expected);
+    QString html = markdownToHtml(markdown);
+    html.replace(QStringLiteral("Wiki"), QStringLiteral("Edited"));
+    const QString saved = save(markdown, html);
+    QCOMPARE(saved, expected);
+    QCOMPARE(markdownToHtml(saved), html);
 }
 
 QTEST_GUILESS_MAIN(PreservingConverterTest)
