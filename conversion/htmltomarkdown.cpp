@@ -81,11 +81,11 @@ QString htmlToMarkdown(const QString &html)
     return QString::fromUtf8(markdown.data(), static_cast<int>(markdown.size()));
 }
 
-std::string htmlToMarkdownUtf8(std::string_view html)
+std::string htmlToMarkdownUtf8(std::string_view html, const mdwriter::Options &options)
 {
     // Each intermediate copy goes as soon as the next one exists, which
     // keeps the peak memory of a large document low.
     std::string prepared = emptyNewTableCells(html);
     prepared = equationsToTex(prepared);
-    return mdwriter::convert(prepared);
+    return mdwriter::convert(prepared, options);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mdwriter/mdwriter.h"
+
 #include <QString>
 
 #include <string>
@@ -11,8 +13,8 @@
 // HTML ignores, and converting that once more changes nothing.
 QString htmlToMarkdown(const QString &html);
 
-// htmlToMarkdown on UTF-8 text.
-std::string htmlToMarkdownUtf8(std::string_view html);
+// htmlToMarkdown on UTF-8 text, optionally in another style of the dialect.
+std::string htmlToMarkdownUtf8(std::string_view html, const mdwriter::Options &options = mdwriter::Options());
 
 // Replaces every formula that the page typeset with KaTeX by a bare
 // x-equation element holding its TeX source (taken from KaTeX's annotation),

@@ -7,6 +7,7 @@
 #include "conversion/referencelinks.h"
 #include "conversion/sequencealignment.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -22,6 +23,8 @@ struct Part {
     std::size_t chunk = 0;       // Kept
     std::size_t firstUnit = 0;   // Converted: page units [firstUnit, endUnit)
     std::size_t endUnit = 0;
+    std::size_t oldFirst = 0;    // Converted: the chunks it stands in for
+    std::size_t oldEnd = 0;
     std::string markdown;        // Converted
 };
 
@@ -53,6 +56,62 @@ void endLikeDocument(std::string &out, const std::string &original)
     out.erase(last == std::string::npos ? 0 : last + 1);
     if (!out.empty() && !original.empty() && original.back() == '\n')
         out.push_back('\n');
+}
+
+// The converter's options that write like oldText, the text an edited
+// stretch replaces: its bullet marker, its ordered-list delimiter, and no
+// wrapping if it kept long lines.
+mdwriter::Options writingStyle(std::string_view oldText)
+{
+    mdwriter::Options options;
+    bool bulletSeen = false;
+    bool delimiterSeen = false;
+    std::size_t longest = 0;
+    for (std::size_t start = 0; start < oldText.size();) {
+        std::size_t end = oldText.find('\n', start);
+        if (end == std::string_view::npos)
+            end = oldText.size();
+        const std::string_view line = oldText.substr(start, end - start);
+        longest = std::max(longest, line.size());
+        const std::size_t lead = line.find_first_not_of(" >");
+        if (lead != std::string_view::npos && lead + 1 < line.size() && line[lead + 1] == ' ') {
+            const char marker = line[lead];
+            if (!bulletSeen && (marker == '*' || marker == '+' || marker == '-')) {
+                options.bulletMarker = marker;
+                bulletSeen = true;
+            }
+        }
+        std::size_t digits = lead == std::string_view::npos ? 0 : lead;
+        while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9')
+            ++digits;
+        if (!delimiterSeen && lead != std::string_view::npos && digits > lead && digits + 1 < line.size()
+            && (line[digits] == '.' || line[digits] == ')') && line[digits + 1] == ' ') {
+            options.orderedDelimiter = line[digits];
+            delimiterSeen = true;
+        }
+        start = end + 1;
+    }
+    options.wrapLines = longest <= options.hardBreak;
+    return options;
+}
+
+// The old text ends hard line breaks with two spaces, not a backslash.
+bool usesSpaceBreaks(std::string_view oldText)
+{
+    return oldText.find("  \n") != std::string_view::npos && oldText.find("\\\n") == std::string_view::npos;
+}
+
+std::string withSpaceBreaks(const std::string &markdown)
+{
+    std::string out;
+    out.reserve(markdown.size());
+    for (std::size_t i = 0; i < markdown.size(); ++i) {
+        if (markdown[i] == '\\' && i + 1 < markdown.size() && markdown[i + 1] == '\n')
+            out.append("  ");
+        else
+            out.push_back(markdown[i]);
+    }
+    return out;
 }
 
 class Assembler
@@ -152,13 +211,16 @@ private:
             }
         };
         std::size_t runStart = npos;
-        auto flushRun = [&](std::size_t end) {
+        std::size_t afterKept = 0; // the chunk after the last kept one
+        auto flushRun = [&](std::size_t end, std::size_t nextKept) {
             if (runStart == npos)
                 return;
             Part part;
             part.kind = Part::Converted;
             part.firstUnit = runStart;
             part.endUnit = end;
+            part.oldFirst = afterKept;
+            part.oldEnd = nextKept;
             m_parts.push_back(std::move(part));
             runStart = npos;
         };
@@ -175,8 +237,9 @@ private:
                 ++j;
                 continue;
             }
-            flushRun(j);
             const std::size_t c = m_originalChunk[m_pageMatch[j]];
+            flushRun(j, c);
+            afterKept = c + 1;
             placeUnmatchedBefore(c);
             Part part;
             part.chunk = c;
@@ -184,7 +247,7 @@ private:
             nextChunk = c + 1;
             j += chunks[c].canonical.size();
         }
-        flushRun(m_units.size());
+        flushRun(m_units.size(), chunks.size());
         placeUnmatchedBefore(chunks.size());
     }
 
@@ -205,23 +268,31 @@ private:
     // escapes it does not need, as far as that renders the same.
     std::string convertedMarkdown(const Part &part) const
     {
-        const std::string markdown = inlineMarkdown(part);
+        std::string oldText;
+        for (std::size_t c = part.oldFirst; c < part.oldEnd && c < m_map.chunks().size(); ++c)
+            oldText.append(m_map.text(m_map.chunks()[c]));
+        const std::string markdown = markdownInStyle(part, writingStyle(oldText));
         const std::string target = renderInDocument(markdown);
-        std::string referenced = referenceStyleLinks(markdown, m_map);
-        if (referenced != markdown && renderInDocument(referenced) != target)
-            referenced = markdown;
-        return relaxEscapes(referenced, [this](std::string_view text) { return renderInDocument(text); });
+        auto ifAlike = [&](std::string candidate, const std::string &otherwise) {
+            return candidate != otherwise && renderInDocument(candidate) == target ? candidate : otherwise;
+        };
+        std::string styled = ifAlike(referenceStyleLinks(markdown, m_map), markdown);
+        if (usesSpaceBreaks(oldText))
+            styled = ifAlike(withSpaceBreaks(styled), styled);
+        return relaxEscapes(styled, [this](std::string_view text) { return renderInDocument(text); });
     }
 
-    std::string inlineMarkdown(const Part &part) const
+    std::string markdownInStyle(const Part &part, const mdwriter::Options &options) const
     {
-        if (part.endUnit - part.firstUnit == 1)
+        const bool defaultStyle = options.bulletMarker == mdwriter::Options().bulletMarker
+            && options.orderedDelimiter == mdwriter::Options().orderedDelimiter && options.wrapLines;
+        if (part.endUnit - part.firstUnit == 1 && defaultStyle)
             return *m_pageCanonical[part.firstUnit];
         const std::string_view first = m_units[part.firstUnit];
         const std::string_view last = m_units[part.endUnit - 1];
         const std::size_t begin = static_cast<std::size_t>(first.data() - m_html.data());
         const std::size_t end = static_cast<std::size_t>(last.data() + last.size() - m_html.data());
-        std::string markdown = htmlToMarkdownUtf8(m_html.substr(begin, end - begin));
+        std::string markdown = htmlToMarkdownUtf8(m_html.substr(begin, end - begin), options);
         const std::size_t lastChar = markdown.find_last_not_of(" \t\r\n");
         markdown.erase(lastChar == std::string::npos ? 0 : lastChar + 1);
         return markdown;

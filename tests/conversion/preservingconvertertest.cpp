@@ -93,7 +93,7 @@ void PreservingConverterTest::editChangesOnlyItsBlock_data()
     QTest::newRow("word typed beside a shortcut reference")
         << "<p>Last paragraph" << "<p>Last edited paragraph" << QList<int>{19} << "see [ref].";
     QTest::newRow("list item added")
-        << "<li>item two</li>\n" << "<li>item two</li>\n<li>item three</li>\n" << QList<int>{5, 6} << "- item three";
+        << "<li>item two</li>\n" << "<li>item two</li>\n<li>item three</li>\n" << QList<int>{} << "* item three";
     QTest::newRow("table cell changed") << "<td>2</td>" << "<td>22</td>" << QList<int>{8, 9, 10} << "22";
     QTest::newRow("block deleted") << "<p>Last paragraph, see <a href=\"https://example.com\">ref</a>.</p>\n"
                                    << "" << QList<int>{19, 20} << QString();
@@ -166,6 +166,12 @@ void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike_data(
                           << QStringLiteral("Edited path C:\\Users\\me here.\n");
     QTest::newRow("inline html") << QStringLiteral("Wiki <kbd>Ctrl</kbd> and <!-- note --> here.\n")
                                  << QStringLiteral("Edited <kbd>Ctrl</kbd> and <!-- note --> here.\n");
+    QTest::newRow("two-space hard break") << QStringLiteral("Wiki line  \nbreak here.\n")
+                                          << QStringLiteral("Edited line  \nbreak here.\n");
+    const QString longLine = QStringLiteral("Wiki ") + QStringLiteral("word ").repeated(30) + QStringLiteral("end.\n");
+    QTest::newRow("long line left unwrapped") << longLine << QString(longLine).replace(0, 4, QStringLiteral("Edited"));
+    QTest::newRow("ordered list delimiter") << QStringLiteral("1) Wiki\n2) two\n")
+                                            << QStringLiteral("1) Edited\n2) two\n");
     // One escape of each pair is enough to keep the text from emphasis.
     QTest::newRow("needed escapes stay") << QStringLiteral("Wiki \\*not emphasis\\* and \\_x\\_ here.\n")
                                          << QStringLiteral("Edited *not emphasis\\* and _x\\_ here.\n");
