@@ -12,8 +12,10 @@ void MainWindow::applyEditorTheme()
     sourceEditor->setFrameShape(QFrame::NoFrame);
 
     const QString themeName = currentEditorThemeName();
-    highlighter = new Highlighter(sourceEditor->document());
+    if (!highlighter)
+        highlighter = new Highlighter(sourceEditor->document());
     highlighter->loadTheme(themeName);
+    highlighter->rehighlight();
     const QJsonObject theme = highlighter->currentTheme();
 
     QFont font(theme.value(QStringLiteral("fontFamily")).toString());

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "config/settings.h"
+#include "config/visualthemes.h"
 #include "conversion/htmltomarkdown.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
@@ -38,9 +39,7 @@ constexpr int pageAnswerTimeoutMs = 30000;
 
 QString cssFileSetting()
 {
-    return appSettings()
-        .value(QStringLiteral("cssfile"), QStringLiteral("github-markdown-light"))
-        .toString();
+    return appSettings().value(QStringLiteral("cssfile"), defaultVisualThemeName).toString();
 }
 
 QString codeBlockStyleSetting()
@@ -80,7 +79,7 @@ void MainWindow::loadEditorPage()
 
     EditorTemplateValues values;
     values.focusPlaceholder = tr("Please click here...");
-    values.themeUrl = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    values.themeUrl = visualThemeUrl(cssFileSetting());
     values.codeBlockTheme = codeBlockStyleSetting();
     values.codeBlockThemeUrl = codeBlockThemeUrl(values.codeBlockTheme);
     values.showLeftSidebar = appSettings().value(QStringLiteral("showLeftSidebar"), false).toBool();
@@ -196,7 +195,7 @@ std::optional<QString> MainWindow::visualMarkdown()
 
 void MainWindow::changeCssTheme()
 {
-    const QString url = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    const QString url = visualThemeUrl(cssFileSetting());
     editorPage->runJavaScript(
         QStringLiteral("document.getElementById('themecss').href=%1;").arg(jsStringLiteral(url)));
 }

@@ -1,6 +1,7 @@
 #include "pagefixture.h"
 
 #include "visual/editorpage.h"
+#include "config/visualthemes.h"
 #include "visual/editortemplate.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ bool PageFixture::load()
         return false;
     EditorTemplateValues values;
     values.focusPlaceholder = QStringLiteral("Please click here...");
-    values.themeUrl = pageThemeUrl(QStringLiteral(VELLORA_BINARY_DIR), QStringLiteral("github-markdown-light"));
+    values.themeUrl = visualThemeUrl(defaultVisualThemeName);
     values.codeBlockTheme = QStringLiteral("default");
     QString html = QString::fromUtf8(file.readAll());
     static_cast<EditorPage *>(view.page())->loadEditor(fillEditorTemplate(html, values),
