@@ -78,11 +78,20 @@ EditorThemeFile readEditorTheme(const QString &path)
 QString writeEditorTheme(const QString &path, const QJsonObject &theme)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Buffered, a write that stops short (a full disk) is flushed at commit
+    // without an error and the truncated file replaces the old one;
+    // unbuffered, the short count shows here.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     const QByteArray bytes = QJsonDocument(theme).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        const QString reason =
+            written < 0 ? file.errorString()
+                        : QCoreApplication::translate("ConfigWindow",
+                                                      "Only %1 of %2 bytes could be written; the disk may be full.")
+                              .arg(written)
+                              .arg(bytes.size());
         file.cancelWriting();
         return reason;
     }

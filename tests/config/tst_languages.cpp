@@ -256,11 +256,22 @@ void LanguagesTest::configurationChoices()
     QCOMPARE(choice.qmFile, QStringLiteral(":/translations/German.qm"));
     QCOMPARE(choice.storedCode, QStringLiteral("de"));
     QVERIFY(!choice.systemUnsupported);
+    QCOMPARE(choice.shownCode, QStringLiteral("de"));
+    QVERIFY(!isRightToLeftLanguage(choice.shownCode));
 
     choice = languageChoice(systemDefault, QStringLiteral("en_GB"));
     QCOMPARE(choice.qmFile, QStringLiteral(":/translations/English.qm"));
     QCOMPARE(choice.storedCode, QStringLiteral("System Default"));
     QVERIFY(!choice.systemUnsupported);
+
+    // The system's language decides the layout direction of "System Default".
+    choice = languageChoice(systemDefault, QStringLiteral("fa_IR"));
+    QCOMPARE(choice.shownCode, QStringLiteral("fa"));
+    QVERIFY(isRightToLeftLanguage(choice.shownCode));
+    for (const char *code : {"he", "ar", "ar-EG", "ur"})
+        QVERIFY2(isRightToLeftLanguage(QString::fromLatin1(code)), code);
+    for (const char *code : {"en", "zh-CN", "hi", "System Default"})
+        QVERIFY2(!isRightToLeftLanguage(QString::fromLatin1(code)), code);
 
     // "sy_XX" would match the "System Default" entry itself by its first
     // two letters; only real languages are candidates.
