@@ -1,5 +1,7 @@
 #include "config/visualthemes.h"
 
+#include "platform/datafolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -48,7 +50,7 @@ QList<VisualTheme> themesIn(const QString &folder, bool builtin)
 
 QString builtinVisualThemeFolder()
 {
-    return QStringLiteral(":/themes");
+    return programDataFolder(QStringLiteral("themes")) + QStringLiteral("/themes");
 }
 
 QString userVisualThemeFolder()
@@ -84,13 +86,13 @@ QString visualThemeUrl(const QString &name)
     // A name that could lead out of the theme folders names no theme.
     const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/'))
                        && !name.contains(QLatin1Char('\\')) && name != QLatin1String("..");
-    if (plain) {
-        const QFileInfo added(userVisualThemeFolder() + QLatin1Char('/') + name + QStringLiteral(".css"));
-        if (added.isFile())
-            return QUrl::fromLocalFile(added.absoluteFilePath()).toString(QUrl::FullyEncoded);
+    const QString fileName = name + QStringLiteral(".css");
+    for (const QString &folder : {userVisualThemeFolder(), builtinVisualThemeFolder()}) {
+        const QFileInfo styleSheet(folder + QLatin1Char('/') + fileName);
+        if (plain && styleSheet.isFile())
+            return QUrl::fromLocalFile(styleSheet.absoluteFilePath()).toString(QUrl::FullyEncoded);
     }
-    const QString builtin = builtinVisualThemeFolder() + QLatin1Char('/');
-    const bool known = plain && QFileInfo(builtin + name + QStringLiteral(".css")).isFile();
-    return QStringLiteral("qrc") + builtin + (known ? name : defaultVisualThemeName)
-           + QStringLiteral(".css");
+    return QUrl::fromLocalFile(builtinVisualThemeFolder() + QLatin1Char('/') + defaultVisualThemeName
+                               + QStringLiteral(".css"))
+        .toString(QUrl::FullyEncoded);
 }

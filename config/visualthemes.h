@@ -3,9 +3,10 @@
 #include <QList>
 #include <QString>
 
-// The visual editor's page themes: the built-in style sheets carried in the
-// program's resources under ":/themes", and the ones a user adds to the
-// "themes" folder of the per-user data folder. A user's style sheet with a
+// The visual editor's page themes: the built-in style sheets in the program's
+// read-only "themes" data folder (beside the program in a build, in the
+// installed data folder otherwise), and the ones a user adds to the "themes"
+// folder of the per-user data folder. A user's style sheet with a
 // built-in theme's name takes its place, so a copy can be edited.
 struct VisualTheme {
     QString name;          // file base name, stored in the setting cssfile
@@ -27,7 +28,6 @@ QString userVisualThemeFolder();
 QList<VisualTheme> visualThemes(const QString &builtinFolder, const QString &userFolder);
 QList<VisualTheme> visualThemes();
 
-// The URL the page loads for the named theme: a file URL for a user's theme,
-// a resource URL for a built-in one, the default theme's when no style sheet
-// of that name exists.
+// The file URL the page loads for the named theme: the user's style sheet of
+// that name, else the built-in one, else the default theme's.
 QString visualThemeUrl(const QString &name);

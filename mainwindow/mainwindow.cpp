@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "desktop/fileassociationprompt.h"
 #include "config/settings.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/qwebengineviewex.h"
@@ -96,6 +97,8 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         findReplaceDock->hide();
         // File browser connections.
         connectFileBrowser();
+
+        QTimer::singleShot(500, this, [this] { promptFileAssociation(this); });
     } catch (const std::exception &e) {
         qCritical() << "Standard exception caught:" << e.what();
     }

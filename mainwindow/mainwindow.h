@@ -294,6 +294,9 @@ private slots:
 
 private:
     void onLatestVersionInstalled(bool userInitiated);
-    void offerUpdate();
+    void offerUpdate(const QString &version);
+    // An installed copy is updated by whatever installed it, never by the
+    // updater: the new version is named and its page offered instead.
+    void offerInstalledUpdate(const QString &version);
     UpdateCheck *updateCheck = nullptr;
 };

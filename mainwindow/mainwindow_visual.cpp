@@ -9,7 +9,6 @@
 #include "visual/qwebengineviewex.h"
 #include "visual/scriptliteral.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -82,12 +83,15 @@ void ThemeFilesTest::initTestCase()
 
 void ThemeFilesTest::builtinThemesComeFirstWithTheirPictures()
 {
+    // The test program finds the built-in themes beside itself, as the editor does.
+    QCOMPARE(QFileInfo(builtinVisualThemeFolder()).canonicalFilePath(),
+             QFileInfo(QStringLiteral(VELLORA_BINARY_DIR "/themes")).canonicalFilePath());
     const QList<VisualTheme> themes = visualThemes(builtinVisualThemeFolder(), QString());
     QStringList names;
     for (const VisualTheme &theme : themes) {
         names << theme.name;
         QVERIFY(theme.builtin);
-        QCOMPARE(theme.thumbnail, QStringLiteral(":/themes/%1.png").arg(theme.name));
+        QCOMPARE(theme.thumbnail, builtinVisualThemeFolder() + QStringLiteral("/%1.png").arg(theme.name));
         QVERIFY2(!QImage(theme.thumbnail).isNull(), qPrintable(theme.name));
         QVERIFY(QFile::exists(theme.styleSheet));
     }
@@ -123,9 +127,14 @@ void ThemeFilesTest::userThemesJoinAndReplaceBuiltinOnes()
 
 void ThemeFilesTest::themeUrls()
 {
-    QCOMPARE(visualThemeUrl(QStringLiteral("vue")), QStringLiteral("qrc:/themes/vue.css"));
-    QCOMPARE(visualThemeUrl(QStringLiteral("no-such-theme")),
-             QStringLiteral("qrc:/themes/github-markdown-light.css"));
+    const auto builtin = [](const char *name) {
+        return QUrl::fromLocalFile(QFileInfo(builtinVisualThemeFolder() + QLatin1Char('/')
+                                             + QLatin1String(name) + QStringLiteral(".css"))
+                                       .absoluteFilePath())
+            .toString(QUrl::FullyEncoded);
+    };
+    QCOMPARE(visualThemeUrl(QStringLiteral("vue")), builtin("vue"));
+    QCOMPARE(visualThemeUrl(QStringLiteral("no-such-theme")), builtin("github-markdown-light"));
 
     const QString folder = userVisualThemeFolder();
     QVERIFY(QDir().mkpath(folder));
@@ -139,7 +148,7 @@ void ThemeFilesTest::themeUrls()
     // Names that lead out of the folders name no theme, even where a file is.
     QVERIFY(writeFile(folder + QStringLiteral("/../outside.css"), "body{}"));
     for (const char *name : {"../outside", "..\\outside", "../themes/vue"})
-        QCOMPARE(visualThemeUrl(QString::fromLatin1(name)), QStringLiteral("qrc:/themes/github-markdown-light.css"));
+        QCOMPARE(visualThemeUrl(QString::fromLatin1(name)), builtin("github-markdown-light"));
     QDir(folder).removeRecursively();
 }
 
