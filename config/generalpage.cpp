@@ -3,6 +3,7 @@
 #include "config/languagecombo.h"
 #include "config/languages.h"
 #include "config/settings.h"
+#include "desktop/registryhelper.h"
 #include "widgets/messagebox.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ const char *const groupTitles[] = {
     QT_TRANSLATE_NOOP("ConfigWindow", "Show Left Sidebar"),
     QT_TRANSLATE_NOOP("ConfigWindow", "Image Copy Method"),
     QT_TRANSLATE_NOOP("ConfigWindow", "Zoom"),
+    QT_TRANSLATE_NOOP("ConfigWindow", "File Association"),
 };
 
 QString translated(const char *text)
@@ -80,6 +82,10 @@ GeneralPage::GeneralPage(QWidget *parent)
     zoomSpin->setRange(25, 500);
     zoomSpin->setSuffix(QStringLiteral("%"));
     layout->addWidget(addGroup(zoomSpin));
+
+    associationCheck = new QCheckBox(this);
+    associationCheck->setObjectName(QStringLiteral("associationCheck"));
+    layout->addWidget(addGroup(associationCheck));
     layout->addStretch();
 
     retranslate();
@@ -105,6 +111,7 @@ GeneralPage::GeneralPage(QWidget *parent)
     });
     connect(languageCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &GeneralPage::applySelectedLanguage);
+    connect(associationCheck, &QCheckBox::toggled, this, &GeneralPage::onFileAssocToggled);
 }
 
 GeneralPage::~GeneralPage()
@@ -186,6 +193,38 @@ void GeneralPage::showCurrentSettings()
     sidebarCheck->setChecked(appSettings().value(showLeftSidebarKey, false).toBool());
     const QSignalBlocker blocker(zoomSpin);
     zoomSpin->setValue(storedZoomPercent());
+    showAssociation();
+}
+
+void GeneralPage::showAssociation()
+{
+    const QSignalBlocker blocker(associationCheck);
+    associationCheck->setChecked(RegistryHelper::isDefaultMdHandler(RegistryHelper::applicationPath()));
+}
+
+void GeneralPage::onFileAssocToggled(bool checked)
+{
+    const QString appPath = RegistryHelper::applicationPath();
+    const QString title = QCoreApplication::translate("ConfigWindow", "Tip");
+    if (checked) {
+        if (!RegistryHelper::setDefaultMdHandler(appPath) && !RegistryHelper::isDefaultMdHandler(appPath))
+            showMessageBox(QMessageBox::Warning, title,
+                           QCoreApplication::translate("ConfigWindow", "Association failed: may require administrator privileges."),
+                           MessageButtons::Ok);
+        else
+            showMessageBox(QMessageBox::Information, title,
+                           QCoreApplication::translate("ConfigWindow", "Successfully associated with .md files!"),
+                           MessageButtons::Ok);
+    } else if (RegistryHelper::deleteDefaultMdHandler(appPath)) {
+        showMessageBox(QMessageBox::Information, title,
+                       QCoreApplication::translate("ConfigWindow", "Successfully removed .md file association."),
+                       MessageButtons::Ok);
+    } else {
+        showMessageBox(QMessageBox::Warning, title,
+                       QCoreApplication::translate("ConfigWindow", "Failed to remove association."),
+                       MessageButtons::Ok);
+    }
+    showAssociation();
 }
 
 void GeneralPage::changeEvent(QEvent *event)
@@ -201,6 +240,7 @@ void GeneralPage::retranslate()
         groups[index]->setTitle(translated(groupTitles[index]));
     backupCheck->setText(QCoreApplication::translate("ConfigWindow", "Enable"));
     sidebarCheck->setText(QCoreApplication::translate("ConfigWindow", "Enable"));
+    associationCheck->setText(QCoreApplication::translate("ConfigWindow", "Associate with .md Files"));
     fillStartupCombo();
     fillImageCopyCombo();
 }

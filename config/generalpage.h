@@ -9,8 +9,9 @@ class QGroupBox;
 class QSpinBox;
 
 // The configuration window's General page: interface language, start-up
-// document, backups, left sidebar, image copying and zoom. Each control
-// writes its setting when the user changes it.
+// document, backups, left sidebar, image copying, zoom and the ".md" file
+// association. Each control writes its setting (or the association) when the
+// user changes it.
 class GeneralPage : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ signals:
     void autoSaveChanged(bool enabled);
 
 public slots:
+    // Registers or removes the program as the ".md" handler, then shows what
+    // the desktop really has.
+    void onFileAssocToggled(bool checked);
     // Switches the interface to the language chosen in the combo box at
     // once, in every window, laid out right to left for the languages
     // written that way.
@@ -44,6 +48,7 @@ private:
     void fillImageCopyCombo();
     void retranslate();
     void installTranslator(const QString &qmFile);
+    void showAssociation();
 
     // The dialog's own translator: installed last, it takes precedence over
     // the one chosen at start-up.
@@ -55,4 +60,5 @@ private:
     QCheckBox *sidebarCheck = nullptr;
     QComboBox *imageCopyCombo = nullptr;
     QSpinBox *zoomSpin = nullptr;
+    QCheckBox *associationCheck = nullptr;
 };

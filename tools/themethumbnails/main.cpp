@@ -99,6 +99,8 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argv[1]);
     drawPlaceholder(QString::fromLocal8Bit(argv[2]));
 
+    // No first-start question over the pictures.
+    appSettings().setValue(QStringLiteral("associationChecked"), true);
     appSettings().setValue(QStringLiteral("showLeftSidebar"), false);
     appSettings().setValue(QStringLiteral("codeBlockStyle"), QStringLiteral("default"));
     appSettings().setValue(QStringLiteral("zoom"), 1.0);
