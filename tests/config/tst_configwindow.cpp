@@ -127,6 +127,7 @@ private slots:
     void pickedColoursAreSavedOrDiscardedOnlyOnRequest();
     void unreadableThemeFileIsReplacedOnlyWhenAsked();
     void fullDiskSaveReportsFailure();
+    void themeWithoutColoursKeepsTheSchemeColours();
     void colourSchemesBringMatchingThemes();
     void languageReachesEveryWindowRightToLeft();
 
@@ -588,6 +589,22 @@ void ConfigWindowTest::fullDiskSaveReportsFailure()
     }
     QVERIFY(answerer->seen.last().text.startsWith(QLatin1String("Save failed!")));
     QCOMPARE(readFile(lightFile), before);
+}
+
+void ConfigWindowTest::themeWithoutColoursKeepsTheSchemeColours()
+{
+    const QString partial = editorThemeFilePath(QStringLiteral("partial"));
+    QVERIFY(writeFile(partial, "{\"textColor\": \"no colour\", \"defaultFontSize\": 13}"));
+    showPage("EditorThemeSettings");
+    control<QComboBox>("editorThemeCombo")->setCurrentText(QStringLiteral("partial"));
+    // Chosen, the theme reaches the source editor at once; what it lacks
+    // stays as the colour scheme has it rather than black on black.
+    QCOMPARE(window.source->font().pointSize(), 13);
+    QCOMPARE(window.source->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(window.source->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+    control<QComboBox>("editorThemeCombo")->setCurrentText(QStringLiteral("light"));
+    QCOMPARE(window.source->palette().color(QPalette::Base), QColor(QStringLiteral("#FDF6E3")));
+    QVERIFY(QFile::remove(partial));
 }
 
 void ConfigWindowTest::colourSchemesBringMatchingThemes()
