@@ -77,7 +77,7 @@ double contrast(const QString &first, const QString &second)
 const char sampleDocument[] =
     "# Heading one\n\nSome *text* with `code` and [a link](https://example.org).\n\n"
     "## Heading two\n\n- first item\n- second item\n\n> a quotation\n\n"
-    "| a | b |\n|---|---|\n| 1 | 2 |\n";
+    "| a | b |\n|---|---|\n| 1 | 2 |\n\n```js\nlet x = 1;\n```\n\nafter the code\n";
 
 // Answers the text-input dialog of Copy with a name.
 ModalAnswerer::Handler enterName(const QString &name)
@@ -323,6 +323,7 @@ void ConfigWindowTest::eightThemesEachRethemeThePageReadably()
         "out.push(c+'/'+(b?getComputedStyle(b).backgroundColor:'rgb(255, 255, 255)'));});return out.join(';');})()");
 
     QSet<QString> signatures;
+    QSet<QString> selections;
     const QList<VisualTheme> themes = visualThemes();
     QCOMPARE(themes.size(), 8);
     for (const VisualTheme &theme : themes) {
@@ -335,6 +336,18 @@ void ConfigWindowTest::eightThemesEachRethemeThePageReadably()
         QTRY_VERIFY((signature = pageValue(signatureScript), !signatures.contains(signature)));
         signatures.insert(signature);
 
+        // Code blocks keep the space of the theme's other blocks below them,
+        // and selections take the theme's colour.
+        const QString codeSpace = pageValue(QStringLiteral(
+            "getComputedStyle(document.querySelector('#bodyeditor .cm-editor-wrapper')).marginBottom"));
+        QVERIFY(codeSpace.endsWith(QLatin1String("px")) && codeSpace != QLatin1String("0px"));
+        QCOMPARE(codeSpace, pageValue(QStringLiteral(
+                                "getComputedStyle(document.querySelector('#bodyeditor p')).marginBottom")));
+        const QString selection = pageValue(QStringLiteral(
+            "getComputedStyle(document.querySelector('#bodyeditor p'), '::selection').backgroundColor"));
+        QVERIFY2(!selection.isEmpty() && selection != QLatin1String("rgb(255, 235, 59)"), qPrintable(selection));
+        selections.insert(selection);
+
         const QStringList pairs = pageValue(colours).split(';');
         QCOMPARE(pairs.size(), 5);
         for (const QString &pair : pairs) {
@@ -342,6 +355,7 @@ void ConfigWindowTest::eightThemesEachRethemeThePageReadably()
             QVERIFY2(contrast(colour[0], colour[1]) >= 4.5, qPrintable(theme.name + QStringLiteral(": ") + pair));
         }
     }
+    QVERIFY(selections.size() >= 6);
     // The picture of each tile is its theme's own, not the placeholder.
     const QImage placeholder(QStringLiteral(":/resources/nothumbnail.png"));
     for (const VisualTheme &theme : themes)
