@@ -2,7 +2,7 @@
 #include "config/settings.h"
 #include "app/startupdocument.h"
 #include "config/languages.h"
-#include "desktop/appid.h"
+#include "platform/appid.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/themepalette.h"
 #include "platform/websandbox.h"

@@ -9,7 +9,6 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,6 +47,8 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         loadEditorPage();
         setUpEditorSynchronisation();
         connectBridge();
+        setUpSurfaces();
+        setUpKeyRouting();
 
         buildConfigWindow();
         recentMenu = new QMenu(tr("Recently Opened"), this);
@@ -82,7 +83,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
         webView->setZoomFactor(appSettings().value(QStringLiteral("zoom"), 1.0).toDouble());
 
-        // Backups: folder and timer.
+        setUpBackups();
 
         checkForUpdate(false);
 
@@ -90,11 +91,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         setUpOutline();
         connectConfigWindow();
 
-        findReplaceDock = new QDockWidget(tr("Find & Replace"), this);
-        findReplaceDock->setObjectName(QStringLiteral("findReplaceDock"));
-        // Find & replace panel built into findReplaceDock.
-        addDockWidget(Qt::BottomDockWidgetArea, findReplaceDock);
-        findReplaceDock->hide();
+        setUpFindReplace();
         // File browser connections.
         connectFileBrowser();
 
@@ -169,23 +166,7 @@ void MainWindow::retranslateFrame()
                                   ? tr("Hide Left Sidebar")
                                   : tr("Show Left Sidebar"));
     outlineTree->setHeaderLabel(tr("Title"));
-    // Find & Replace panel texts re-set here.
-}
-
-void MainWindow::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!event->isAutoRepeat() && event->modifiers() == Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Slash) {
-            // Switched from the event loop, as a click on the tab would be: a
-            // release from the visual editor arrives inside the web engine's
-            // own input handling, where the switch's read-back of the page
-            // cannot be answered.
-            QMetaObject::invokeMethod(this, &MainWindow::toggleEditorTab, Qt::QueuedConnection);
-        } else if (isKeyboardPaste(event)) {
-            pasteFromKeyboard();
-        }
-    }
-    QMainWindow::keyReleaseEvent(event);
+    findReplaceDock->setWindowTitle(tr("Find & Replace"));
 }
 
 void MainWindow::toggleEditorTab()

@@ -28,8 +28,14 @@ expected=(
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/Vellora.1 share/man/man1/vellora-convert.1
-  share/vellora/themes/github-markdown-light.css share/vellora/themes/github-markdown-dark.css
 )
+# What the build folder holds beside the program for reading at run time
+# (page themes, while they are files) is installed into the data folder.
+data_items=()
+if [[ -d $build/themes ]]; then
+  for file in "$build"/themes/*; do data_items+=("themes/$(basename "$file")"); done
+fi
+for item in "${data_items[@]}"; do expected+=("share/vellora/$item"); done
 for size in 16 22 24 32 48 64 128 256 512; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -65,9 +71,11 @@ printf '[Desktop Entry]\nType=Application\nName=Other\nExec=othermd %%F\nMimeTyp
 printf '[Default Applications]\ntext/markdown=othermd.desktop;\n' >"$XDG_CONFIG_HOME/mimeapps.list"
 
 cp "$data_test" "$prefix/bin/"
-"$prefix/bin/$(basename "$data_test")"
+VELLORA_EXPECTED_DATA="${data_items[*]}" "$prefix/bin/$(basename "$data_test")"
 [[ $(xdg-mime query default text/markdown) == "$id.desktop" ]] ||
   { echo "xdg-mime does not name the installed entry after the association" >&2; exit 1; }
+[[ $(LANG=C gio mime text/markdown | head -n1) == *": $id.desktop" ]] ||
+  { echo "gio does not name the installed entry after the association" >&2; exit 1; }
 
 # The installed editor starts from the prefix and shows its window.
 printf '# Installed\n\nText.\n' >"$work/doc.md"

@@ -1,7 +1,7 @@
 // Run from <prefix>/bin of an installed layout (check-install.sh copies it
 // there): the program's data lookup finds the installed data folder, and the
 // installed desktop entry is the one the association uses.
-#include "desktop/appid.h"
+#include "platform/appid.h"
 #include "desktop/registryhelper.h"
 #include "platform/datafolder.h"
 
@@ -26,8 +26,14 @@ void TestInstalledData::dataFolderIsTheInstalledOne()
 {
     QVERIFY(runsFromInstalledLayout());
     QCOMPARE(installedDataFolder(), prefix() + QStringLiteral("/share/vellora"));
-    QCOMPARE(programDataFolder(QStringLiteral("themes")), installedDataFolder());
-    QVERIFY(QFileInfo::exists(installedDataFolder() + QStringLiteral("/themes/github-markdown-light.css")));
+    // check-install.sh names the data the build folder holds beside the
+    // program; each item is found in the installed data folder.
+    const QStringList items =
+        qEnvironmentVariable("VELLORA_EXPECTED_DATA").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &item : items) {
+        QCOMPARE(programDataFolder(item), installedDataFolder());
+        QVERIFY2(QFileInfo::exists(installedDataFolder() + QLatin1Char('/') + item), qPrintable(item));
+    }
 }
 
 void TestInstalledData::installedEntryIsTheAssociatedHandler()
