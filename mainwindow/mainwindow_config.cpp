@@ -35,6 +35,7 @@ void MainWindow::connectConfigWindow()
     connect(configWindow, &ConfigWindow::changeCodeMirrorStyleSignal, this,
             &MainWindow::changeCodeMirrorStyle);
     connect(configWindow, &ConfigWindow::editorThemeChangedSignal, this, &MainWindow::applyEditorTheme);
+    connect(configWindow, &ConfigWindow::autoSaveChangedSignal, this, &MainWindow::applyAutoSaveSetting);
     connect(this, &MainWindow::changeThemeSignal, configWindow, &ConfigWindow::applyPalette);
 }
 

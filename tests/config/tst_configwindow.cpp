@@ -258,11 +258,18 @@ void ConfigWindowTest::generalControlsWriteTheirKeysAndReachTheWindow()
     config->show();
     QCOMPARE(control<QComboBox>("startupCombo")->currentIndex(), 1);
 
-    QSignalSpy autoSave(config, &ConfigWindow::autoSaveChangedSignal);
+    // Backups start and stop at once.
+    const auto backupTimerRuns = [this] {
+        auto *timer = window.window->findChild<QTimer *>(QStringLiteral("backupTimer"));
+        return timer && timer->isActive();
+    };
+    QVERIFY(!backupTimerRuns());
     control<QCheckBox>("backupCheck")->click();
     QCOMPARE(settings.value(QStringLiteral("autoSave")).toBool(), true);
-    QCOMPARE(autoSave.count(), 1);
-    QCOMPARE(autoSave.first().first().toBool(), true);
+    QVERIFY(backupTimerRuns());
+    control<QCheckBox>("backupCheck")->click();
+    QCOMPARE(settings.value(QStringLiteral("autoSave")).toBool(), false);
+    QVERIFY(!backupTimerRuns());
 
     auto *sidebarButton = control<QToolButton>("sidebarButton");
     auto *navigation = control<QDockWidget>("navigationDock");
@@ -383,10 +390,9 @@ void ConfigWindowTest::userThemeFolderIsOpenedAndWatched()
     QTRY_COMPARE(tiles->count(), 9);
     QListWidgetItem *added = tiles->item(8);
     QCOMPARE(added->data(Qt::UserRole).toString(), QStringLiteral("night shift"));
-    const QPixmap *picture =
-        tiles->itemWidget(added)->findChild<QLabel *>(QStringLiteral("themeThumbnail"))->pixmap();
-    QVERIFY(picture);
-    QCOMPARE(picture->toImage(),
+    const QPixmap picture =
+        tiles->itemWidget(added)->findChild<QLabel *>(QStringLiteral("themeThumbnail"))->pixmap(Qt::ReturnByValue);
+    QCOMPARE(picture.toImage(),
              QPixmap(QStringLiteral(":/resources/nothumbnail.png"))
                  .scaled(160, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                  .toImage());
