@@ -385,11 +385,11 @@ void ConfigWindowTest::userThemeFolderIsOpenedAndWatched()
 
     auto *tiles = config->findChild<QListWidget *>(QStringLiteral("themeTiles"));
     QCOMPARE(tiles->count(), 8);
-    QVERIFY(writeFile(folder + QStringLiteral("/night shift.css"),
+    QVERIFY(writeFile(folder + QStringLiteral("/night 'shift' \"x\"#1.css"),
                       "html, body, .markdown-body { background: rgb(1, 2, 3); }"));
     QTRY_COMPARE(tiles->count(), 9);
     QListWidgetItem *added = tiles->item(8);
-    QCOMPARE(added->data(Qt::UserRole).toString(), QStringLiteral("night shift"));
+    QCOMPARE(added->data(Qt::UserRole).toString(), QStringLiteral("night 'shift' \"x\"#1"));
     const QPixmap picture =
         tiles->itemWidget(added)->findChild<QLabel *>(QStringLiteral("themeThumbnail"))->pixmap(Qt::ReturnByValue);
     QCOMPARE(picture.toImage(),
@@ -397,7 +397,7 @@ void ConfigWindowTest::userThemeFolderIsOpenedAndWatched()
                  .scaled(160, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                  .toImage());
 
-    clickTile(QStringLiteral("night shift"));
+    clickTile(QStringLiteral("night 'shift' \"x\"#1"));
     QTRY_COMPARE(pageValue(QStringLiteral("getComputedStyle(document.body).backgroundColor")),
                  QStringLiteral("rgb(1, 2, 3)"));
     clickTile(defaultVisualThemeName);

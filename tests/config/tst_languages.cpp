@@ -216,6 +216,15 @@ void LanguagesTest::storedCodeIsKept()
     setupInterfaceLanguage(translator);
     QCOMPARE(appSettings().value(QStringLiteral("IsoCode")).toString(), QStringLiteral("zh-HK"));
     QCOMPARE(translator.filePath(), QStringLiteral(":/translations/TraditionalChinese.qm"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+
+    // A language written from the right lays the interface out from there.
+    appSettings().setValue(QStringLiteral("IsoCode"), QStringLiteral("ar-EG"));
+    setupInterfaceLanguage(translator);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    appSettings().setValue(QStringLiteral("IsoCode"), QStringLiteral("de"));
+    setupInterfaceLanguage(translator);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void LanguagesTest::englishCatalogueIsComplete()
