@@ -11,6 +11,7 @@
 #include "sourceeditor/linenumberarea.h"
 #include "visual/hyperlinkwindow.h"
 
+#include "tests/config/contrast.h"
 #include "tests/config/filesizelimit.h"
 #include "tests/updater/modalanswerer.h"
 #include "tests/urlcatcher.h"
@@ -41,8 +42,6 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include <cmath>
-
 namespace {
 
 QByteArray readFile(const QString &path)
@@ -57,21 +56,14 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// WCAG contrast ratio of two "rgb(r, g, b)" colours.
+// The contrast ratio of two colours the page gives as "rgb(r, g, b)".
 double contrast(const QString &first, const QString &second)
 {
-    const auto luminance = [](const QString &css) {
+    const auto colour = [](const QString &css) {
         const QStringList parts = QString(css).remove(QRegularExpression(QStringLiteral("[^0-9,.]"))).split(',');
-        double channels[3];
-        for (int index = 0; index < 3; ++index) {
-            const double c = parts.value(index).toDouble() / 255.0;
-            channels[index] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return 0.2126 * channels[0] + 0.7152 * channels[1] + 0.0722 * channels[2];
+        return QColor(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
     };
-    const double a = luminance(first) + 0.05;
-    const double b = luminance(second) + 0.05;
-    return a > b ? a / b : b / a;
+    return contrastRatio(colour(first), colour(second));
 }
 
 const char sampleDocument[] =

@@ -4,6 +4,7 @@
 #include "config/editorthemefiles.h"
 #include "config/schemethemes.h"
 #include "config/visualthemes.h"
+#include "tests/config/contrast.h"
 #include "tests/config/filesizelimit.h"
 
 #include <QDir>
@@ -47,6 +48,7 @@ private slots:
     void unusableThemeFiles();
     void fullDiskKeepsTheOldFile();
     void copyNeverOverwrites();
+    void builtinEditorThemesAreReadable();
     void schemesBringTheirThemes_data();
     void schemesBringTheirThemes();
 };
@@ -245,6 +247,25 @@ void ThemeFilesTest::copyNeverOverwrites()
 
     QVERIFY(isBuiltinTheme(QStringLiteral("Light")) && isBuiltinTheme(QStringLiteral("DARK")));
     QVERIFY(!isBuiltinTheme(QStringLiteral("light_copy")));
+}
+
+void ThemeFilesTest::builtinEditorThemesAreReadable()
+{
+    for (const char *name : {"light", "dark"}) {
+        const EditorThemeFile file = readEditorTheme(QStringLiteral(":/editortheme/%1.json").arg(QLatin1String(name)));
+        QCOMPARE(file.status, EditorThemeFile::Ok);
+        const QColor background(file.theme.value(QStringLiteral("editorBackground")).toString());
+        for (const char *key : {"textColor", "headingColor", "listColor", "keywordColor", "linkColor",
+                                "blockquoteColor", "codeblockColor"}) {
+            const QColor text(file.theme.value(QLatin1String(key)).toString());
+            QVERIFY2(contrastRatio(text, background) >= 4.5, qPrintable(QStringLiteral("%1 %2").arg(name, key)));
+        }
+        // The gutter's numbers stay legible on the gutter.
+        QVERIFY2(contrastRatio(QColor(file.theme.value(QStringLiteral("lineNumberColor")).toString()),
+                               QColor(file.theme.value(QStringLiteral("lineNumberBackground")).toString()))
+                     >= 3.0,
+                 name);
+    }
 }
 
 void ThemeFilesTest::schemesBringTheirThemes_data()
