@@ -1,12 +1,13 @@
 #include "config/editorthemefiles.h"
 
+#include "platform/fileerror.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 bool isBuiltinTheme(const QString &name)
 {
@@ -77,26 +78,9 @@ EditorThemeFile readEditorTheme(const QString &path)
 
 QString writeEditorTheme(const QString &path, const QJsonObject &theme)
 {
-    QSaveFile file(path);
-    // Buffered, a write that stops short (a full disk) is flushed at commit
-    // without an error and the truncated file replaces the old one;
-    // unbuffered, the short count shows here.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    const QByteArray bytes = QJsonDocument(theme).toJson(QJsonDocument::Indented);
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size()) {
-        const QString reason =
-            written < 0 ? file.errorString()
-                        : QCoreApplication::translate("ConfigWindow",
-                                                      "Only %1 of %2 bytes could be written; the disk may be full.")
-                              .arg(written)
-                              .arg(bytes.size());
-        file.cancelWriting();
+    QString reason;
+    if (!writeFileAtomically(path, QJsonDocument(theme).toJson(QJsonDocument::Indented), &reason))
         return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
     return QString();
 }
 
