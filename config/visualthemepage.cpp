@@ -21,16 +21,23 @@ namespace {
 
 const QString cssFileKey = QStringLiteral("cssfile");
 const QSize tileSize(160, 160);
-const QSize thumbnailSize(160, 128);
+// The picture fits in the tile inside its frame and margins.
+const QSize thumbnailSize(150, 120);
 
 QWidget *themeTile(const VisualTheme &theme, QWidget *parent)
 {
     auto *tile = new QWidget(parent);
     auto *layout = new QVBoxLayout(tile);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
     layout->setAlignment(Qt::AlignCenter);
-    auto *name = new QLabel(theme.name, tile);
+    auto *name = new QLabel(tile);
     name->setObjectName(QStringLiteral("themeName"));
     name->setAlignment(Qt::AlignCenter);
+    // Long names are shortened in the middle to the tile's width; the whole
+    // name shows on hovering.
+    name->setText(name->fontMetrics().elidedText(theme.name, Qt::ElideMiddle, tileSize.width() - 12));
+    name->setToolTip(theme.name);
     auto *picture = new QLabel(tile);
     picture->setObjectName(QStringLiteral("themeThumbnail"));
     picture->setAlignment(Qt::AlignCenter);
@@ -74,6 +81,11 @@ VisualThemePage::VisualThemePage(QWidget *parent)
     tiles->setMovement(QListView::Static);
     tiles->setSpacing(20);
     tiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The tile widgets cover the items, so the chosen one is framed.
+    tiles->setStyleSheet(QStringLiteral(
+        "QListWidget#themeTiles::item { border: 2px solid transparent; border-radius: 6px; }"
+        "QListWidget#themeTiles::item:hover { border-color: palette(midlight); }"
+        "QListWidget#themeTiles::item:selected { border-color: palette(highlight); background: transparent; }"));
     connect(tiles, &QListWidget::itemClicked, this, &VisualThemePage::onTileClicked);
     layout->addWidget(tiles);
 

@@ -386,7 +386,7 @@ void ConfigWindowTest::userThemeFolderIsOpenedAndWatched()
         tiles->itemWidget(added)->findChild<QLabel *>(QStringLiteral("themeThumbnail"))->pixmap(Qt::ReturnByValue);
     QCOMPARE(picture.toImage(),
              QPixmap(QStringLiteral(":/resources/nothumbnail.png"))
-                 .scaled(160, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                 .scaled(150, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                  .toImage());
 
     clickTile(QStringLiteral("night 'shift' \"x\"#1"));
