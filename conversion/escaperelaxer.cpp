@@ -41,11 +41,39 @@ std::string without(const std::string &markdown, const std::vector<std::size_t> 
     return out;
 }
 
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The white-space-delimited word around offset at, without its escapes.
+std::string unescapedWord(const std::string &markdown, std::size_t at)
+{
+    std::size_t begin = at;
+    while (begin > 0 && !isSpace(markdown[begin - 1]))
+        --begin;
+    std::size_t end = at;
+    while (end < markdown.size() && !isSpace(markdown[end]))
+        ++end;
+    std::string word;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (markdown[i] == '\\' && i + 1 < end && isAsciiPunctuation(markdown[i + 1]))
+            ++i;
+        word.push_back(markdown[i]);
+    }
+    return word;
+}
+
 } // namespace
 
-std::string relaxEscapes(const std::string &markdown, const std::function<std::string(std::string_view)> &render)
+std::string relaxEscapes(const std::string &markdown, std::string_view oldText,
+                         const std::function<std::string(std::string_view)> &render)
 {
-    const std::vector<std::size_t> all = escapes(markdown);
+    std::vector<std::size_t> all;
+    for (const std::size_t at : escapes(markdown)) {
+        if (oldText.find(unescapedWord(markdown, at)) != std::string_view::npos)
+            all.push_back(at);
+    }
     if (all.empty())
         return markdown;
     const std::string target = render(markdown);

@@ -279,7 +279,7 @@ private:
         std::string styled = ifAlike(referenceStyleLinks(markdown, m_map), markdown);
         if (usesSpaceBreaks(oldText))
             styled = ifAlike(withSpaceBreaks(styled), styled);
-        return relaxEscapes(styled, [this](std::string_view text) { return renderInDocument(text); });
+        return relaxEscapes(styled, oldText, [this](std::string_view text) { return renderInDocument(text); });
     }
 
     std::string markdownInStyle(const Part &part, const mdwriter::Options &options) const

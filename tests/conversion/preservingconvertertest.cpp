@@ -172,9 +172,11 @@ void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike_data(
     QTest::newRow("long line left unwrapped") << longLine << QString(longLine).replace(0, 4, QStringLiteral("Edited"));
     QTest::newRow("ordered list delimiter") << QStringLiteral("1) Wiki\n2) two\n")
                                             << QStringLiteral("1) Edited\n2) two\n");
-    // One escape of each pair is enough to keep the text from emphasis.
-    QTest::newRow("needed escapes stay") << QStringLiteral("Wiki \\*not emphasis\\* and \\_x\\_ here.\n")
-                                         << QStringLiteral("Edited *not emphasis\\* and _x\\_ here.\n");
+    // The converter escapes only the closing asterisk; of its escapes, none
+    // is dropped where the author had escaped too.
+    QTest::newRow("the author's escapes stay") << QStringLiteral("Wiki \\*not emphasis\\* and \\_x\\_ here.\n")
+                                               << QStringLiteral("Edited *not emphasis\\* and \\_x\\_ here.\n");
+    QTest::newRow("typed text keeps its escapes") << QStringLiteral("Wiki here.\n") << QString();
 }
 
 void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike()
@@ -182,6 +184,11 @@ void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike()
     QFETCH(QString, markdown);
     QFETCH(QString, expected);
     QString html = markdownToHtml(markdown);
+    if (expected.isEmpty()) {
+        // Typed into the page: the converter's escapes make it text anywhere.
+        html.replace(QStringLiteral("Wiki"), QStringLiteral("Typed &lt;it&gt; [[x]]"));
+        expected = QStringLiteral("Typed \\<it> \\[\\[x\\]\\] here.\n");
+    }
     html.replace(QStringLiteral("Wiki"), QStringLiteral("Edited"));
     const QString saved = save(markdown, html);
     QCOMPARE(saved, expected);
