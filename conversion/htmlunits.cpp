@@ -42,7 +42,7 @@ bool isBlock(std::string_view name)
     return isOneOf(name, {"address", "article", "aside", "blockquote", "details", "dialog", "dd", "div", "dl",
                           "dt", "fieldset", "figcaption", "figure", "footer", "form", "h1", "h2", "h3", "h4",
                           "h5", "h6", "header", "hgroup", "hr", "li", "main", "nav", "ol", "p", "pre",
-                          "section", "table", "ul"});
+                          "section", "table", "ul", "x-raw-block"});
 }
 
 struct Tag {

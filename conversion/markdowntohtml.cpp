@@ -8,15 +8,18 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Permissive URL, e-mail and www autolinks, no raw HTML blocks or spans,
-// tables, strike-through, task items, formula spans and underline.
+// Permissive URL, e-mail and www autolinks, raw HTML blocks and spans
+// recognised (and shown as their source, see RawHtmlMarker), tables,
+// strike-through, task items, formula spans and underline.
 constexpr unsigned kParserFlags = MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEEMAILAUTOLINKS
-    | MD_FLAG_PERMISSIVEWWWAUTOLINKS | MD_FLAG_NOHTMLBLOCKS | MD_FLAG_NOHTMLSPANS | MD_FLAG_TABLES
-    | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS | MD_FLAG_LATEXMATHSPANS | MD_FLAG_UNDERLINE;
-static_assert(kParserFlags == 0x5F6C, "the editor's Markdown dialect");
+    | MD_FLAG_PERMISSIVEWWWAUTOLINKS | MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS
+    | MD_FLAG_LATEXMATHSPANS | MD_FLAG_UNDERLINE;
+static_assert(kParserFlags == 0x5F0C, "the editor's Markdown dialect");
 
 struct TagRewrite {
     std::string_view tag;
@@ -34,11 +37,9 @@ constexpr TagRewrite kRewrites[] = {
 // way. The renderer writes each of its tags as the start of a piece of its
 // own, and text never starts with a raw "<" (the renderer escapes it), so
 // only the start of a piece needs a look.
-void appendRewritten(const MD_CHAR *data, MD_SIZE size, void *userdata)
+void appendRewritten(std::string &out, std::string_view piece)
 {
-    auto &out = *static_cast<std::string *>(userdata);
-    const std::string_view piece(data, size);
-    if (size > 4 && data[0] == '<') {
+    if (piece.size() > 4 && piece[0] == '<') {
         for (const TagRewrite &rewrite : kRewrites) {
             if (piece.substr(0, rewrite.tag.size()) == rewrite.tag) {
                 out.append(rewrite.replacement);
@@ -48,6 +49,233 @@ void appendRewritten(const MD_CHAR *data, MD_SIZE size, void *userdata)
         }
     }
     out.append(piece);
+}
+
+void appendHtmlEscaped(std::string &out, std::string_view text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '&': out.append("&amp;"); break;
+        case '<': out.append("&lt;"); break;
+        case '>': out.append("&gt;"); break;
+        case '"': out.append("&quot;"); break;
+        default: out.push_back(c);
+        }
+    }
+}
+
+// One text callback of raw HTML, in the order the renderer writes them.
+struct RawPiece {
+    enum class Place { Block, Inline, ImageAlt };
+    const MD_CHAR *data;
+    MD_SIZE size;
+    Place place;
+    bool opens;
+    bool closes = false;
+    // Opening pieces: the length of the indentation the parser gave before
+    // it, from a buffer of its own (which other text uses too, so only
+    // pieces of the document itself can open a run).
+    MD_SIZE lead = 0;
+};
+
+// Finds the raw HTML of a document with the parser alone. The HTML renderer
+// writes raw HTML as it stands, each text callback as one piece of output
+// with the very pointer the parser gave, so the pieces found here are
+// recognised in the renderer's output by pointer and length.
+class RawHtmlFinder
+{
+public:
+    static std::vector<RawPiece> find(std::string_view markdown)
+    {
+        RawHtmlFinder finder(markdown);
+        MD_PARSER parser = {};
+        parser.flags = kParserFlags;
+        parser.enter_block = [](MD_BLOCKTYPE type, void *, void *self) { return that(self).block(type, true); };
+        parser.leave_block = [](MD_BLOCKTYPE type, void *, void *self) { return that(self).block(type, false); };
+        parser.enter_span = [](MD_SPANTYPE type, void *, void *self) { return that(self).span(type, 1); };
+        parser.leave_span = [](MD_SPANTYPE type, void *, void *self) { return that(self).span(type, -1); };
+        parser.text = [](MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size, void *self) {
+            return that(self).text(type, text, size);
+        };
+        md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &finder);
+        finder.endInlineRun();
+        return std::move(finder.m_pieces);
+    }
+
+private:
+    explicit RawHtmlFinder(std::string_view markdown)
+        : m_markdown(markdown)
+    {
+    }
+
+    static RawHtmlFinder &that(void *self) { return *static_cast<RawHtmlFinder *>(self); }
+
+    int block(MD_BLOCKTYPE type, bool enter)
+    {
+        endInlineRun();
+        if (type == MD_BLOCK_HTML) {
+            m_inBlock = enter;
+            m_blockStarts = enter;
+            if (!enter && !m_pieces.empty())
+                m_pieces.back().closes = true;
+        }
+        return 0;
+    }
+
+    int span(MD_SPANTYPE type, int step)
+    {
+        endInlineRun();
+        if (type == MD_SPAN_IMG)
+            m_imageDepth += step;
+        return 0;
+    }
+
+    int text(MD_TEXTTYPE type, const MD_CHAR *data, MD_SIZE size)
+    {
+        if (type != MD_TEXT_HTML) {
+            endInlineRun();
+            return 0;
+        }
+        if (m_inBlock) {
+            const bool inDocument = data >= m_markdown.data() && data < m_markdown.data() + m_markdown.size();
+            if (m_blockStarts && !inDocument) {
+                m_lead += size;
+                return 0;
+            }
+            m_pieces.push_back({data, size, RawPiece::Place::Block, m_blockStarts});
+            if (m_blockStarts)
+                m_pieces.back().lead = m_lead;
+            m_blockStarts = false;
+            m_lead = 0;
+        } else if (m_imageDepth > 0) {
+            m_pieces.push_back({data, size, RawPiece::Place::ImageAlt, true, true});
+        } else {
+            m_pieces.push_back({data, size, RawPiece::Place::Inline, !m_inInlineRun});
+            m_inInlineRun = true;
+        }
+        return 0;
+    }
+
+    void endInlineRun()
+    {
+        if (m_inInlineRun)
+            m_pieces.back().closes = true;
+        m_inInlineRun = false;
+    }
+
+    std::string_view m_markdown;
+    std::vector<RawPiece> m_pieces;
+    MD_SIZE m_lead = 0;
+    bool m_inBlock = false;
+    bool m_blockStarts = false;
+    bool m_inInlineRun = false;
+    int m_imageDepth = 0;
+};
+
+// Collects the renderer's output. Raw HTML is never passed on as markup: it
+// becomes its own source text, escaped, inside the page's raw elements
+// (x-raw-block for HTML blocks, x-raw for inline HTML), which the converter
+// back to Markdown writes out as they stand. In an image's alternative text
+// it is only escaped, as all text there.
+class RawHtmlMarker
+{
+public:
+    RawHtmlMarker(std::string &out, std::vector<RawPiece> raw)
+        : m_out(out)
+        , m_raw(std::move(raw))
+    {
+    }
+
+    static void append(const MD_CHAR *data, MD_SIZE size, void *self)
+    {
+        static_cast<RawHtmlMarker *>(self)->receive(std::string_view(data, size));
+    }
+
+    // Every raw piece was found in the output; otherwise some of it may
+    // have gone out as markup.
+    bool sawAll() const { return m_next == m_raw.size(); }
+
+private:
+    void receive(std::string_view piece)
+    {
+        if (m_next == m_raw.size() || m_raw[m_next].data != piece.data() || m_raw[m_next].size != piece.size()) {
+            appendRewritten(m_out, piece);
+            return;
+        }
+        const RawPiece &raw = m_raw[m_next++];
+        switch (raw.place) {
+        case RawPiece::Place::ImageAlt:
+            appendHtmlEscaped(m_out, piece);
+            break;
+        case RawPiece::Place::Inline:
+            if (raw.opens)
+                m_out.append("<x-raw>");
+            appendHtmlEscaped(m_out, piece);
+            if (raw.closes)
+                m_out.append("</x-raw>");
+            break;
+        case RawPiece::Place::Block:
+            if (raw.opens) {
+                // The indentation before the opening piece went out already.
+                const std::string lead = m_out.substr(m_out.size() - raw.lead);
+                m_out.resize(m_out.size() - raw.lead);
+                m_out.append("<x-raw-block>");
+                m_out.append(lead);
+            }
+            // The block's last piece is the line feed that ends it.
+            if (raw.closes && piece == "\n") {
+                m_out.append("</x-raw-block>\n");
+                break;
+            }
+            appendHtmlEscaped(m_out, piece);
+            if (raw.closes)
+                m_out.append("</x-raw-block>\n");
+            break;
+        }
+    }
+
+    std::string &m_out;
+    std::vector<RawPiece> m_raw;
+    std::size_t m_next = 0;
+};
+
+bool isFenceLine(std::string_view line, std::string_view fence)
+{
+    if (line.substr(0, fence.size()) != fence)
+        return false;
+    line.remove_prefix(fence.size());
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// The length of the YAML ("---" … "---" or "...") or TOML ("+++" … "+++")
+// front matter that opens a document, 0 when there is none. The opening
+// line must be followed by content, so that a leading rule followed by a
+// blank line stays a rule.
+std::size_t frontMatterLength(std::string_view markdown)
+{
+    const std::size_t firstEnd = markdown.find('\n');
+    if (firstEnd == std::string_view::npos)
+        return 0;
+    const std::string_view first = markdown.substr(0, firstEnd);
+    const bool yaml = isFenceLine(first, "---");
+    if (!yaml && !isFenceLine(first, "+++"))
+        return 0;
+    std::size_t start = firstEnd + 1;
+    bool firstContentLine = true;
+    while (start < markdown.size()) {
+        std::size_t end = markdown.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? markdown.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = markdown.size();
+        const std::string_view line = markdown.substr(start, end - start);
+        if (firstContentLine && line.find_first_not_of(" \t\r") == std::string_view::npos)
+            return 0;
+        firstContentLine = false;
+        if (yaml ? isFenceLine(line, "---") || isFenceLine(line, "...") : isFenceLine(line, "+++"))
+            return next;
+        start = next;
+    }
+    return 0;
 }
 
 bool isBlank(QStringView line)
@@ -205,7 +433,30 @@ QString markdownToHtml(const QString &markdown)
 void renderMarkdownUtf8(std::string_view markdown, std::string &html)
 {
     html.reserve(html.size() + markdown.size() + markdown.size() / 2 + 64);
-    md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendRewritten, &html, kParserFlags, 0);
+    // Front matter is the author's metadata, not Markdown: it is shown as
+    // its source, like raw HTML.
+    if (const std::size_t frontMatter = frontMatterLength(markdown)) {
+        std::string_view text = markdown.substr(0, frontMatter);
+        text.remove_suffix(text.back() == '\n' ? 1 : 0);
+        html.append("<x-raw-block>");
+        appendHtmlEscaped(html, text);
+        html.append("</x-raw-block>\n");
+        markdown.remove_prefix(frontMatter);
+    }
+    std::vector<RawPiece> raw;
+    if (markdown.find('<') != std::string_view::npos)
+        raw = RawHtmlFinder::find(markdown);
+    const std::size_t start = html.size();
+    RawHtmlMarker marker(html, std::move(raw));
+    md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), RawHtmlMarker::append, &marker, kParserFlags, 0);
+    if (!marker.sawAll()) {
+        // Never reached with the renderer as it is; should it ever write raw
+        // HTML otherwise, the document is shown with all of it as text.
+        html.resize(start);
+        RawHtmlMarker plain(html, {});
+        md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), RawHtmlMarker::append, &plain,
+                kParserFlags | MD_FLAG_NOHTML, 0);
+    }
 }
 
 unsigned markdownDialectFlags()

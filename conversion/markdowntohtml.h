@@ -7,8 +7,10 @@
 
 // Markdown to the HTML fragment that the visual editor page shows. MD4C with
 // the editor's dialect: tables, strike-through, task items, underline, formula
-// spans, permissive autolinks, no raw HTML. Formulas and code blocks leave as
-// non-editable islands of the editable page.
+// spans, permissive autolinks. Raw HTML and front matter are never passed on
+// as markup: they show as their own source text in x-raw (inline) and
+// x-raw-block elements, which go back to Markdown as they stand. Formulas
+// and code blocks leave as non-editable islands of the editable page.
 QString markdownToHtml(const QString &markdown);
 
 // markdownToHtml on UTF-8 text, appending the HTML to html.

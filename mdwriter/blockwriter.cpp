@@ -22,7 +22,7 @@ std::size_t codePoints(std::string_view s)
 // block marker or a table delimiter row.
 bool canStartContinuationLine(char c)
 {
-    return !(c >= '0' && c <= '9') && std::strchr("#>-+*=|:`~_", c) == nullptr;
+    return !(c >= '0' && c <= '9') && std::strchr("#>-+*=|:`~_<", c) == nullptr;
 }
 
 // Text that shows nothing: spaces and no-break spaces (the page keeps one
@@ -59,6 +59,10 @@ bool BlockWriter::needsBlankLine(const Container &container, Block next) const
     // table needs its header to open a paragraph of its own).
     const Block last = container.last;
     if (next == Block::Table || last == Block::Table)
+        return true;
+    // Raw HTML runs on to the next blank line, and some of it cannot break
+    // into a paragraph.
+    if (last == Block::Raw || (next == Block::Raw && last == Block::Paragraph))
         return true;
     if (next == Block::Paragraph)
         return last == Block::Quote || last == Block::List || last == Block::Paragraph;
@@ -168,6 +172,20 @@ void BlockWriter::writeLine(std::string_view content)
     m_out.push_back('\n');
 }
 
+void BlockWriter::writeLines(std::string_view text)
+{
+    // The content ends with a line feed unless the page dropped it.
+    if (!text.empty() && text.back() == '\n')
+        text.remove_suffix(1);
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        writeLine(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 void BlockWriter::writeWrapped(std::string_view text, const std::vector<std::size_t> &breaks, std::size_t offset)
 {
     // Candidate breaks of this line of the paragraph, with the number of
@@ -256,19 +274,15 @@ void BlockWriter::codeBlock(std::string_view code, std::string_view info)
     beginBlock(Block::Code);
     const std::string fence = codeFence(code, info);
     writeLine(fence + std::string(info));
-    if (!code.empty()) {
-        // The content ends with a line feed unless the page dropped it.
-        if (code.back() == '\n')
-            code.remove_suffix(1);
-        for (std::size_t start = 0; start <= code.size();) {
-            std::size_t end = code.find('\n', start);
-            if (end == std::string_view::npos)
-                end = code.size();
-            writeLine(code.substr(start, end - start));
-            start = end + 1;
-        }
-    }
+    if (!code.empty())
+        writeLines(code);
     writeLine(fence);
+}
+
+void BlockWriter::rawBlock(std::string_view text)
+{
+    beginBlock(Block::Raw);
+    writeLines(text);
 }
 
 void BlockWriter::rule()

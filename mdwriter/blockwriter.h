@@ -36,13 +36,15 @@ public:
     void paragraph(const InlineBuffer &text);
     void heading(int level, const InlineBuffer &text);
     void codeBlock(std::string_view code, std::string_view info);
+    // Lines written as they stand (raw HTML, front matter).
+    void rawBlock(std::string_view text);
     void rule();
     void table(const std::vector<TableRow> &rows);
 
     std::string take();
 
 private:
-    enum class Block { None, Paragraph, Heading, Code, Rule, Table, Quote, List, Item };
+    enum class Block { None, Paragraph, Heading, Code, Raw, Rule, Table, Quote, List, Item };
     struct Container {
         explicit Container(Block k)
             : kind(k)
@@ -68,6 +70,7 @@ private:
     bool needsBlankLine(const Container &container, Block next) const;
     void writePrefix(bool blankLine);
     void writeLine(std::string_view content);
+    void writeLines(std::string_view text);
     void writeWrapped(std::string_view text, const std::vector<std::size_t> &breaks, std::size_t offset);
     std::size_t prefixWidth() const;
 

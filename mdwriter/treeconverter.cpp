@@ -95,6 +95,29 @@ std::string textContent(const GumboNode *node)
     return out;
 }
 
+// The source text of a raw element: its text, with the line breaks that
+// editing puts in as <br> or as lines of their own (<div>, <p>).
+std::string rawSource(const GumboNode *node)
+{
+    std::string out;
+    walkDescendants(node, [&out](const GumboNode *c) {
+        if (isTextNode(c)) {
+            out.append(c->v.text.text);
+        } else if (isElement(c)) {
+            const GumboTag tag = c->v.element.tag;
+            if (tag == GUMBO_TAG_BR || ((tag == GUMBO_TAG_DIV || tag == GUMBO_TAG_P) && !out.empty() && out.back() != '\n'))
+                out.push_back('\n');
+        }
+        return Walk::Descend;
+    });
+    return out;
+}
+
+bool isRawBlock(const GumboNode *node)
+{
+    return node->v.element.tag == GUMBO_TAG_UNKNOWN && hasTagName(node, "x-raw-block");
+}
+
 // The first element below `node` that `match` accepts.
 template<typename Match>
 const GumboNode *findElement(const GumboNode *node, Match match)
@@ -328,7 +351,8 @@ TreeConverter::Role TreeConverter::enter(const GumboNode *node, Frame &frame)
     const GumboTag tag = node->v.element.tag;
     if (isSkippedTag(tag))
         return Role::Skip;
-    if (!isBlockTag(tag))
+    const bool raw = isRawBlock(node);
+    if (!isBlockTag(tag) && !raw)
         return enterInlineElement(node, frame);
 
     if (m_inlineOwner == InlineOwner::Explicit && m_inlineDepth == 0
@@ -344,6 +368,10 @@ TreeConverter::Role TreeConverter::enter(const GumboNode *node, Frame &frame)
         // link): its text joins the surrounding line.
         if (tag == GUMBO_TAG_PRE) {
             m_inline.appendLiteral(codeSpan(collapseLineBreaks(textContent(node))));
+            return Role::Skip;
+        }
+        if (raw) {
+            m_inline.appendLiteral(collapseLineBreaks(rawSource(node)));
             return Role::Skip;
         }
         if (tag == GUMBO_TAG_BR)
@@ -378,6 +406,10 @@ TreeConverter::Role TreeConverter::enter(const GumboNode *node, Frame &frame)
         openStrayItem();
     flushImplicitParagraph();
 
+    if (raw) {
+        m_blocks.rawBlock(rawSource(node));
+        return Role::Skip;
+    }
     const bool canNest = m_blocks.depth() < m_options.maxNesting;
     switch (tag) {
     case GUMBO_TAG_P: case GUMBO_TAG_CAPTION:
@@ -467,6 +499,12 @@ TreeConverter::Role TreeConverter::enterInlineElement(const GumboNode *node, Fra
     case GUMBO_TAG_UNKNOWN:
         if (hasTagName(node, "x-equation")) {
             writeFormula(node);
+            return Role::Skip;
+        }
+        if (hasTagName(node, "x-raw")) {
+            std::string source = rawSource(node);
+            InlineBuffer &out = ensureInline();
+            out.appendLiteral(out.kind() == InlineBuffer::Kind::Paragraph ? source : collapseLineBreaks(source));
             return Role::Skip;
         }
         break;

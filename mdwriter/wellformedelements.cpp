@@ -51,9 +51,11 @@ ElementInfo wellFormedElement(std::string_view name)
         if (c >= 'A' && c <= 'Z')
             return {GUMBO_TAG_UNKNOWN, ElementKind::Unknown};
     }
-    // The formula element is the one custom element of the editor's HTML.
-    if (name == "x-equation")
+    // The custom elements of the editor's HTML: formulas and raw source.
+    if (name == "x-equation" || name == "x-raw")
         return {GUMBO_TAG_UNKNOWN, ElementKind::Inline};
+    if (name == "x-raw-block")
+        return {GUMBO_TAG_UNKNOWN, ElementKind::Block};
     const GumboTag tag = gumbo_tagn_enum(name.data(), static_cast<unsigned>(name.size()));
     return {tag, kindOf(tag)};
 }

@@ -78,6 +78,14 @@ void HtmlToMarkdownTest::convertsPageHtml_data()
     QTest::newRow("task items") << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" checked>done</li>"
                                    "<li class=\"task-list-item\"><input type=\"checkbox\">open</li></ul>"
                                 << "- [x] done\n- [ ] open\n";
+    // Raw source elements come back as they stand, whatever editing did to
+    // their lines.
+    QTest::newRow("raw block lines edited in the page")
+        << "<x-raw-block>---\ntitle: *T*<br>a: 1<div>---</div></x-raw-block><p>x</p>" << "---\ntitle: *T*\na: 1\n---\n\nx\n";
+    QTest::newRow("inline raw html in a list item and a heading")
+        << "<ul><li><p>a <x-raw>&lt;b\nclass=&quot;c&quot;&gt;</x-raw>*b*<x-raw>&lt;/b&gt;</x-raw></p>"
+           "<x-raw-block>&lt;div&gt;\n</x-raw-block></li></ul><h2>h <x-raw>&lt;br\n/&gt;</x-raw></h2>"
+        << "- a <b\n  class=\"c\">\\*b\\*</b>\n\n  <div>\n\n## h <br />\n";
     QTest::newRow("loose nested lists")
         << "<ol start=\"3\"><li><p>a</p><ul><li>b</li></ul></li><li><p>c</p></li></ol>"
         << "3. a\n\n   - b\n\n4. c\n";

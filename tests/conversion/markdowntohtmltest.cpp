@@ -31,8 +31,30 @@ void MarkdownToHtmlTest::rendersTheDialect_data()
         << "<pre contenteditable=\"false\"><code class=\"language-sql\">SELECT 1;\n</code></pre>\n";
     QTest::newRow("indented code") << "    x < y\n"
                                    << "<pre contenteditable=\"false\"><code>x &lt; y\n</code></pre>\n";
-    QTest::newRow("raw html is text") << "<div>a</div> <span>b</span>"
-                                      << "<p>&lt;div&gt;a&lt;/div&gt; &lt;span&gt;b&lt;/span&gt;</p>\n";
+    // Raw HTML and front matter show as their own source, never as markup.
+    QTest::newRow("raw html block") << "<div>a</div> <span>b</span>"
+                                    << "<x-raw-block>&lt;div&gt;a&lt;/div&gt; &lt;span&gt;b&lt;/span&gt;</x-raw-block>\n";
+    QTest::newRow("script block is text") << "<script>alert(1)</script>\n\n<pre>x</pre>"
+                                          << "<x-raw-block>&lt;script&gt;alert(1)&lt;/script&gt;</x-raw-block>\n"
+                                             "<x-raw-block>&lt;pre&gt;x&lt;/pre&gt;</x-raw-block>\n";
+    QTest::newRow("inline html and comment")
+        << "a <kbd>K</kbd> <img src=x onerror=\"f()\"> <!-- c\nd -->"
+        << "<p>a <x-raw>&lt;kbd&gt;</x-raw>K<x-raw>&lt;/kbd&gt;</x-raw> "
+           "<x-raw>&lt;img src=x onerror=&quot;f()&quot;&gt;</x-raw> <x-raw>&lt;!-- c\nd --&gt;</x-raw></p>\n";
+    QTest::newRow("html in an image description is only escaped")
+        << "![a <b title=\"x\">](i.png)" << "<p><img src=\"i.png\" alt=\"a &lt;b title=&quot;x&quot;&gt;\"></p>\n";
+    QTest::newRow("indented html block in a list item")
+        << "- a\n\n      b\n\n   <div>\n  x\n\n  </div>"
+        << "<ul>\n<li><p>a</p>\n<pre contenteditable=\"false\"><code>b\n</code></pre>\n"
+           "<x-raw-block> &lt;div&gt;\nx</x-raw-block>\n<x-raw-block>&lt;/div&gt;</x-raw-block>\n</li>\n</ul>\n";
+    QTest::newRow("yaml front matter") << "---\ntitle: T\n---\n# H"
+                                       << "<x-raw-block>---\ntitle: T\n---</x-raw-block>\n<h1>H</h1>\n";
+    QTest::newRow("toml front matter") << "+++\na = 1\n+++\n"
+                                       << "<x-raw-block>+++\na = 1\n+++</x-raw-block>\n";
+    QTest::newRow("leading rule and a blank line is no front matter")
+        << "---\n\nT\n---\n" << "<hr>\n<h2>T</h2>\n";
+    QTest::newRow("front matter only at the top") << "x\n\n---\na: b\n---\n"
+                                                  << "<p>x</p>\n<hr>\n<h2>a: b</h2>\n";
     QTest::newRow("underscore underlines, asterisk emphasises") << "_u_ *e*" << "<p><u>u</u> <em>e</em></p>\n";
     QTest::newRow("strike-through glued to words") << "a~~x~~b" << "<p>a<del>x</del>b</p>\n";
     QTest::newRow("task item") << "- [x] done"
