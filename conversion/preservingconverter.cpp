@@ -92,6 +92,9 @@ mdwriter::Options writingStyle(std::string_view oldText)
         start = end + 1;
     }
     options.wrapLines = longest <= options.hardBreak;
+    if (oldText.find("www.") != std::string_view::npos || oldText.find("://") != std::string_view::npos
+        || oldText.find('@') != std::string_view::npos)
+        options.bareLinksFrom = oldText;
     return options;
 }
 
@@ -193,6 +196,40 @@ private:
         return m_keepable[c] && o == m_chunkFirstUnit[c];
     }
 
+    // Where the changed units stand one for one in place of the old blocks
+    // and reference definitions stood between those, each unit becomes a
+    // part of its own with the definitions in their places between them.
+    bool splitAtDefinitions(std::size_t firstUnit, std::size_t endUnit, std::size_t oldFirst, std::size_t oldEnd)
+    {
+        const std::vector<SourceChunk> &chunks = m_map.chunks();
+        std::size_t units = 0;
+        bool definitionBetween = false;
+        for (std::size_t c = oldFirst; c < oldEnd; ++c) {
+            const std::string_view text = m_map.text(chunks[c]);
+            if (chunks[c].canonical.empty() && units > 0 && text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+                definitionBetween = true;
+            units += chunks[c].canonical.size();
+        }
+        if (!definitionBetween || units != endUnit - firstUnit)
+            return false;
+        std::size_t unit = firstUnit;
+        for (std::size_t c = oldFirst; c < oldEnd; ++c) {
+            Part part;
+            if (chunks[c].canonical.empty()) {
+                part.chunk = c;
+            } else {
+                part.kind = Part::Converted;
+                part.firstUnit = unit;
+                unit += chunks[c].canonical.size();
+                part.endUnit = unit;
+                part.oldFirst = c;
+                part.oldEnd = c + 1;
+            }
+            m_parts.push_back(std::move(part));
+        }
+        return true;
+    }
+
     void planParts()
     {
         m_parts.clear();
@@ -215,6 +252,11 @@ private:
         auto flushRun = [&](std::size_t end, std::size_t nextKept) {
             if (runStart == npos)
                 return;
+            if (splitAtDefinitions(runStart, end, afterKept, nextKept)) {
+                nextChunk = nextKept;
+                runStart = npos;
+                return;
+            }
             Part part;
             part.kind = Part::Converted;
             part.firstUnit = runStart;
@@ -271,8 +313,26 @@ private:
         std::string oldText;
         for (std::size_t c = part.oldFirst; c < part.oldEnd && c < m_map.chunks().size(); ++c)
             oldText.append(m_map.text(m_map.chunks()[c]));
-        const std::string markdown = markdownInStyle(part, writingStyle(oldText));
-        const std::string target = renderInDocument(markdown);
+        const mdwriter::Options style = writingStyle(oldText);
+        std::string markdown = markdownInStyle(part, style);
+        std::string target = renderInDocument(markdown);
+        if (!style.bareLinksFrom.empty()) {
+            // A bare address reads as a link only where nothing glues on.
+            // The two differ in where lines wrap, too, which the rendering
+            // keeps as line feeds instead of spaces.
+            mdwriter::Options spelledOut = style;
+            spelledOut.bareLinksFrom = std::string_view();
+            std::string strict = markdownInStyle(part, spelledOut);
+            std::string strictTarget = renderInDocument(strict);
+            auto linesJoined = [](std::string html) {
+                std::replace(html.begin(), html.end(), '\n', ' ');
+                return html;
+            };
+            if (linesJoined(strictTarget) != linesJoined(target)) {
+                markdown = std::move(strict);
+                target = std::move(strictTarget);
+            }
+        }
         auto ifAlike = [&](std::string candidate, const std::string &otherwise) {
             return candidate != otherwise && renderInDocument(candidate) == target ? candidate : otherwise;
         };
@@ -285,7 +345,8 @@ private:
     std::string markdownInStyle(const Part &part, const mdwriter::Options &options) const
     {
         const bool defaultStyle = options.bulletMarker == mdwriter::Options().bulletMarker
-            && options.orderedDelimiter == mdwriter::Options().orderedDelimiter && options.wrapLines;
+            && options.orderedDelimiter == mdwriter::Options().orderedDelimiter && options.wrapLines
+            && options.bareLinksFrom.empty();
         if (part.endUnit - part.firstUnit == 1 && defaultStyle)
             return *m_pageCanonical[part.firstUnit];
         const std::string_view first = m_units[part.firstUnit];

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // HTML to Markdown in the Vellora dialect (CommonMark with pipe tables,
 // strike-through, task items, underline with "_", formulas with "$", and
-// permissive autolinks; no raw HTML). The HTML is parsed as HTML5, so any
-// fragment, however malformed, is accepted.
+// permissive autolinks; raw HTML only from the page's raw source elements).
+// The HTML is parsed as HTML5, so any fragment, however malformed, is
+// accepted.
 namespace mdwriter {
 
 struct Options {
@@ -20,6 +22,10 @@ struct Options {
     bool wrapLines = true;
     char bulletMarker = '-';
     char orderedDelimiter = '.';
+    // Text in which the author wrote web and mail addresses bare: a link
+    // that the dialect makes of such an address by itself is written as
+    // the bare address again, wherever it stands bare there.
+    std::string_view bareLinksFrom;
     // Containers (quotes, list items) nested deeper than this are written
     // flat, which keeps the output linear in the input.
     std::size_t maxNesting = 64;

@@ -3,6 +3,7 @@
 #include "mdwriter/textescape.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -111,6 +112,43 @@ std::string rawSource(const GumboNode *node)
         return Walk::Descend;
     });
     return out;
+}
+
+// Whether the author wrote address in text somewhere with no bracket,
+// parenthesis or slash right before it (so not as a link's text or
+// destination).
+bool writtenBare(std::string_view text, std::string_view address)
+{
+    for (std::size_t at = text.find(address); at != std::string_view::npos; at = text.find(address, at + 1)) {
+        if (at == 0 || std::strchr("[<(/:", text[at - 1]) == nullptr)
+            return true;
+    }
+    return false;
+}
+
+bool startsWithWww(std::string_view text)
+{
+    return text.size() > 4 && (text[0] | 0x20) == 'w' && (text[1] | 0x20) == 'w' && (text[2] | 0x20) == 'w'
+        && text[3] == '.';
+}
+
+// A link the dialect makes of its bare text: a web address with a scheme,
+// one that starts with "www." or a mail address. Only plain address
+// characters qualify, ending in a letter, digit or slash, where nothing of
+// the text could be read as other syntax.
+bool isBareAutolink(std::string_view href, std::string_view text)
+{
+    if (text.empty() || !(std::isalnum(static_cast<unsigned char>(text.back())) || text.back() == '/'))
+        return false;
+    for (const char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && std::strchr("./:?=#%&@-", c) == nullptr)
+            return false;
+    }
+    if (href == text)
+        return isAutolinkable(href) && text.find("://") != std::string_view::npos;
+    if (href.substr(0, 7) == "http://" && href.substr(7) == text)
+        return startsWithWww(text);
+    return href.substr(0, 7) == "mailto:" && href.substr(7) == text && text.find('@') != std::string_view::npos;
 }
 
 bool isRawBlock(const GumboNode *node)
@@ -604,6 +642,11 @@ void TreeConverter::writeLink(const GumboNode *a, Frame &frame)
         onlyText = onlyText && isTextNode(child(a, i));
     InlineBuffer &out = ensureInline();
     if (onlyText && attribute(a, "title").empty()) {
+        if (isBareAutolink(href, text) && writtenBare(m_options.bareLinksFrom, text)) {
+            out.appendLiteral(text);
+            frame.role = Role::Skip;
+            return;
+        }
         if (text == href && isAutolinkable(href)) {
             out.appendLiteral("<" + text + ">");
             frame.role = Role::Skip;

@@ -77,6 +77,8 @@ private slots:
     void keptBlockThatWouldChangeMeaningIsConverted();
     void repeatedSavesOfOneEditAgree();
     void footnoteMarkAndNoteSurviveAnEdit();
+    void rawSourceSurvivesEditsBesideAndInside_data();
+    void rawSourceSurvivesEditsBesideAndInside();
     void editedBlockKeepsSpellingTheDialectReadsAlike_data();
     void editedBlockKeepsSpellingTheDialectReadsAlike();
 };
@@ -156,6 +158,32 @@ void PreservingConverterTest::footnoteMarkAndNoteSurviveAnEdit()
     QCOMPARE(save(markdown, html), QStringLiteral("Big claim[^n].\n\n[^n]: Source.\n"));
 }
 
+void PreservingConverterTest::rawSourceSurvivesEditsBesideAndInside_data()
+{
+    // "Wiki" is replaced in the page, beside the raw source or inside it.
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("yaml front matter, edited inside") << QStringLiteral("---\ntitle: Wiki\nlist:\n  - a\n---\n\nWiki para.\n");
+    QTest::newRow("toml front matter") << QStringLiteral("+++\ntitle = \"x\"\n+++\n\nWiki para.\n");
+    QTest::newRow("html block around the paragraph")
+        << QStringLiteral("<details>\n<summary>More</summary>\n\nWiki para with *x*.\n\n</details>\n");
+    QTest::newRow("comment block, edited inside") << QStringLiteral("<!-- Wiki\n\nspanning -->\n\nWiki para.\n");
+    QTest::newRow("inline html in the paragraph")
+        << QStringLiteral("Wiki <sup>2</sup> and <kbd>K</kbd><br>line <!-- c --> <b\nclass=\"x\">b</b>.\n");
+    QTest::newRow("footnote") << QStringLiteral("Wiki claim[^1].\n\n[^1]: Source here.\n");
+    QTest::newRow("reference definitions") << QStringLiteral("Wiki [a][r] and [r].\n\n[r]: https://example.com \"T\"\n\nWiki after.\n");
+}
+
+void PreservingConverterTest::rawSourceSurvivesEditsBesideAndInside()
+{
+    QFETCH(QString, markdown);
+    QString html = markdownToHtml(markdown);
+    QCOMPARE(save(markdown, html), markdown);
+    html.replace(QStringLiteral("Wiki"), QStringLiteral("Edited"));
+    const QString saved = save(markdown, html);
+    QCOMPARE(saved, QString(markdown).replace(QStringLiteral("Wiki"), QStringLiteral("Edited")));
+    QCOMPARE(markdownToHtml(saved), html);
+}
+
 void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike_data()
 {
     QTest::addColumn<QString>("markdown");
@@ -176,6 +204,10 @@ void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike_data(
     // is dropped where the author had escaped too.
     QTest::newRow("the author's escapes stay") << QStringLiteral("Wiki \\*not emphasis\\* and \\_x\\_ here.\n")
                                                << QStringLiteral("Edited *not emphasis\\* and \\_x\\_ here.\n");
+    QTest::newRow("bare addresses") << QStringLiteral("Wiki www.example.com, https://example.org/a and me@example.net.\n")
+                                    << QStringLiteral("Edited www.example.com, https://example.org/a and me@example.net.\n");
+    QTest::newRow("the author's explicit link stays") << QStringLiteral("Wiki [www.example.com](http://www.example.com).\n")
+                                                      << QStringLiteral("Edited [www.example.com](http://www.example.com).\n");
     QTest::newRow("typed text keeps its escapes") << QStringLiteral("Wiki here.\n") << QString();
 }
 

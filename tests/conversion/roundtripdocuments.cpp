@@ -58,6 +58,12 @@ QVector<Document> dialectFixtures()
         {"escapes", "\\*not em\\* \\_not u\\_ \\~not s\\~ \\$not math\\$ \\[not link\\] \\<div> \\# \\\\ \\`\n"},
         {"line-start markers in text", "Paragraph\\\n\\# not heading\\\n\\- not item\\\n1\\. not list\\\n\\> not quote\n"},
         {"raw html is text", "<div>text</div> and <span>x</span>\n"},
+        {"yaml front matter", "---\ntitle: A *post*\ntags: [a, b]\n---\n\n# Heading\n\nText.\n"},
+        {"toml front matter", "+++\ntitle = \"x\"\n+++\nText.\n"},
+        {"raw html blocks and comments", "<details>\n<summary>More</summary>\n\nBody *text*.\n\n</details>\n\n"
+                                         "<!-- a\n\ncomment -->\nText.\n\n<div align=\"center\">\n  <img src=\"x.png\">\n</div>\n"},
+        {"inline html", "Press <kbd>Ctrl</kbd>+<kbd>S</kbd>, x<sup>2</sup>, a<br>b <!-- note --> <span\nclass=\"c\">s</span>.\n"},
+        {"footnotes and definitions", "Claim[^1] and [link][r].\n\n[^1]: The source.\n[r]: https://example.com \"T\"\n"},
         {"long paragraph", QString("word ").repeated(60) + "- dash 1. one # hash > gt | pipe "
                                                           + QString("more ").repeated(30) + "\n"},
         {"long paragraph in list and quote",
