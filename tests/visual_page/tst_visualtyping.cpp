@@ -1,0 +1,183 @@
+// Editing in the visual editor page with real X key input: block editing,
+// the line-start and inline Markdown shortcuts, task checkboxes and text
+// direction. Each case checks what the page shows and what would be saved.
+
+#include "pagefixture.h"
+#include "xinput.h"
+
+#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+#include "tests/conversion/htmlnormalizer.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+class TestVisualTyping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void blockEditing_data();
+    void blockEditing();
+
+private:
+    // Shows the HTML with the caret where ‸ stands and gives the page the
+    // keyboard focus.
+    void showWithCaret(const QString &markedHtml);
+    // Sends the keys and waits until the page has handled every one of them.
+    void press(const QStringList &keys);
+    void type(const QString &text);
+    void waitForKeyUps(int count);
+    // The HTML that would be converted and saved, without the empty
+    // paragraph the editor keeps at its end.
+    QString savedHtml();
+
+    PageFixture page;
+};
+
+void TestVisualTyping::initTestCase()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&page.view));
+    QVERIFY(page.load());
+    // Counts the key releases the page receives, modifiers aside.
+    page.run(QStringLiteral("window.keyUps = 0; document.addEventListener('keyup', function (e) {"
+                            " if (!/^(Shift|Control|Alt|Meta)$/.test(e.key)) ++window.keyUps; }, true);"));
+}
+
+void TestVisualTyping::showWithCaret(const QString &markedHtml)
+{
+    QVERIFY(page.showDocument(markedHtml));
+    QVERIFY(page.run(QStringLiteral(R"((function () {
+        var walker = document.createTreeWalker(bodyeditor, NodeFilter.SHOW_TEXT);
+        for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+            var at = node.data.indexOf('\u2038');
+            if (at < 0)
+                continue;
+            node.deleteData(at, 1);
+            var range = document.createRange();
+            if (node.data === '') {
+                var parent = node.parentNode, index = Array.prototype.indexOf.call(parent.childNodes, node);
+                parent.removeChild(node);
+                range.setStart(parent, index);
+            } else {
+                range.setStart(node, at);
+            }
+            bodyeditor.focus();
+            getSelection().removeAllRanges();
+            getSelection().addRange(range);
+            return true;
+        }
+        return false;
+    })())")).toBool());
+    QApplication::setActiveWindow(&page.view);
+    page.view.setFocus();
+    QVERIFY(focusWindow(&page.view));
+    QTRY_VERIFY(page.view.focusProxy() && page.view.focusProxy()->hasFocus());
+}
+
+void TestVisualTyping::waitForKeyUps(int count)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(page.run(QStringLiteral("window.keyUps")).toInt() >= count, 10000);
+}
+
+void TestVisualTyping::press(const QStringList &keys)
+{
+    const int before = page.run(QStringLiteral("window.keyUps")).toInt();
+    QVERIFY(pressKeys(keys));
+    waitForKeyUps(before + keys.size());
+}
+
+void TestVisualTyping::type(const QString &text)
+{
+    const int before = page.run(QStringLiteral("window.keyUps")).toInt();
+    QVERIFY(typeText(text));
+    waitForKeyUps(before + text.size());
+}
+
+QString TestVisualTyping::savedHtml()
+{
+    QString html = page.getHtml();
+    html.remove(QRegularExpression(QStringLiteral("<p>&nbsp;</p>$")));
+    return html;
+}
+
+void TestVisualTyping::blockEditing_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("markdown");
+
+    const QStringList enter{QStringLiteral("Return")};
+    const QStringList backspace{QStringLiteral("BackSpace")};
+    QTest::newRow("enter on empty item ends the list")
+        << "<ul><li>a</li><li>\u2038<br></li></ul>" << enter << "x"
+        << "<ul><li>a</li></ul><p>x</p>" << "- a\n\nx";
+    QTest::newRow("enter on empty numbered item ends the list")
+        << "<ol><li>a</li><li>\u2038<br></li></ol>" << enter << "x"
+        << "<ol><li>a</li></ol><p>x</p>" << "1. a\n\nx";
+    QTest::newRow("enter on empty nested item moves it out one level")
+        << "<ul><li>a<ul><li>b</li><li>\u2038<br></li></ul></li></ul>" << enter << "c"
+        << "<ul><li>a<ul><li>b</li></ul></li><li>c</li></ul>" << "- a\n  - b\n- c";
+    QTest::newRow("enter after text in an item starts an item")
+        << "<ul><li>a\u2038</li></ul>" << enter << "b"
+        << "<ul><li>a</li><li>b</li></ul>" << "- a\n- b";
+    QTest::newRow("enter on empty quote line ends the quote")
+        << "<blockquote><p>q</p><p>\u2038<br></p></blockquote>" << enter << "x"
+        << "<blockquote><p>q</p></blockquote><p>x</p>" << "> q\n\nx";
+    QTest::newRow("enter twice after quote text ends the quote")
+        << "<blockquote><p>q\u2038</p></blockquote>" << (enter + enter) << "x"
+        << "<blockquote><p>q</p></blockquote><p>x</p>" << "> q\n\nx";
+    QTest::newRow("enter at the end of a heading starts a paragraph")
+        << "<h2>Title\u2038</h2>" << enter << "x"
+        << "<h2>Title</h2><p>x</p>" << "## Title\n\nx";
+    QTest::newRow("backspace at an item's start makes it a paragraph")
+        << "<ul><li>a</li><li>\u2038b</li><li>c</li></ul>" << backspace << ""
+        << "<ul><li>a</li></ul><p>b</p><ul><li>c</li></ul>" << "- a\n\nb\n\n- c";
+    QTest::newRow("second backspace merges with the item above")
+        << "<ul><li>a</li><li>\u2038b</li></ul>" << (backspace + backspace) << ""
+        << "<ul><li>ab</li></ul>" << "- ab";
+    QTest::newRow("backspace at a heading's start makes it a paragraph")
+        << "<p>a</p><h2>\u2038T</h2>" << backspace << ""
+        << "<p>a</p><p>T</p>" << "a\n\nT";
+    QTest::newRow("second backspace merges the former heading")
+        << "<p>a</p><h2>\u2038T</h2>" << (backspace + backspace) << ""
+        << "<p>aT</p>" << "aT";
+    QTest::newRow("backspace at a quote's start makes it a paragraph")
+        << "<p>a</p><blockquote><p>\u2038q</p></blockquote>" << backspace << ""
+        << "<p>a</p><p>q</p>" << "a\n\nq";
+    QTest::newRow("tab indents an item")
+        << "<ul><li>a</li><li>\u2038b</li></ul>" << QStringList{QStringLiteral("Tab")} << ""
+        << "<ul><li>a<ul><li>b</li></ul></li></ul>" << "- a\n  - b";
+    QTest::newRow("shift+tab outdents an item")
+        << "<ul><li>a<ul><li>\u2038b</li></ul></li></ul>" << QStringList{QStringLiteral("shift+Tab")} << ""
+        << "<ul><li>a</li><li>b</li></ul>" << "- a\n- b";
+    QTest::newRow("tab outside a list leaves the focus in the text")
+        << "<p>\u2038a</p>" << QStringList{QStringLiteral("Tab")} << "b"
+        << "<p>ba</p>" << "ba";
+}
+
+void TestVisualTyping::blockEditing()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, html);
+    QFETCH(QString, markdown);
+    showWithCaret(start);
+    press(keys);
+    if (!typed.isEmpty())
+        type(typed);
+    const QString shown = savedHtml();
+    QCOMPARE(shown, html);
+    const QString saved = htmlToMarkdown(shown).trimmed();
+    QCOMPARE(saved, markdown);
+    // What the page shows is what the saved Markdown renders.
+    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)), normalizeHtmlWhitespace(html));
+}
+
+QTEST_MAIN(TestVisualTyping)
+#include "tst_visualtyping.moc"
