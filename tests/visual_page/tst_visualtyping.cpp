@@ -21,6 +21,12 @@ private slots:
     void initTestCase();
     void blockEditing_data();
     void blockEditing();
+    void lineShortcuts_data();
+    void lineShortcuts();
+    void inlineMarkdown_data();
+    void inlineMarkdown();
+    void taskCheckboxToggles();
+    void paragraphsFollowTheirTextsDirection();
 
 private:
     // Shows the HTML with the caret where ‸ stands and gives the page the
@@ -177,6 +183,109 @@ void TestVisualTyping::blockEditing()
     QCOMPARE(saved, markdown);
     // What the page shows is what the saved Markdown renders.
     QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)), normalizeHtmlWhitespace(html));
+}
+
+void TestVisualTyping::lineShortcuts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("heading") << "## Title" << "<h2>Title</h2>" << "## Title";
+    QTest::newRow("heading 6") << "###### Six" << "<h6>Six</h6>" << "###### Six";
+    QTest::newRow("bullet") << "- item" << "<ul><li>item</li></ul>" << "- item";
+    QTest::newRow("numbered") << "1. one" << "<ol><li>one</li></ol>" << "1. one";
+    QTest::newRow("quote") << "> said" << "<blockquote>said</blockquote>" << "> said";
+    QTest::newRow("task")
+        << "- [ ] todo" << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">todo<br></li></ul>"
+        << "- [ ] todo";
+    QTest::newRow("done task")
+        << "- [x] done" << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\" checked=\"\">done<br></li></ul>"
+        << "- [x] done";
+    QTest::newRow("marker after text stays text") << "a ## b" << "<p>a ## b</p>" << "a ## b";
+}
+
+void TestVisualTyping::lineShortcuts()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, html);
+    QFETCH(QString, markdown);
+    showWithCaret(QStringLiteral("<p>\u2038<br></p>"));
+    type(typed);
+    QCOMPARE(savedHtml(), html);
+    QCOMPARE(htmlToMarkdown(savedHtml()).trimmed(), markdown);
+}
+
+void TestVisualTyping::inlineMarkdown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("bold") << "a **bold**" << "strong" << "a **bold**,b";
+    QTest::newRow("italic") << "a *it*" << "em" << "a *it*,b";
+    QTest::newRow("strike") << "~~gone~~" << "del" << "~~gone~~,b";
+    QTest::newRow("code") << "`x<y`" << "code" << "`x<y`,b";
+    QTest::newRow("formula") << "$x^2$" << "x-equation .katex" << "$x^2$,b";
+}
+
+void TestVisualTyping::inlineMarkdown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, selector);
+    QFETCH(QString, markdown);
+    const QString count = QStringLiteral("bodyeditor.querySelectorAll('%1').length").arg(selector);
+    showWithCaret(QStringLiteral("<p>\u2038<br></p>"));
+    type(typed);
+    QCOMPARE(page.run(count).toInt(), 1);
+    // Text typed next goes behind the span, not into it.
+    type(QStringLiteral(",b"));
+    QCOMPARE(htmlToMarkdown(savedHtml()).trimmed(), markdown);
+
+    // Undo right after the conversion gives back the characters as typed.
+    showWithCaret(QStringLiteral("<p>\u2038<br></p>"));
+    type(typed);
+    press({QStringLiteral("ctrl+z")});
+    QCOMPARE(page.run(count).toInt(), 0);
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.firstElementChild.textContent")).toString(), typed);
+}
+
+void TestVisualTyping::taskCheckboxToggles()
+{
+    QVERIFY(page.showDocument(markdownToHtml(QStringLiteral("- [ ] one\n- [x] two\n"))));
+    const QString boxes = QStringLiteral("#bodyeditor input[type=checkbox]");
+    QVERIFY(focusWindow(&page.view));
+    const QPoint first = page.centreOf(boxes);
+    QVERIFY(first.x() >= 0);
+    const QPoint screen = page.view.mapToGlobal(first);
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()),
+                     QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), QStringLiteral("- [x] one\n- [x] two"));
+    QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), QStringLiteral("- [ ] one\n- [x] two"));
+    // Undo takes the toggle back like any other edit.
+    press({QStringLiteral("ctrl+z")});
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), QStringLiteral("- [x] one\n- [x] two"));
+}
+
+void TestVisualTyping::paragraphsFollowTheirTextsDirection()
+{
+    // How far each block's text sits from the block's left and right edges.
+    const QString margins = QStringLiteral(
+        "Array.prototype.map.call(bodyeditor.querySelectorAll('p, h2, li, td'), function (e) {"
+        " var r = document.createRange(); r.selectNodeContents(e); var t = r.getBoundingClientRect(),"
+        " b = e.getBoundingClientRect(); return [Math.round(t.left - b.left), Math.round(b.right - t.right)]; })");
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<p>English words</p><p>\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645</p>"
+        "<h2>\u05DB\u05D5\u05EA\u05E8\u05EA</h2><ul><li>\u0639\u0646\u0635\u0631</li></ul>"
+        "<table><thead><tr><th>h</th></tr></thead><tbody><tr><td>\u05EA\u05D0</td></tr></tbody></table>")));
+    const QVariantList blocks = page.run(margins).toList();
+    QCOMPARE(blocks.size(), 6);
+    // English first: flush left. The Arabic and Hebrew blocks: flush right
+    // (a table cell is as wide as its text, so it has no side to show).
+    QCOMPARE(blocks[0].toList()[0].toInt(), 0);
+    for (int i : {1, 2, 3})
+        QVERIFY2(blocks[i].toList()[1].toInt() <= 1 && blocks[i].toList()[0].toInt() > 20, qPrintable(QString::number(i)));
+    // The direction is the page's: the saved HTML carries no attribute for it.
+    QVERIFY(!savedHtml().contains(QStringLiteral("dir=")));
 }
 
 QTEST_MAIN(TestVisualTyping)

@@ -1,0 +1,128 @@
+// Markdown typed in running text takes its form as soon as it is complete:
+// the closing delimiter of **bold**, *italic*, ~~strike~~, `code` or
+// $formula$ typesets the span, and a line "```lang", "$$", "---" or a pipe
+// table header followed by Enter becomes a code block, a display formula,
+// a rule or a table. Each conversion is one editing command, so Undo right
+// after it brings back the characters as typed.
+
+var INLINE_SPANS = [
+    { close: '*', pattern: /\*\*([^*\s](?:[^*]*[^*\s])?)\*\*$/, tag: 'strong', style: 'bold' },
+    { close: '*', pattern: /(?:^|[^*])\*([^*\s](?:[^*]*[^*\s])?)\*$/, tag: 'em', style: 'italic' },
+    { close: '~', pattern: /~~([^~\s](?:[^~]*[^~\s])?)~~$/, tag: 'del', style: 'strikeThrough' },
+    { close: '`', pattern: /`([^`]+)`$/, tag: 'code' },
+    { close: '$', pattern: /(?:^|[^$\\])\$([^$\s](?:[^$]*[^$\s])?)\$$/, tag: 'x-equation' }
+];
+
+function escapedHtml(text) {
+    var holder = document.createElement('span');
+    holder.textContent = text;
+    return holder.innerHTML;
+}
+
+function runCommandOn(range, command, value) {
+    var selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+    document.execCommand(command, false, value);
+}
+
+// Formulas are inserted typeset, so that the insertion alone is the edit
+// that Undo takes back.
+function inlineSpanHtml(tag, content) {
+    if (tag !== 'x-equation')
+        return '<' + tag + '>' + escapedHtml(content) + '</' + tag + '>';
+    var equation = document.createElement('x-equation');
+    renderFormula(equation, content);
+    return equation.outerHTML;
+}
+
+// The browser keeps typing inside a code or strike-through span that ends
+// at the caret; the first character after a conversion is put behind it.
+var justConverted = null;
+
+function onInlineBeforeInput(event) {
+    var span = justConverted;
+    justConverted = null;
+    if (!span || event.inputType !== 'insertText' || !event.data || !span.parentNode)
+        return;
+    var range = collapsedCaret();
+    if (!range)
+        return;
+    var behind = document.createRange();
+    behind.setStartAfter(span);
+    behind.setEnd(range.startContainer, range.startOffset);
+    var atSpanEnd = span.contains(range.startContainer) || behind.collapsed;
+    if (!atSpanEnd)
+        return;
+    event.preventDefault();
+    var text = document.createTextNode(event.data);
+    span.parentNode.insertBefore(text, span.nextSibling);
+    placeCaret(text, text.length);
+    reportModified();
+}
+
+// Inserting the span makes the browser write the space before it as a
+// no-break space, which the saved text would keep.
+function restorePlainSpaceBefore(element) {
+    var text = element.previousSibling;
+    if (!text || text.nodeType !== Node.TEXT_NODE || !/[^\s]\xA0$/.test(text.data))
+        return;
+    text.replaceData(text.length - 1, 1, ' ');
+}
+
+function isInsideLiteral(node) {
+    return !!closestInEditor(node, 'code, pre, x-equation, a');
+}
+
+function convertInlineSpan(text, caretOffset, typed) {
+    var before = text.data.substring(0, caretOffset);
+    for (var i = 0; i < INLINE_SPANS.length; ++i) {
+        var span = INLINE_SPANS[i];
+        if (span.close !== typed)
+            continue;
+        var match = span.pattern.exec(before);
+        if (!match)
+            continue;
+        var content = match[1];
+        var start = caretOffset - content.length - 2 * (span.tag === 'strong' || span.tag === 'del' ? 2 : 1);
+        var html = inlineSpanHtml(span.tag, content);
+        var range = document.createRange();
+        range.setStart(text, start);
+        range.setEnd(text, caretOffset);
+        var parent = text.parentNode;
+        var siblingsBefore = Array.prototype.slice.call(parent.querySelectorAll(span.tag));
+        runCommandOn(range, 'insertHTML', html);
+        var created = Array.prototype.filter.call(parent.querySelectorAll(span.tag), function (element) {
+            return siblingsBefore.indexOf(element) < 0;
+        })[0];
+        if (created) {
+            // Set after the insertion: the browser's Undo would not take
+            // back an element inserted as not editable.
+            if (span.tag === 'x-equation')
+                created.setAttribute('contenteditable', 'false');
+            restorePlainSpaceBefore(created);
+            // Text typed next must not run on inside the span.
+            placeCaret(created.parentNode, Array.prototype.indexOf.call(created.parentNode.childNodes, created) + 1);
+            justConverted = created;
+            // The browser continues a style at its end; the command at a bare
+            // caret only switches it off for what is typed next.
+            if (span.style && document.queryCommandState(span.style))
+                document.execCommand(span.style);
+        }
+        return true;
+    }
+    return false;
+}
+
+function onInlineInput(event) {
+    if (event.inputType !== 'insertText' || !event.data || codeBlockWrapperOf(event.target))
+        return;
+    var range = firstRangeInEditor();
+    if (!range || !range.collapsed || range.endContainer.nodeType !== Node.TEXT_NODE
+        || isInsideLiteral(range.endContainer))
+        return;
+    convertInlineSpan(range.endContainer, range.endOffset, event.data.charAt(event.data.length - 1));
+}
+
+editorElement().addEventListener('beforeinput', onInlineBeforeInput);
+editorElement().addEventListener('input', onInlineInput);
