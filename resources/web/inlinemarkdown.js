@@ -28,6 +28,16 @@ function runCommandOn(range, command, value) {
 
 // Formulas are inserted typeset, so that the insertion alone is the edit
 // that Undo takes back.
+// Runs "insertHTML" at the range and returns the new element matching the
+// selector inside root (null if the browser made none).
+function insertHtmlFinding(range, html, root, selector) {
+    var existing = Array.prototype.slice.call(root.querySelectorAll(selector));
+    runCommandOn(range, 'insertHTML', html);
+    return Array.prototype.filter.call(root.querySelectorAll(selector), function (element) {
+        return existing.indexOf(element) < 0;
+    })[0] || null;
+}
+
 function inlineSpanHtml(tag, content) {
     if (tag !== 'x-equation')
         return '<' + tag + '>' + escapedHtml(content) + '</' + tag + '>';
@@ -89,12 +99,7 @@ function convertInlineSpan(text, caretOffset, typed) {
         var range = document.createRange();
         range.setStart(text, start);
         range.setEnd(text, caretOffset);
-        var parent = text.parentNode;
-        var siblingsBefore = Array.prototype.slice.call(parent.querySelectorAll(span.tag));
-        runCommandOn(range, 'insertHTML', html);
-        var created = Array.prototype.filter.call(parent.querySelectorAll(span.tag), function (element) {
-            return siblingsBefore.indexOf(element) < 0;
-        })[0];
+        var created = insertHtmlFinding(range, html, text.parentNode, span.tag);
         if (created) {
             // Set after the insertion: the browser's Undo would not take
             // back an element inserted as not editable.

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestVisualTyping : public QObject
@@ -25,6 +26,9 @@ private slots:
     void lineShortcuts();
     void inlineMarkdown_data();
     void inlineMarkdown();
+    void blockShortcuts_data();
+    void blockShortcuts();
+    void displayFormulaAsksForItsSource();
     void taskCheckboxToggles();
     void paragraphsFollowTheirTextsDirection();
 
@@ -105,7 +109,7 @@ void TestVisualTyping::type(const QString &text)
 QString TestVisualTyping::savedHtml()
 {
     QString html = page.getHtml();
-    html.remove(QRegularExpression(QStringLiteral("<p>&nbsp;</p>$")));
+    html.remove(QRegularExpression(QStringLiteral("(<p>&nbsp;</p>)+$")));
     return html;
 }
 
@@ -246,6 +250,57 @@ void TestVisualTyping::inlineMarkdown()
     press({QStringLiteral("ctrl+z")});
     QCOMPARE(page.run(count).toInt(), 0);
     QCOMPARE(page.run(QStringLiteral("bodyeditor.firstElementChild.textContent")).toString(), typed);
+}
+
+void TestVisualTyping::blockShortcuts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("code block") << "```js" << "" << "```js\n```";
+    QTest::newRow("rule") << "---" << "x" << "***\n\nx";
+    QTest::newRow("table") << "| a | b |" << "1" << "| a | b |\n| --- | --- |\n| 1 |  |";
+    QTest::newRow("display formula") << "$$" << "" << "";
+}
+
+void TestVisualTyping::blockShortcuts()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, typed);
+    QFETCH(QString, markdown);
+    showWithCaret(QStringLiteral("<p>before</p><p>\u2038<br></p>"));
+    type(line);
+    press({QStringLiteral("Return")});
+    // A new code block takes the focus as soon as its editor is built.
+    QTRY_VERIFY(page.run(QStringLiteral("!bodyeditor.querySelector('.cm-editor-wrapper')"
+                                        " || codeBlockWrapperOf(document.activeElement) !== null")).toBool());
+    if (!typed.isEmpty())
+        type(typed);
+    const QString saved = QStringLiteral("before\n\n") + markdown;
+    if (!markdown.isEmpty())
+        QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), saved);
+
+    // Undo right after the conversion gives back the line as typed.
+    showWithCaret(QStringLiteral("<p>before</p><p>\u2038<br></p>"));
+    type(line);
+    press({QStringLiteral("Return")});
+    press({QStringLiteral("ctrl+z")});
+    const QString restored = QStringLiteral("<p>before</p><p>%1</p>").arg(line.toHtmlEscaped());
+    QTRY_COMPARE(savedHtml(), restored);
+}
+
+// The new formula's source is written in the main window's formula editor,
+// which the page asks for at once.
+void TestVisualTyping::displayFormulaAsksForItsSource()
+{
+    QSignalSpy asked(&page.content, &Content::modifyLaTeXSignal);
+    showWithCaret(QStringLiteral("<p>before</p><p>\u2038<br></p>"));
+    type(QStringLiteral("$$"));
+    press({QStringLiteral("Return")});
+    QTRY_COMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().at(0).toString(), QString());
+    emit page.content.modifyLaTeXJs(QStringLiteral("x^2"), asked.first().at(1).toString());
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), QStringLiteral("before\n\n$$x^2$$"));
 }
 
 void TestVisualTyping::taskCheckboxToggles()
