@@ -244,6 +244,10 @@ void ConfigWindowTest::generalControlsWriteTheirKeysAndReachTheWindow()
     QCOMPARE(settings.value(QStringLiteral("openType")).toInt(), 1);
     control<QComboBox>("imageCopyCombo")->setCurrentIndex(1);
     QCOMPARE(settings.value(QStringLiteral("saveImageType")).toInt(), 1);
+    // Image paths stay absolute until the user asks for relative ones.
+    QVERIFY(!control<QCheckBox>("relativeImagesCheck")->isChecked());
+    control<QCheckBox>("relativeImagesCheck")->click();
+    QCOMPARE(settings.value(QStringLiteral("relativeImagePaths")).toBool(), true);
     // Closing the dialog keeps what was chosen.
     config->close();
     QCOMPARE(settings.value(QStringLiteral("openType")).toInt(), 1);
