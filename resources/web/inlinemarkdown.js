@@ -65,19 +65,38 @@ function onInlineBeforeInput(event) {
     if (!atSpanEnd)
         return;
     event.preventDefault();
-    var text = document.createTextNode(event.data);
+    // A space that ends the line shows only as a no-break space; the next
+    // character typed makes it an ordinary one again.
+    var text = document.createTextNode(event.data.replace(/ /g, '\xA0'));
     span.parentNode.insertBefore(text, span.nextSibling);
     placeCaret(text, text.length);
     reportModified();
 }
 
-// Inserting the span makes the browser write the space before it as a
-// no-break space, which the saved text would keep.
+// The browser writes a space as a no-break space while it ends a text node
+// (after a span, or before one it inserts) and keeps it so when the text
+// goes on; the saved Markdown would hold it. Between two visible
+// characters an ordinary space shows the same.
+function precedingCharacter(text, offset) {
+    if (offset > 0)
+        return text.data.charAt(offset - 1);
+    var before = text.previousSibling;
+    return before && before.nodeType === Node.ELEMENT_NODE && /^(BR|P|DIV|LI)$/.test(before.tagName) ? ''
+         : before ? (before.textContent || '\uFFFC').slice(-1) : '';
+}
+
+function plainSpaceAt(text, offset) {
+    if (text.data.charAt(offset) !== '\xA0')
+        return;
+    var before = precedingCharacter(text, offset);
+    if (before && !/\s/.test(before))
+        text.replaceData(offset, 1, ' ');
+}
+
 function restorePlainSpaceBefore(element) {
     var text = element.previousSibling;
-    if (!text || text.nodeType !== Node.TEXT_NODE || !/[^\s]\xA0$/.test(text.data))
-        return;
-    text.replaceData(text.length - 1, 1, ' ');
+    if (text && text.nodeType === Node.TEXT_NODE && text.length > 0)
+        plainSpaceAt(text, text.length - 1);
 }
 
 function isInsideLiteral(node) {
@@ -126,6 +145,9 @@ function onInlineInput(event) {
     if (!range || !range.collapsed || range.endContainer.nodeType !== Node.TEXT_NODE
         || isInsideLiteral(range.endContainer))
         return;
+    var typedAt = range.endOffset - event.data.length;
+    if (typedAt > 0 && !/\s/.test(event.data.charAt(0)))
+        plainSpaceAt(range.endContainer, typedAt - 1);
     convertInlineSpan(range.endContainer, range.endOffset, event.data.charAt(event.data.length - 1));
 }
 

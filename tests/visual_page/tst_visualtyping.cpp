@@ -224,11 +224,11 @@ void TestVisualTyping::inlineMarkdown_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("selector");
     QTest::addColumn<QString>("markdown");
-    QTest::newRow("bold") << "a **bold**" << "strong" << "a **bold**,b";
-    QTest::newRow("italic") << "a *it*" << "em" << "a *it*,b";
-    QTest::newRow("strike") << "~~gone~~" << "del" << "~~gone~~,b";
-    QTest::newRow("code") << "`x<y`" << "code" << "`x<y`,b";
-    QTest::newRow("formula") << "$x^2$" << "x-equation .katex" << "$x^2$,b";
+    QTest::newRow("bold") << "a **bold**" << "strong" << "a **bold** b";
+    QTest::newRow("italic") << "a *it*" << "em" << "a *it* b";
+    QTest::newRow("strike") << "~~gone~~" << "del" << "~~gone~~ b";
+    QTest::newRow("code") << "`x<y`" << "code" << "`x<y` b";
+    QTest::newRow("formula") << "$x^2$" << "x-equation .katex" << "$x^2$ b";
 }
 
 void TestVisualTyping::inlineMarkdown()
@@ -240,8 +240,9 @@ void TestVisualTyping::inlineMarkdown()
     showWithCaret(QStringLiteral("<p>\u2038<br></p>"));
     type(typed);
     QCOMPARE(page.run(count).toInt(), 1);
-    // Text typed next goes behind the span, not into it.
-    type(QStringLiteral(",b"));
+    // Text typed next goes behind the span, not into it, and its space is
+    // an ordinary one.
+    type(QStringLiteral(" b"));
     QCOMPARE(htmlToMarkdown(savedHtml()).trimmed(), markdown);
 
     // Undo right after the conversion gives back the characters as typed.
