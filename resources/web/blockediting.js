@@ -114,7 +114,9 @@ function itemToParagraph(item) {
     while (item.nextSibling)
         rest.appendChild(item.nextSibling);
     var own = itemOwnNodes(item);
-    var blocks = own.filter(function (node) { return node.nodeType === Node.ELEMENT_NODE && /^(P|H[1-6]|BLOCKQUOTE|DIV)$/.test(node.tagName); });
+    var blocks = own.filter(function (node) {
+        return node.nodeType === Node.ELEMENT_NODE && /^(P|H[1-6]|BLOCKQUOTE|DIV)$/.test(node.tagName);
+    });
     var paragraph = document.createElement('p');
     own.forEach(function (node) { if (blocks.indexOf(node) < 0) paragraph.appendChild(node); });
     var nested = Array.prototype.slice.call(item.children);
