@@ -104,6 +104,7 @@ private slots:
 
     void startupDocumentSurvivesSwitchesAndSave();
     void saveRightAfterOpeningWritesTheOpenedDocument();
+    void codeFenceInfoSurvivesThePage();
     void editsMarkTheDocumentFromTheShownSurfaceOnly();
     void pastedHtmlIsReducedToMarkdown();
     void pastedTextShowsMarkupLiterally();
@@ -238,6 +239,34 @@ void TestVisualBridge::saveRightAfterOpeningWritesTheOpenedDocument()
     action(QStringLiteral("actionSave"))->trigger();
     const QString saved = readFile(second);
     QVERIFY2(saved.startsWith(QLatin1String("# Second\n\nnew text with $x^2$")), qPrintable(saved));
+}
+
+// Documentation sites put more than the language on a fence line; all of
+// it comes back, and a language chosen in the page replaces only the first
+// word.
+void TestVisualBridge::codeFenceInfoSurvivesThePage()
+{
+    const QByteArray fixture = "# App\n\n```python title=\"app.py\" {1,3}\nprint(1)\n```\n\n"
+                               "```js\nx\n```\n";
+    const QString path = folder.filePath(QStringLiteral("fences.md"));
+    writeFile(path, QString::fromUtf8(fixture));
+    openWindow(path);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        runPageScript(view->page(), QStringLiteral("document.querySelectorAll('#bodyeditor .CodeMirror').length === 2"))
+            .toBool(),
+        20000);
+    action(QStringLiteral("actionSave"))->trigger();
+    QCOMPARE(readFile(path).toUtf8(), fixture);
+
+    QVERIFY(runPageScript(view->page(), QStringLiteral(
+        "var button = document.querySelector('#bodyeditor .cm-btn.lang');"
+        "button.click();"
+        "document.querySelector('.lang-item[data-key=\"text/javascript\"]').click();"
+        "button.textContent === 'javascript'")).toBool());
+    QTRY_VERIFY(window->windowTitle().startsWith(QLatin1Char('*')));
+    action(QStringLiteral("actionSave"))->trigger();
+    QCOMPARE(readFile(path).toUtf8(),
+             QByteArray("# App\n\n```javascript title=\"app.py\" {1,3}\nprint(1)\n```\n\n```js\nx\n```\n"));
 }
 
 void TestVisualBridge::editsMarkTheDocumentFromTheShownSurfaceOnly()
