@@ -1,6 +1,8 @@
 #include "pagefixture.h"
 #include "urlcatcher.h"
 
+#include "conversion/htmltomarkdown.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -39,6 +41,7 @@ private slots:
     void wordCountWorkerAnswers_data();
     void wordCountWorkerAnswers();
     void editorEndsWithEmptyParagraph();
+    void boldOnTheTrailingParagraphWritesNothing();
     void tableCommands_data();
     void tableCommands();
     void tableHtmlForExport();
@@ -446,6 +449,26 @@ void TestVisualPage::editorEndsWithEmptyParagraph()
     QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.lastElementChild.outerHTML")).toString(),
                  QStringLiteral("<p>&nbsp;</p>"));
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('p').length")).toInt(), 1);
+}
+
+// The browser's own Ctrl+B in the empty paragraph the page keeps at the end,
+// then a save: the file gets no line of bare delimiters.
+void TestVisualPage::boldOnTheTrailingParagraphWritesNothing()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p>Text.</p>")));
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.lastElementChild.outerHTML")).toString(),
+                 QStringLiteral("<p>&nbsp;</p>"));
+    // The browser's bold wraps the selected no-break space: <b>&nbsp;</b>.
+    QApplication::setActiveWindow(&page.view);
+    page.view.setFocus();
+    QVERIFY(page.run(QStringLiteral(
+        "(function () { var e = bodyeditor.lastElementChild; bodyeditor.focus();"
+        " var r = document.createRange(); r.selectNodeContents(e);"
+        " var s = getSelection(); s.removeAllRanges(); s.addRange(r); return true; })()")).toBool());
+    QTRY_VERIFY(input() && input()->hasFocus());
+    QTest::keyClick(input(), Qt::Key_B, Qt::ControlModifier);
+    QTRY_VERIFY(page.getHtml().contains(QLatin1String("<b>&nbsp;</b>")));
+    QCOMPARE(htmlToMarkdown(page.getHtml()), QStringLiteral("Text.\n"));
 }
 
 void TestVisualPage::tableCommands_data()
