@@ -247,6 +247,7 @@ bool MainWindow::saveToFile(const QString &markdown)
 
 void MainWindow::markDocumentSaved()
 {
+    deleteBackup(documentBackup.path());
     modified = false;
     updateWindowTitle();
     sourceEditor->document()->setModified(false);
