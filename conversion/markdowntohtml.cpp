@@ -1,5 +1,7 @@
 #include "conversion/markdowntohtml.h"
 
+#include "mdwriter/nestinglimiter.h"
+
 #include <QVector>
 
 #include <md4c-html.h>
@@ -318,6 +320,19 @@ QString markdownToHtml(const QString &markdown)
 QString renderMarkdownForView(const QString &markdown)
 {
     return markdownToHtml(padTableBlocks(markdown));
+}
+
+QString limitPageNesting(const QString &html)
+{
+    constexpr std::size_t kPageNestingDepth = 200;
+    if (html.size() < static_cast<int>(kPageNestingDepth) * 4)
+        return html;
+    const QByteArray utf8 = html.toUtf8();
+    std::string limited;
+    if (!mdwriter::limitNesting(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                                kPageNestingDepth, limited))
+        return html;
+    return QString::fromUtf8(limited.data(), static_cast<int>(limited.size()));
 }
 
 bool isTableLine(const QString &line)

@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
 #include "platform/datafolder.h"
 #include "surfaces/visualsurface.h"
 #include "visual/content.h"
@@ -120,8 +121,9 @@ void MainWindow::onPageReady()
     pendingPageMarkdown.clear();
 }
 
-void MainWindow::showHtmlInPage(const QString &html, const QString &markdown)
+void MainWindow::showHtmlInPage(const QString &documentHtml, const QString &markdown)
 {
+    const QString html = limitPageNesting(documentHtml);
     if (pageReady) {
         showDocumentFolderInPage();
         emit content->setHtmlSignal(html);

@@ -105,6 +105,8 @@ private slots:
     void startupDocumentSurvivesSwitchesAndSave();
     void saveRightAfterOpeningWritesTheOpenedDocument();
     void codeFenceInfoSurvivesThePage();
+    void deeplyNestedDocumentsOpenQuickly_data();
+    void deeplyNestedDocumentsOpenQuickly();
     void editsMarkTheDocumentFromTheShownSurfaceOnly();
     void pastedHtmlIsReducedToMarkdown();
     void pastedTextShowsMarkupLiterally();
@@ -267,6 +269,43 @@ void TestVisualBridge::codeFenceInfoSurvivesThePage()
     action(QStringLiteral("actionSave"))->trigger();
     QCOMPARE(readFile(path).toUtf8(),
              QByteArray("# App\n\n```javascript title=\"app.py\" {1,3}\nprint(1)\n```\n\n```js\nx\n```\n"));
+}
+
+void TestVisualBridge::deeplyNestedDocumentsOpenQuickly_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("25,000 nested quotes") << QString(25000, QLatin1Char('>')) + QStringLiteral(" deeptext\n");
+    QTest::newRow("100 KB of nested list markers") << QStringLiteral("- ").repeated(50000) + QStringLiteral("deeptext\n");
+}
+
+// Nesting the browser would need minutes for (and cannot hold beyond 512
+// elements) is capped before the page gets it: the text is all there within
+// seconds, and saving writes what the converters make of the document.
+void TestVisualBridge::deeplyNestedDocumentsOpenQuickly()
+{
+    QFETCH(QString, markdown);
+    const QString path = folder.filePath(QStringLiteral("deep.md"));
+    writeFile(path, markdown);
+    // Each look at the page waits at most a second, so a page still busy
+    // building the document fails the bound instead of stretching it.
+    const auto shownSoon = [this] {
+        return QTest::qWaitFor([this] {
+            return runPageScript(view->page(),
+                                 QStringLiteral("bodyeditor.textContent.indexOf('deeptext') >= 0"), 1000)
+                .toBool();
+        }, 8000);
+    };
+    openWindow(path);
+    QVERIFY(shownSoon());
+    action(QStringLiteral("actionSave"))->trigger();
+    const QString saved = readFile(path);
+    QVERIFY(saved.contains(QLatin1String("deeptext")));
+    QCOMPARE(saved, htmlToMarkdown(limitPageNesting(markdownToHtml(markdown))));
+    // What was saved opens and saves again unchanged.
+    QVERIFY(window->openFile(path));
+    QVERIFY(shownSoon());
+    action(QStringLiteral("actionSave"))->trigger();
+    QCOMPARE(readFile(path), saved);
 }
 
 void TestVisualBridge::editsMarkTheDocumentFromTheShownSurfaceOnly()

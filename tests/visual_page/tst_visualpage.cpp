@@ -42,6 +42,7 @@ private slots:
     void wordCountWorkerAnswers();
     void editorEndsWithEmptyParagraph();
     void boldOnTheTrailingParagraphWritesNothing();
+    void largeDocumentShowsItIsLoading();
     void tableCommands_data();
     void tableCommands();
     void tableHtmlForExport();
@@ -469,6 +470,25 @@ void TestVisualPage::boldOnTheTrailingParagraphWritesNothing()
     QTest::keyClick(input(), Qt::Key_B, Qt::ControlModifier);
     QTRY_VERIFY(page.getHtml().contains(QLatin1String("<b>&nbsp;</b>")));
     QCOMPARE(htmlToMarkdown(page.getHtml()), QStringLiteral("Text.\n"));
+}
+
+// A large document is built after the page has painted that it is loading;
+// until then it never looks like an empty document, and reading the page
+// back gets the whole document.
+void TestVisualPage::largeDocumentShowsItIsLoading()
+{
+    const QVariantList state = page.run(QStringLiteral(
+        "(function () { var html = '<p>filler text</p>'.repeat(10000); loadDocument(html);"
+        " var shown = getComputedStyle(bodyeditor, '::before').content;"
+        " var empty = bodyeditor.childElementCount === 0;"
+        " var readBack = getHtml();"
+        " return [empty, shown, readBack.indexOf('<p>filler text</p>') === 0 && readBack.length >= html.length,"
+        "         bodyeditor.getAttribute('data-placeholder')]; })()")).toList();
+    QCOMPARE(state.size(), 4);
+    QVERIFY(state[0].toBool());
+    QCOMPARE(state[1].toString(), QStringLiteral("\"loading...\""));
+    QVERIFY(state[2].toBool());
+    QCOMPARE(state[3].toString(), QStringLiteral("Please click here..."));
 }
 
 void TestVisualPage::tableCommands_data()
