@@ -2,6 +2,9 @@
 #include "urlcatcher.h"
 
 #include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+#include "mainwindow/wordcount.h"
+#include "tests/outline/wordcounttable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,6 +43,8 @@ private slots:
     void linkFromHyperlinkWindowIsText();
     void wordCountWorkerAnswers_data();
     void wordCountWorkerAnswers();
+    void wordCountAgreesWithTheSourceEditor_data();
+    void wordCountAgreesWithTheSourceEditor();
     void editorEndsWithEmptyParagraph();
     void boldOnTheTrailingParagraphWritesNothing();
     void largeDocumentShowsItIsLoading();
@@ -442,6 +447,21 @@ void TestVisualPage::wordCountWorkerAnswers()
     QSignalSpy counted(&page.content, &Content::updateWordsCountSignal);
     QVERIFY(page.showDocument(html));
     QTRY_VERIFY(!counted.isEmpty() && counted.last().at(0).toString() == count);
+}
+
+void TestVisualPage::wordCountAgreesWithTheSourceEditor_data()
+{
+    addWordCountRows();
+}
+
+void TestVisualPage::wordCountAgreesWithTheSourceEditor()
+{
+    QFETCH(QString, markdown);
+    QFETCH(int, words);
+    QSignalSpy counted(&page.content, &Content::updateWordsCountSignal);
+    QVERIFY(page.showDocument(markdownToHtml(markdown)));
+    QTRY_VERIFY(!counted.isEmpty() && counted.last().at(0).toString() == QString::number(words));
+    QCOMPARE(countWords(markdown), words);
 }
 
 void TestVisualPage::editorEndsWithEmptyParagraph()
