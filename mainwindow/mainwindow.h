@@ -164,7 +164,9 @@ private:
     bool mayWriteAsUtf8();
     void markDocumentSaved();
     void warnTextUnavailable();
-    std::optional<QString> firstOutlineHeading() const;
+    // Where Save As starts: the document's folder, else the folder of the
+    // last document opened or saved, else the home folder.
+    QString saveDialogFolder() const;
 
     QVector<QAction *> recentFileActions;
     static constexpr int recentFileSlots = 6;
