@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -46,6 +48,34 @@ bool readInput(const char *path, QByteArray &data)
     return true;
 }
 
+// Markdown reads a NUL as U+FFFD; HTML would drop it unseen, so both
+// directions replace it the Markdown way.
+constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
+std::string convertMarkdown(QByteArray &input, bool view)
+{
+    QString text = QString::fromUtf8(input.constData(), input.size());
+    input = QByteArray();
+    text.replace(QChar::Null, QChar::ReplacementCharacter);
+    return (view ? renderMarkdownForView(text) : markdownToHtml(text)).toStdString();
+}
+
+// Large HTML goes through as UTF-8 bytes: a QString of it would cost twice
+// its size on the way in and again on the way out.
+std::string convertHtml(QByteArray &input)
+{
+    std::string html;
+    html.reserve(static_cast<std::size_t>(input.size()));
+    for (const char c : qAsConst(input)) {
+        if (c == '\0')
+            html.append(kReplacementCharacter);
+        else
+            html.push_back(c);
+    }
+    input = QByteArray();
+    return htmlToMarkdownUtf8(std::move(html));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,21 +100,11 @@ int main(int argc, char *argv[])
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
 
-    QString text;
-    {
-        QByteArray input;
-        if (!readInput(path, input))
-            return 1;
-        text = QString::fromUtf8(input.constData(), input.size());
-        // Markdown reads a NUL as U+FFFD; HTML would drop it unseen, so both
-        // directions replace it the Markdown way.
-        text.replace(QChar::Null, QChar::ReplacementCharacter);
-    }
-    const QString result = toHtml ? (view ? renderMarkdownForView(text) : markdownToHtml(text)) : htmlToMarkdown(text);
-    const QByteArray output = result.toUtf8();
-    if (std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout)
-            != static_cast<std::size_t>(output.size())
-        || std::fflush(stdout) != 0) {
+    QByteArray input;
+    if (!readInput(path, input))
+        return 1;
+    const std::string result = toHtml ? convertMarkdown(input, view) : convertHtml(input);
+    if (std::fwrite(result.data(), 1, result.size(), stdout) != result.size() || std::fflush(stdout) != 0) {
         std::fputs("vellora-convert: cannot write standard output\n", stderr);
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "mdwriter/mdwriter.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -71,17 +72,23 @@ std::string equationsToTex(const std::string &html)
     return out;
 }
 
-QString htmlToMarkdown(const QString &html)
+std::string htmlToMarkdownUtf8(std::string html)
 {
     // Each intermediate copy goes as soon as the next one exists, which
     // keeps the peak memory of a large document low.
-    std::string prepared;
-    {
-        const QByteArray utf8 = html.toUtf8();
-        prepared = emptyNewTableCells(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    }
+    std::string prepared = emptyNewTableCells(html);
+    html = std::string();
     prepared = equationsToTex(prepared);
-    const std::string markdown = mdwriter::convert(prepared);
-    prepared = std::string();
+    return mdwriter::convert(prepared);
+}
+
+QString htmlToMarkdown(const QString &html)
+{
+    std::string utf8;
+    {
+        const QByteArray bytes = html.toUtf8();
+        utf8.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    const std::string markdown = htmlToMarkdownUtf8(std::move(utf8));
     return QString::fromUtf8(markdown.data(), static_cast<int>(markdown.size()));
 }

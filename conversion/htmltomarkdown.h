@@ -10,6 +10,10 @@
 // HTML ignores, and converting that once more changes nothing.
 QString htmlToMarkdown(const QString &html);
 
+// The same conversion on UTF-8 text, without the copies a QString costs; the
+// input is taken over so that it can be freed early.
+std::string htmlToMarkdownUtf8(std::string html);
+
 // Replaces every formula that the page typeset with KaTeX by a bare
 // x-equation element holding its TeX source (taken from KaTeX's annotation),
 // keeping the display type, so that the converter writes the source verbatim.
