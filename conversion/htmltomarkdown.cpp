@@ -79,7 +79,7 @@ std::string htmlToMarkdownUtf8(std::string html)
     std::string prepared = emptyNewTableCells(html);
     html = std::string();
     prepared = equationsToTex(prepared);
-    return mdwriter::convert(prepared);
+    return mdwriter::convert(std::move(prepared));
 }
 
 QString htmlToMarkdown(const QString &html)

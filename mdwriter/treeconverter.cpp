@@ -235,6 +235,11 @@ TreeConverter::TreeConverter(const Options &options)
 {
 }
 
+void TreeConverter::reserveOutput(std::size_t bytes)
+{
+    m_blocks.reserve(bytes);
+}
+
 std::string TreeConverter::convert(const GumboNode *root)
 {
     m_stack.emplace_back(root, Role::Container);
