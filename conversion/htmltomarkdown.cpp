@@ -72,23 +72,21 @@ std::string equationsToTex(const std::string &html)
     return out;
 }
 
-std::string htmlToMarkdownUtf8(std::string html)
+QString htmlToMarkdown(const QString &html)
+{
+    std::string markdown;
+    {
+        const QByteArray utf8 = html.toUtf8();
+        markdown = htmlToMarkdownUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    }
+    return QString::fromUtf8(markdown.data(), static_cast<int>(markdown.size()));
+}
+
+std::string htmlToMarkdownUtf8(std::string_view html, const mdwriter::Options &options)
 {
     // Each intermediate copy goes as soon as the next one exists, which
     // keeps the peak memory of a large document low.
     std::string prepared = emptyNewTableCells(html);
-    html = std::string();
     prepared = equationsToTex(prepared);
-    return mdwriter::convert(std::move(prepared));
-}
-
-QString htmlToMarkdown(const QString &html)
-{
-    std::string utf8;
-    {
-        const QByteArray bytes = html.toUtf8();
-        utf8.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
-    const std::string markdown = htmlToMarkdownUtf8(std::move(utf8));
-    return QString::fromUtf8(markdown.data(), static_cast<int>(markdown.size()));
+    return mdwriter::convert(std::move(prepared), options);
 }

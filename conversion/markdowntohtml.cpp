@@ -147,7 +147,7 @@ int ignoreBlock(MD_BLOCKTYPE, void *, void *) { return 0; }
 int ignoreSpan(MD_SPANTYPE, void *, void *) { return 0; }
 int ignoreText(MD_TEXTTYPE, const MD_CHAR *, MD_SIZE, void *) { return 0; }
 
-std::vector<std::string> codeBlockInfos(const std::string &utf8)
+std::vector<std::string> codeBlockInfos(std::string_view utf8)
 {
     std::vector<std::string> infos;
     if (!mayHaveLongCodeInfo(utf8))
@@ -308,13 +308,23 @@ QString markdownToHtml(const QString &markdown)
     thread_local std::string html;
     encodeUtf8(markdown, utf8);
     html.clear();
-    html.reserve(utf8.size() + utf8.size() / 2 + 64);
-    RenderTarget target{&html, codeBlockInfos(utf8), 0};
-    md_html(utf8.data(), static_cast<MD_SIZE>(utf8.size()), appendRewritten, &target, kParserFlags, 0);
+    renderMarkdownUtf8(utf8, html);
     const QString result = QString::fromUtf8(html.data(), static_cast<int>(html.size()));
     releaseIfHuge(utf8);
     releaseIfHuge(html);
     return result;
+}
+
+void renderMarkdownUtf8(std::string_view markdown, std::string &html)
+{
+    html.reserve(html.size() + markdown.size() + markdown.size() / 2 + 64);
+    RenderTarget target{&html, codeBlockInfos(markdown), 0};
+    md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendRewritten, &target, kParserFlags, 0);
+}
+
+unsigned markdownDialectFlags()
+{
+    return kParserFlags;
 }
 
 QString renderMarkdownForView(const QString &markdown)
