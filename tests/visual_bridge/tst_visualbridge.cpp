@@ -280,7 +280,7 @@ void TestVisualBridge::deeplyNestedDocumentsOpenQuickly_data()
 
 // Nesting the browser would need minutes for (and cannot hold beyond 512
 // elements) is capped before the page gets it: the text is all there within
-// seconds, and saving writes what the converters make of the document.
+// seconds, and an open-and-save keeps the file as it was.
 void TestVisualBridge::deeplyNestedDocumentsOpenQuickly()
 {
     QFETCH(QString, markdown);
@@ -298,14 +298,12 @@ void TestVisualBridge::deeplyNestedDocumentsOpenQuickly()
     openWindow(path);
     QVERIFY(shownSoon());
     action(QStringLiteral("actionSave"))->trigger();
-    const QString saved = readFile(path);
-    QVERIFY(saved.contains(QLatin1String("deeptext")));
-    QCOMPARE(saved, htmlToMarkdown(limitPageNesting(markdownToHtml(markdown))));
-    // What was saved opens and saves again unchanged.
+    // The page's shallower copy is not an edit: the block stays as written.
+    QCOMPARE(readFile(path), markdown);
     QVERIFY(window->openFile(path));
     QVERIFY(shownSoon());
     action(QStringLiteral("actionSave"))->trigger();
-    QCOMPARE(readFile(path), saved);
+    QCOMPARE(readFile(path), markdown);
 }
 
 void TestVisualBridge::editsMarkTheDocumentFromTheShownSurfaceOnly()
