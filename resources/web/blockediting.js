@@ -1,8 +1,8 @@
-// Enter, Backspace and Tab at the edges of lists, quotes and headings. The
-// browser's own handling of these keys nests lists in ways Markdown cannot
-// write, keeps quotes open for ever and merges a heading into a paragraph as
-// styled text; here each key gives a structure the saved Markdown renders
-// exactly as shown.
+// Enter, Backspace and Tab at the edges of lists, quotes and headings, and
+// Tab between table cells. The browser's own handling of these keys nests
+// lists in ways Markdown cannot write, keeps quotes open for ever and merges
+// a heading into a paragraph as styled text; here each key gives a
+// structure the saved Markdown renders exactly as shown.
 
 // The collapsed caret inside the editor, or null.
 function collapsedCaret() {
@@ -216,7 +216,20 @@ function onBlockBackspace(range) {
     return false;
 }
 
+// Tab and Shift+Tab in a table go to the next and the previous cell.
+function moveToNeighbourCell(cell, backwards) {
+    var cells = Array.prototype.slice.call(cell.closest('table').querySelectorAll('th, td'));
+    var next = cells[cells.indexOf(cell) + (backwards ? -1 : 1)];
+    if (next)
+        placeCaret(next, 0);
+}
+
 function onBlockTab(range, outdent) {
+    var cell = closestInEditor(range.startContainer, 'td, th');
+    if (cell) {
+        moveToNeighbourCell(cell, outdent);
+        return;
+    }
     var item = closestInEditor(range.startContainer, 'li');
     if (!item)
         return;

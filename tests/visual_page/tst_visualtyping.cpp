@@ -165,6 +165,11 @@ void TestVisualTyping::blockEditing_data()
     QTest::newRow("shift+tab outdents an item")
         << "<ul><li>a<ul><li>\u2038b</li></ul></li></ul>" << QStringList{QStringLiteral("shift+Tab")} << ""
         << "<ul><li>a</li><li>b</li></ul>" << "- a\n- b";
+    QTest::newRow("tab in a table goes to the next cell")
+        << "<table><thead><tr><th>\u2038a</th><th>b</th></tr></thead><tbody><tr><td>c</td><td>d</td></tr></tbody></table>"
+        << QStringList{QStringLiteral("Tab"), QStringLiteral("Tab")} << "x"
+        << "<p><table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>xc</td><td>d</td></tr></tbody></table></p>"
+        << "| a | b |\n| --- | --- |\n| xc | d |";
     QTest::newRow("tab outside a list leaves the focus in the text")
         << "<p>\u2038a</p>" << QStringList{QStringLiteral("Tab")} << "b"
         << "<p>ba</p>" << "ba";
@@ -185,8 +190,12 @@ void TestVisualTyping::blockEditing()
     QCOMPARE(shown, html);
     const QString saved = htmlToMarkdown(shown).trimmed();
     QCOMPARE(saved, markdown);
-    // What the page shows is what the saved Markdown renders.
-    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)), normalizeHtmlWhitespace(html));
+    // What the page shows is what the saved Markdown renders (the HTML read
+    // for saving holds tables in a paragraph, which the page does not show).
+    QString shownBlocks = html;
+    shownBlocks.replace(QStringLiteral("<p><table>"), QStringLiteral("<table>"))
+        .replace(QStringLiteral("</table></p>"), QStringLiteral("</table>"));
+    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)), normalizeHtmlWhitespace(shownBlocks));
 }
 
 void TestVisualTyping::lineShortcuts_data()
