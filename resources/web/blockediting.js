@@ -113,7 +113,8 @@ function itemToParagraph(item) {
     rest.removeAttribute('start');
     while (item.nextSibling)
         rest.appendChild(item.nextSibling);
-    var own = itemOwnNodes(item);
+    // A paragraph is no task: the item's checkbox stays behind.
+    var own = itemOwnNodes(item).filter(function (node) { return node.localName !== 'input'; });
     var blocks = own.filter(function (node) {
         return node.nodeType === Node.ELEMENT_NODE && /^(P|H[1-6]|BLOCKQUOTE|DIV)$/.test(node.tagName);
     });

@@ -132,6 +132,12 @@ void TestVisualTyping::blockEditing_data()
     QTest::newRow("enter on empty nested item moves it out one level")
         << "<ul><li>a<ul><li>b</li><li>\u2038<br></li></ul></li></ul>" << enter << "c"
         << "<ul><li>a<ul><li>b</li></ul></li><li>c</li></ul>" << "- a\n  - b\n- c";
+    QTest::newRow("enter on empty task item ends the list")
+        << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">a</li>"
+           "<li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">\u2038<br></li></ul>"
+        << enter << "x"
+        << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">a</li></ul><p>x</p>"
+        << "- [ ] a\n\nx";
     QTest::newRow("enter after text in an item starts an item")
         << "<ul><li>a\u2038</li></ul>" << enter << "b"
         << "<ul><li>a</li><li>b</li></ul>" << "- a\n- b";
@@ -191,11 +197,13 @@ void TestVisualTyping::blockEditing()
     const QString saved = htmlToMarkdown(shown).trimmed();
     QCOMPARE(saved, markdown);
     // What the page shows is what the saved Markdown renders (the HTML read
-    // for saving holds tables in a paragraph, which the page does not show).
+    // for saving holds tables in a paragraph, which the page does not show,
+    // and task boxes the page made clickable).
     QString shownBlocks = html;
     shownBlocks.replace(QStringLiteral("<p><table>"), QStringLiteral("<table>"))
         .replace(QStringLiteral("</table></p>"), QStringLiteral("</table>"));
-    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)), normalizeHtmlWhitespace(shownBlocks));
+    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)).remove(QStringLiteral(" disabled")),
+             normalizeHtmlWhitespace(shownBlocks));
 }
 
 void TestVisualTyping::lineShortcuts_data()
