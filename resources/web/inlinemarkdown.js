@@ -1,16 +1,14 @@
 // Markdown typed in running text takes its form as soon as it is complete:
 // the closing delimiter of **bold**, *italic*, ~~strike~~, `code` or
-// $formula$ typesets the span, and a line "```lang", "$$", "---" or a pipe
-// table header followed by Enter becomes a code block, a display formula,
-// a rule or a table. Each conversion is one editing command, so Undo right
-// after it brings back the characters as typed.
+// $formula$ typesets the span. Each conversion is one editing command, so
+// Undo right after it brings back the characters as typed.
 
 var INLINE_SPANS = [
-    { close: '*', pattern: /\*\*([^*\s](?:[^*]*[^*\s])?)\*\*$/, tag: 'strong', style: 'bold' },
-    { close: '*', pattern: /(?:^|[^*])\*([^*\s](?:[^*]*[^*\s])?)\*$/, tag: 'em', style: 'italic' },
-    { close: '~', pattern: /~~([^~\s](?:[^~]*[^~\s])?)~~$/, tag: 'del', style: 'strikeThrough' },
-    { close: '`', pattern: /`([^`]+)`$/, tag: 'code' },
-    { close: '$', pattern: /(?:^|[^$\\])\$([^$\s](?:[^$]*[^$\s])?)\$$/, tag: 'x-equation' }
+    { marker: '**', pattern: /\*\*([^*\s](?:[^*]*[^*\s])?)\*\*$/, tag: 'strong' },
+    { marker: '*', pattern: /(?:^|[^*])\*([^*\s](?:[^*]*[^*\s])?)\*$/, tag: 'em' },
+    { marker: '~~', pattern: /~~([^~\s](?:[^~]*[^~\s])?)~~$/, tag: 'del' },
+    { marker: '`', pattern: /`([^`]+)`$/, tag: 'code' },
+    { marker: '$', pattern: /(?:^|[^$\\])\$([^$\s](?:[^$]*[^$\s])?)\$$/, tag: 'x-equation' }
 ];
 
 function escapedHtml(text) {
@@ -26,8 +24,6 @@ function runCommandOn(range, command, value) {
     document.execCommand(command, false, value);
 }
 
-// Formulas are inserted typeset, so that the insertion alone is the edit
-// that Undo takes back.
 // Runs "insertHTML" at the range and returns the new element matching the
 // selector inside root (null if the browser made none).
 function insertHtmlFinding(range, html, root, selector) {
@@ -38,6 +34,8 @@ function insertHtmlFinding(range, html, root, selector) {
     })[0] || null;
 }
 
+// Formulas are inserted typeset, so that the insertion alone is the edit
+// that Undo takes back.
 function inlineSpanHtml(tag, content) {
     if (tag !== 'x-equation')
         return '<' + tag + '>' + escapedHtml(content) + '</' + tag + '>';
@@ -46,8 +44,8 @@ function inlineSpanHtml(tag, content) {
     return equation.outerHTML;
 }
 
-// The browser keeps typing inside a code or strike-through span that ends
-// at the caret; the first character after a conversion is put behind it.
+// The browser keeps typing inside a span that ends at the caret; the first
+// character after a conversion is put behind it.
 var justConverted = null;
 
 function onInlineBeforeInput(event) {
@@ -107,13 +105,13 @@ function convertInlineSpan(text, caretOffset, typed) {
     var before = text.data.substring(0, caretOffset);
     for (var i = 0; i < INLINE_SPANS.length; ++i) {
         var span = INLINE_SPANS[i];
-        if (span.close !== typed)
+        if (span.marker.charAt(0) !== typed)
             continue;
         var match = span.pattern.exec(before);
         if (!match)
             continue;
         var content = match[1];
-        var start = caretOffset - content.length - 2 * (span.tag === 'strong' || span.tag === 'del' ? 2 : 1);
+        var start = caretOffset - content.length - 2 * span.marker.length;
         var html = inlineSpanHtml(span.tag, content);
         var range = document.createRange();
         range.setStart(text, start);
@@ -128,10 +126,6 @@ function convertInlineSpan(text, caretOffset, typed) {
             // Text typed next must not run on inside the span.
             placeCaret(created.parentNode, Array.prototype.indexOf.call(created.parentNode.childNodes, created) + 1);
             justConverted = created;
-            // The browser continues a style at its end; the command at a bare
-            // caret only switches it off for what is typed next.
-            if (span.style && document.queryCommandState(span.style))
-                document.execCommand(span.style);
         }
         return true;
     }
