@@ -1,6 +1,7 @@
 // Task list items: "[ ] " or "[x] " typed at the start of a list item makes
-// it a task, and a click on a task's checkbox ticks or clears it. Both are
-// editing commands, so Undo takes them back like typing.
+// it a task, Enter in a task starts the next one unticked, and a click on a
+// task's checkbox ticks or clears it. All are editing commands, so Undo
+// takes them back like typing.
 
 var TASK_MARKER = /^\[([ xX])\][ \xA0]$/;
 
@@ -23,6 +24,24 @@ function onTaskMarkerInput(event) {
     whole.selectNodeContents(text);
     runCommandOn(whole, 'insertHTML', checkboxHtml(marker[1] !== ' '));
     item.classList.add('task-list-item');
+}
+
+function startsWithCheckbox(item) {
+    var first = item && item.firstChild;
+    return !!first && first.nodeType === Node.ELEMENT_NODE && first.localName === 'input' && first.type === 'checkbox';
+}
+
+function onTaskItemSplit(event) {
+    if (event.inputType !== 'insertParagraph')
+        return;
+    var range = collapsedCaret();
+    var item = range ? closestInEditor(range.startContainer, 'li') : null;
+    var previous = item ? item.previousElementSibling : null;
+    if (!previous || startsWithCheckbox(item) || !startsWithCheckbox(previous))
+        return;
+    var start = document.createRange();
+    start.setStart(item, 0);
+    runCommandOn(start, 'insertHTML', checkboxHtml(false));
 }
 
 function taskCheckboxAt(event) {
@@ -60,4 +79,5 @@ function enableTaskCheckboxes(records) {
 
 new MutationObserver(enableTaskCheckboxes).observe(editorElement(), { childList: true, subtree: true });
 editorElement().addEventListener('input', onTaskMarkerInput);
+editorElement().addEventListener('input', onTaskItemSplit);
 editorElement().addEventListener('click', onTaskCheckboxClick);

@@ -138,6 +138,12 @@ void TestVisualTyping::blockEditing_data()
         << enter << "x"
         << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">a</li></ul><p>x</p>"
         << "- [ ] a\n\nx";
+    QTest::newRow("enter in a task starts an unticked task")
+        << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\" checked>a\u2038</li></ul>"
+        << enter << "b"
+        << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\" checked=\"\">a</li>"
+           "<li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">b<br></li></ul>"
+        << "- [x] a\n- [ ] b";
     QTest::newRow("enter after text in an item starts an item")
         << "<ul><li>a\u2038</li></ul>" << enter << "b"
         << "<ul><li>a</li><li>b</li></ul>" << "- a\n- b";
@@ -196,12 +202,16 @@ void TestVisualTyping::blockEditing()
     QCOMPARE(shown, html);
     const QString saved = htmlToMarkdown(shown).trimmed();
     QCOMPARE(saved, markdown);
-    // What the page shows is what the saved Markdown renders (the HTML read
-    // for saving holds tables in a paragraph, which the page does not show,
-    // and task boxes the page made clickable).
+    // What the page shows is what the saved Markdown renders. Differences of
+    // form only: the HTML read for saving holds tables in a paragraph (not
+    // shown), task boxes the page made clickable, attributes written out
+    // in full, and the line-break placeholder the browser keeps at the end
+    // of an edited item (not shown).
     QString shownBlocks = html;
     shownBlocks.replace(QStringLiteral("<p><table>"), QStringLiteral("<table>"))
-        .replace(QStringLiteral("</table></p>"), QStringLiteral("</table>"));
+        .replace(QStringLiteral("</table></p>"), QStringLiteral("</table>"))
+        .replace(QStringLiteral("checked=\"\""), QStringLiteral("checked"))
+        .replace(QStringLiteral("<br></li>"), QStringLiteral("</li>"));
     QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)).remove(QStringLiteral(" disabled")),
              normalizeHtmlWhitespace(shownBlocks));
 }
