@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>انقر «موافق» لتحديث حزمة التثبيت</translation>
+        <translation>انقر «حسنًا» لتحديث حزمة التثبيت</translation>
     </message>
     <message>
         <location line="+2"/>

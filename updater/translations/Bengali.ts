@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>ইনস্টলেশন প্যাকেজ আপডেট করতে "ঠিক আছে" ক্লিক করুন</translation>
+        <translation>ইনস্টলেশন প্যাকেজ আপডেট করতে "OK" ক্লিক করুন</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>دوس «موافق» علشان تحدّث حزمة التثبيت</translation>
+        <translation>دوس «حسنًا» علشان تحدّث حزمة التثبيت</translation>
     </message>
     <message>
         <location line="+2"/>

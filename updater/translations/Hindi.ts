@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>इंस्टॉलेशन पैकेज को अपडेट करने के लिए "ठीक है" पर क्लिक करें</translation>
+        <translation>इंस्टॉलेशन पैकेज को अपडेट करने के लिए "OK" पर क्लिक करें</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>Smelltu á „Í lagi“ til að uppfæra uppsetningarpakkann</translation>
+        <translation>Smelltu á „OK“ til að uppfæra uppsetningarpakkann</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>Spustelėkite „Gerai“, kad atnaujintumėte diegimo paketą</translation>
+        <translation>Spustelėkite „OK“, kad atnaujintumėte diegimo paketą</translation>
     </message>
     <message>
         <location line="+2"/>

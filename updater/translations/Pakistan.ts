@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>انسٹالیشن پیکیج کو اپ ڈیٹ کرنے کے لیے ”ٹھیک ہے“ پر کلک کریں</translation>
+        <translation>انسٹالیشن پیکیج کو اپ ڈیٹ کرنے کے لیے ”OK“ پر کلک کریں</translation>
     </message>
     <message>
         <location line="+2"/>

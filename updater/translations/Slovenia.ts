@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>Kliknite »V redu«, da posodobite namestitveni paket</translation>
+        <translation>Kliknite »OK«, da posodobite namestitveni paket</translation>
     </message>
     <message>
         <location line="+2"/>

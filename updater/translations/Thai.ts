@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>คลิก "ตกลง" เพื่ออัปเดตแพ็กเกจการติดตั้ง</translation>
+        <translation>คลิก "OK" เพื่ออัปเดตแพ็กเกจการติดตั้ง</translation>
     </message>
     <message>
         <location line="+2"/>
