@@ -2,6 +2,7 @@
 #include "config/settings.h"
 #include "app/startupdocument.h"
 #include "config/languages.h"
+#include "config/toolkitlanguage.h"
 #include "platform/appid.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/themepalette.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
         QTranslator translator;
         setupInterfaceLanguage(translator);
         QCoreApplication::installTranslator(&translator);
+        applyToolkitLanguage(startupLanguageCode());
 
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(themePalette());

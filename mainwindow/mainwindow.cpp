@@ -3,6 +3,7 @@
 
 #include "desktop/fileassociationprompt.h"
 #include "config/settings.h"
+#include "mainwindow/wordcount.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/qwebengineviewex.h"
 
@@ -157,7 +158,7 @@ void MainWindow::retranslateFrame()
         schemeActions[index]->setText(schemeNames[index]);
     // Configuration window title re-set here.
     recentMenu->setTitle(tr("Recently Opened"));
-    wordLabel->setText(tr("word"));
+    wordLabel->setText(wordCountNoun(wordCountLabel->text().toInt()));
     editorDock->setWindowTitle(tr("Source Code Editor"));
     webViewDock->setWindowTitle(tr("Visual Editor"));
     navigationDock->setWindowTitle(tr("Navigation"));

@@ -1,5 +1,7 @@
 #include "mainwindow/wordcount.h"
 
+#include <QCoreApplication>
+
 #include <QTextBoundaryFinder>
 
 int countWords(const QString &text)
@@ -9,4 +11,9 @@ int countWords(const QString &text)
     while (finder.toNextBoundary() != -1)
         ++segments;
     return segments;
+}
+
+QString wordCountNoun(int count)
+{
+    return QCoreApplication::translate("MainWindow", "word", nullptr, count);
 }

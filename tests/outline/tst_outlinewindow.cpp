@@ -99,8 +99,15 @@ void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
 
 void OutlineWindowTest::pageCountsWords()
 {
+    // The noun after the count takes the language's plural forms.
+    const QLabel *noun = opened.window->findChild<QLabel *>(QStringLiteral("wordLabel"));
+    QVERIFY(noun);
+    opened.window->showDocument(QStringLiteral("Hello\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("1"), 10000);
+    QCOMPARE(noun->text(), QStringLiteral("word"));
     opened.window->showDocument(QStringLiteral("Hello, world\n"));
     QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("2"), 10000);
+    QCOMPARE(noun->text(), QStringLiteral("words"));
     opened.window->showDocument(QStringLiteral("中文 world\n"));
     QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("3"), 10000);
 }
@@ -166,6 +173,7 @@ void OutlineWindowTest::hiddenNavigationStillCountsWords()
     opened.window->setLeftBar(false);
     opened.source->setPlainText(QStringLiteral("Hello, world"));
     QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("4"), 6000);
+    QCOMPARE(opened.window->findChild<QLabel *>(QStringLiteral("wordLabel"))->text(), QStringLiteral("words"));
     QCOMPARE(topLevelTexts(), QStringList{"Before"});
 
     // Showing the sidebar again parses the source at once.
