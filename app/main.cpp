@@ -2,7 +2,6 @@
 #include "config/settings.h"
 #include "app/startupdocument.h"
 #include "config/languages.h"
-#include "config/toolkitlanguage.h"
 #include "platform/appid.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/themepalette.h"
@@ -56,7 +55,6 @@ int main(int argc, char *argv[])
         QTranslator translator;
         setupInterfaceLanguage(translator);
         QCoreApplication::installTranslator(&translator);
-        applyToolkitLanguage(startupLanguageCode());
 
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(themePalette());

@@ -1,14 +1,11 @@
 #include "config/toolkitlanguage.h"
 
 #include "config/languages.h"
-#include "config/settings.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
-#include <QStringList>
 #include <QTranslator>
 
 #include <array>
@@ -24,19 +21,6 @@ std::array<QTranslator, 2> &toolkitTranslators()
     return translators;
 }
 } // namespace
-
-bool isRightToLeftLanguage(const QString &code)
-{
-    static const QStringList rightToLeft = {QStringLiteral("he"), QStringLiteral("ar"),
-                                            QStringLiteral("ar-EG"), QStringLiteral("fa"),
-                                            QStringLiteral("ur")};
-    return rightToLeft.contains(code);
-}
-
-QString startupLanguageCode()
-{
-    return findLanguage(languageList(), appSettings().value(QStringLiteral("IsoCode")).toString()).isoCode;
-}
 
 void applyToolkitLanguage(const QString &code)
 {

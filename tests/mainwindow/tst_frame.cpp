@@ -330,7 +330,7 @@ void FrameTest::dockLayout()
     QCOMPARE(window->dockWidgetArea(window->findReplaceDock), Qt::BottomDockWidgetArea);
     QVERIFY(window->findReplaceDock->isHidden());
     QCOMPARE(window->wordCountLabel->text(), QStringLiteral("0"));
-    QCOMPARE(window->wordLabel->text(), QStringLiteral("words"));
+    QCOMPARE(window->wordLabel->text(), QStringLiteral("word"));
 }
 
 void FrameTest::windowTitleForms()

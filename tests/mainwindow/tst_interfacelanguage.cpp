@@ -4,7 +4,6 @@
 // own text direction.
 #include "config/languages.h"
 #include "config/settings.h"
-#include "config/toolkitlanguage.h"
 
 #include "tests/visual_bridge/bridgewindow.h"
 
@@ -56,7 +55,6 @@ void InterfaceLanguageTest::startsInTheStoredLanguage()
     QTranslator translator;
     setupInterfaceLanguage(translator);
     QCoreApplication::installTranslator(&translator);
-    applyToolkitLanguage(startupLanguageCode());
 
     BridgeWindow opened;
     QVERIFY(opened.open(QString(), QSize(1000, 700), 30000));

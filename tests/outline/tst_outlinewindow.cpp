@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ private slots:
 private:
     QStringList topLevelTexts() const;
 
+    QTranslator english;
     BridgeWindow opened;
     QTreeWidget *tree = nullptr;
     QLineEdit *filter = nullptr;
@@ -39,6 +41,9 @@ void OutlineWindowTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     appSettings().setValue(QStringLiteral("showLeftSidebar"), true);
+    // The English catalogue gives the counted noun its plural.
+    QVERIFY(english.load(QStringLiteral(":/translations/English.qm")));
+    QCoreApplication::installTranslator(&english);
     QVERIFY(opened.open(QString(), QSize(1200, 800), 30000));
     tree = opened.window->findChild<QTreeWidget *>(QStringLiteral("outlineTree"));
     filter = opened.window->findChild<QLineEdit *>(QStringLiteral("outlineFilter"));
