@@ -78,8 +78,8 @@ def message_faults(source, message, language):
     if texts is None or not texts or any(not t.strip() for t in texts):
         return ["translation missing or empty"]
     faults = []
-    if translation.get("type") in ("unfinished", "obsolete", "vanished"):
-        faults.append("translation marked %s" % translation.get("type"))
+    if translation.get("type") == "unfinished":
+        faults.append("translation marked unfinished")
     numerus = message.get("numerus") == "yes"
     for text in texts:
         expected = collections.Counter(PLACEHOLDER.findall(source))
@@ -162,6 +162,10 @@ def check_catalogue(path, menus):
         name = context.findtext("name", default="")
         for message in context.iter("message"):
             source = message.findtext("source", default="")
+            # Texts the program no longer has are not compiled.
+            if message.find("translation") is not None and \
+                    message.find("translation").get("type") in ("obsolete", "vanished"):
+                continue
             count += 1
             for fault in message_faults(source, message, language):
                 faults.append("%s: %s: %r: %s" % (path, name, source, fault))

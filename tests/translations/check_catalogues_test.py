@@ -59,6 +59,8 @@ class CheckCatalogues(unittest.TestCase):
                            "<numerusform>%n Wörter</numerusform></translation>", ' numerus="yes"'),
             ("&amp;Open", tr("Ö&amp;ffnen"), ""),
             ("&amp;Save", tr("&amp;Speichern"), ""),
+            # No longer in the program: not compiled, so not checked.
+            ("Gone", '<translation type="vanished">Gone</translation>', ""),
         ]), "--ui", "FORM")
         self.assertEqual(code, 0, out)
         self.assertIn("1 catalogue(s) checked, 0 fault(s)", out)
