@@ -3,6 +3,7 @@
 #include "config/languagecombo.h"
 #include "config/languages.h"
 #include "config/settings.h"
+#include "config/toolkitlanguage.h"
 #include "desktop/registryhelper.h"
 #include "widgets/messagebox.h"
 
@@ -139,7 +140,14 @@ void GeneralPage::buildLanguageCombo()
     QList<LangItem> list = languageList();
     list.prepend({QCoreApplication::translate("ConfigWindow", "System Default"), QString(), systemDefaultLanguageCode});
     const QString current = appSettings().value(isoCodeKey, systemDefaultLanguageCode).toString();
-    installTranslator(catalogueForStoredCode(current, QLocale::system().name()));
+    const QString systemLocale = QLocale::system().name();
+    const QString catalogue = catalogueForStoredCode(current, systemLocale);
+    installTranslator(catalogue);
+    if (!catalogue.isEmpty()) {
+        applyToolkitLanguage(current == systemDefaultLanguageCode
+                                 ? languageForLocale(languageList(), systemLocale).isoCode
+                                 : current);
+    }
     const QSignalBlocker blocker(languageCombo);
     fillLanguageCombo(languageCombo, list);
     selectLanguage(languageCombo, list, current);
@@ -170,8 +178,7 @@ void GeneralPage::applySelectedLanguage()
         return;
     }
     installTranslator(choice.qmFile);
-    QApplication::setLayoutDirection(isRightToLeftLanguage(choice.shownCode) ? Qt::RightToLeft
-                                                                             : Qt::LeftToRight);
+    applyToolkitLanguage(choice.shownCode);
 }
 
 void GeneralPage::fillStartupCombo()
