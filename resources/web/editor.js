@@ -27,6 +27,7 @@ function loadDocument(html) {
         content.appendChild(holder.firstChild);
     bodyEditor.textContent = '';
     bodyEditor.appendChild(content);
+    forgetScriptUndo();
     caretToStart();
 }
 
@@ -66,8 +67,10 @@ function getHtml() {
     return copy.innerHTML;
 }
 
+// The element at a point of the view, or with null for both, the one that
+// holds the caret.
 function GetElementFromPoint(x, y) {
-    var element = elementAtWidgetPoint(x, y);
+    var element = targetElement(x, y);
     if (!element)
         return '';
     var names = [];
@@ -263,6 +266,7 @@ function startEditor() {
     document.execCommand('enableObjectResizing', false, true);
     document.execCommand('enableInlineTableEditing', false, true);
     bodyEditor.addEventListener('keyup', onKeyUp);
+    bodyEditor.addEventListener('keydown', undoScriptEditOnKey);
     bodyEditor.addEventListener('input', reportModified);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
     new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });
