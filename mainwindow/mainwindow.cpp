@@ -47,6 +47,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         loadEditorPage();
         setUpEditorSynchronisation();
         connectBridge();
+        setUpSurfaces();
 
         // Configuration window.
         recentMenu = new QMenu(tr("Recently Opened"), this);

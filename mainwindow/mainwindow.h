@@ -40,6 +40,9 @@ class QPlainTextEditEx;
 class QWebEngineViewEx;
 class SourceEditorImagePaste;
 class UpdateCheck;
+class EditorSurface;
+class SourceSurface;
+class VisualSurface;
 
 namespace Ui {
 class MainWindow;
@@ -173,7 +176,42 @@ private:
     Highlighter *highlighter = nullptr;
 
 
-    // Formatting and editing commands (mainwindow_commands*.cpp)
+    // Formatting and editing commands (mainwindow_commands.cpp). The two
+    // editors as surfaces; every command that works in both asks
+    // shownSurface(), the one on screen.
+public:
+    EditorSurface &shownSurface();
+    SourceSurface *sourceSurface = nullptr;
+    VisualSurface *visualSurface = nullptr;
+
+private slots:
+    void on_actionBold_triggered();
+    void on_actionItal_triggered();
+    void on_actionStrike_triggered();
+    void on_actionCode_triggered();
+    void on_actionHeading1_triggered();
+    void on_actionHeading2_triggered();
+    void on_actionHeading3_triggered();
+    void on_actionHeading4_triggered();
+    void on_actionHeading5_triggered();
+    void on_actionHeading6_triggered();
+    void on_actionQuot_triggered();
+    void on_actionOrderLine_triggered();
+    void on_actionUnOrderLine_triggered();
+    void on_actionHoriLine_triggered();
+    void on_actionIndent_triggered();
+    void on_actionParagraph_triggered();
+    void on_actionClear_triggered();
+    void on_actionUndo_triggered();
+    void on_actionRedo_triggered();
+    void on_actionSelectAll_triggered();
+    void on_actionDel_triggered();
+    void on_actionCopy_triggered();
+    void on_actionCut_triggered();
+    void on_actionPasteAsText_triggered();
+
+private:
+    void setUpSurfaces();
 
     // Find and replace (mainwindow_find.cpp)
 

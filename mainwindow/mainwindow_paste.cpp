@@ -3,6 +3,7 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "sourceeditor/qplaintexteditex.h"
+#include "surfaces/editorsurface.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
 #include "visual/qwebengineviewex.h"
@@ -39,7 +40,7 @@ void MainWindow::on_actionLink_triggered()
 
 void MainWindow::on_actionUnlink_triggered()
 {
-    editorPage->runJavaScript(QStringLiteral("document.execCommand('unlink')"));
+    shownSurface().removeLink();
 }
 
 void MainWindow::dealLinkSignal(const QJsonObject &jsonData)

@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "conversion/htmltomarkdown.h"
+#include "surfaces/visualsurface.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
 #include "visual/editortemplate.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -20,8 +20,6 @@
 #include <QWebChannel>
 #include <QWebEngineProfile>
 
-#include <memory>
-
 namespace {
 
 // Until the page's script has connected to the bridge, signals sent to it
@@ -29,12 +27,6 @@ namespace {
 // pageReadyAttempts.
 constexpr int pageReadyRetryMs = 50;
 constexpr int pageReadyAttempts = 400;
-
-// The longest wait for the page's HTML. Reading back a large document takes
-// well under a second, but a page busy re-laying out hundreds of code blocks
-// (after the view was resized) can hold the answer back for several seconds;
-// a page this late has stopped answering.
-constexpr int pageAnswerTimeoutMs = 30000;
 
 QString cssFileSetting()
 {
@@ -155,33 +147,7 @@ void MainWindow::showDocumentFolderInPage()
 
 std::optional<QString> MainWindow::pageHtml()
 {
-    // The wait holds back user input, so nothing can change either editor
-    // while the answer is on its way; timers and channel messages still run.
-    struct Answer
-    {
-        bool arrived = false;
-        QVariant value;
-    };
-    auto answer = std::make_shared<Answer>();
-    QEventLoop loop;
-    QPointer<QEventLoop> waiting(&loop);
-    editorPage->runJavaScript(QStringLiteral("getHtml()"), [answer, waiting](const QVariant &value) {
-        answer->arrived = true;
-        answer->value = value;
-        if (waiting)
-            waiting->quit();
-    });
-    QTimer::singleShot(pageAnswerTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!answer->arrived) {
-        qWarning() << "MainWindow::pageHtml: the editor page did not answer";
-        return std::nullopt;
-    }
-    if (answer->value.type() != QVariant::String) {
-        qWarning() << "MainWindow::pageHtml: the editor page answered without HTML";
-        return std::nullopt;
-    }
-    return answer->value.toString();
+    return visualSurface->documentHtml();
 }
 
 std::optional<QString> MainWindow::visualMarkdown()
