@@ -321,7 +321,6 @@ private:
     void runTableScript(const QString &script, const QPoint &point = caretPoint);
     void runTableCommand(const QAction *action, const QPoint &point = caretPoint);
     QMenu *buildTableMenu(const QPoint &point);
-    void insertMarkdownTable(int rows, int columns);
     void setUpVisualContextMenu();
     void showVisualContextMenuFor(const QPoint &point, const QStringList &elementPath);
     void setUpFormulaCommands();

@@ -1,9 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
-#include "sourceeditor/qplaintexteditex.h"
-#include "sourceeditor/sourceinsert.h"
+#include "surfaces/editorsurface.h"
 #include "visual/content.h"
-#include "visual/editorpage.h"
 #include "visual/latexeditordialog.h"
 
 void MainWindow::setUpFormulaCommands()
@@ -25,12 +23,8 @@ void MainWindow::on_actionLaTeX_triggered()
     // A new formula starts empty: the last one's text would only be
     // inserted a second time.
     LaTeXEditorDialog *dialog = formulaDialog(tr("Add"), QString());
-    if (dialog->exec() != QDialog::Accepted || dialog->formula.isEmpty())
-        return;
-    if (isVisualEditorActive())
-        emit content->insertLaTeX(dialog->formula);
-    else
-        insertDisplayFormula(sourceEditor, dialog->formula);
+    if (dialog->exec() == QDialog::Accepted && !dialog->formula.isEmpty())
+        shownSurface().insertFormula(dialog->formula);
 }
 
 void MainWindow::dealModifyLaTeXSignal(QString forluma, QString xpath)
@@ -44,8 +38,5 @@ void MainWindow::dealModifyLaTeXSignal(QString forluma, QString xpath)
 
 void MainWindow::on_actionCodeBlock_triggered()
 {
-    if (isVisualEditorActive())
-        editorPage->runJavaScript(QStringLiteral("insertCodeMirror();"));
-    else
-        insertFencedCodeBlock(sourceEditor);
+    shownSurface().insertCodeBlock();
 }

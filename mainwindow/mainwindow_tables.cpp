@@ -1,15 +1,13 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "sourceeditor/qplaintexteditex.h"
-#include "sourceeditor/sourceinsert.h"
+#include "surfaces/editorsurface.h"
 #include "visual/editorpage.h"
 #include "visual/qwebengineviewex.h"
 #include "visual/tabledialog.h"
 
 #include <QCursor>
 #include <QMenu>
-#include <QPointer>
 
 namespace {
 
@@ -48,18 +46,9 @@ void MainWindow::on_actionTable_triggered()
     if (!tableDialog)
         tableDialog = new TableDialog(this);
     tableDialog->setWindowTitle(tr("Set Up Table"));
-    if (tableDialog->exec() != QDialog::Accepted)
-        return;
-    if (isVisualEditorActive())
-        editorPage->runJavaScript(
-            QStringLiteral("insertTable(%1,%2)").arg(tableDialog->rows()).arg(tableDialog->columns()));
-    else
-        insertMarkdownTable(tableDialog->rows(), tableDialog->columns());
-}
-
-void MainWindow::insertMarkdownTable(int rows, int columns)
-{
-    ::insertMarkdownTable(sourceEditor, rows, columns);
+    // Closed without a pick, the dialog inserts nothing.
+    if (tableDialog->exec() == QDialog::Accepted)
+        shownSurface().insertTable(tableDialog->rows(), tableDialog->columns());
 }
 
 std::pair<QString, QString> MainWindow::pagePoint(const QPoint &point)
@@ -75,14 +64,12 @@ void MainWindow::runTableScript(const QString &script, const QPoint &point)
     // is replaced when its tab comes back.
     if (!isVisualEditorActive())
         return;
+    // Checked and run in one script, so that the caret cannot move between
+    // the check and the command.
     const auto [x, y] = pagePoint(point);
-    const QString command = script.arg(x, y);
-    QPointer<MainWindow> window(this);
-    editorPage->runJavaScript(QStringLiteral("GetElementFromPoint(%1,%2)").arg(x, y),
-                              [window, command](const QVariant &answer) {
-        if (window && answer.toString().split(QLatin1Char('|')).contains(QStringLiteral("TABLE")))
-            window->editorPage->runJavaScript(command);
-    });
+    editorPage->runJavaScript(QStringLiteral("if (GetElementFromPoint(%1,%2).split('|').indexOf('TABLE') >= 0) ")
+                                  .arg(x, y)
+                              + script.arg(x, y));
 }
 
 void MainWindow::runTableCommand(const QAction *action, const QPoint &point)

@@ -267,6 +267,7 @@ function startEditor() {
     document.execCommand('enableInlineTableEditing', false, true);
     bodyEditor.addEventListener('keyup', onKeyUp);
     bodyEditor.addEventListener('keydown', undoScriptEditOnKey);
+    bodyEditor.addEventListener('keydown', insertColumnOnKey);
     bodyEditor.addEventListener('input', reportModified);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
     new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });

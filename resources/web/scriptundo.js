@@ -41,9 +41,32 @@ function recordEdit(entry, change) {
     notifyModified();
 }
 
+function nodeLength(node) {
+    return node.nodeType === Node.TEXT_NODE ? node.data.length : node.childNodes.length;
+}
+
+// Moving a node that holds the selection collapses the selection elsewhere;
+// a caret in a moved row or cell stays in it, so that the next command
+// from the keyboard acts on the same cell again.
+function keepingSelection(change) {
+    var selection = window.getSelection();
+    var range = selection.rangeCount > 0 ? selection.getRangeAt(0) : null;
+    var kept = range && { start: range.startContainer, startOffset: range.startOffset,
+                          end: range.endContainer, endOffset: range.endOffset };
+    change();
+    var editor = editorElement();
+    if (!kept || !editor.contains(kept.start) || !editor.contains(kept.end))
+        return;
+    var restored = document.createRange();
+    restored.setStart(kept.start, Math.min(kept.startOffset, nodeLength(kept.start)));
+    restored.setEnd(kept.end, Math.min(kept.endOffset, nodeLength(kept.end)));
+    selection.removeAllRanges();
+    selection.addRange(restored);
+}
+
 // Runs change() on the document as one undoable step around `node`.
 function undoableEdit(node, change) {
-    recordEdit(undoEntryForNode(node), change);
+    recordEdit(undoEntryForNode(node), function () { keepingSelection(change); });
 }
 
 // The saved copies hold formulas as TeX and code blocks as pre/code pairs:

@@ -223,6 +223,19 @@ function shiftColumn(x, y, type) {
     });
 }
 
+// The web engine takes Ctrl+Left and Ctrl+Right for moving by words before
+// the window's shortcuts see them; in a table cell they are the window's
+// Insert Column commands, elsewhere they keep moving by words.
+function insertColumnOnKey(event) {
+    if (!event.ctrlKey || event.shiftKey || event.altKey || event.metaKey)
+        return;
+    var side = event.key === 'ArrowLeft' ? 'left' : event.key === 'ArrowRight' ? 'right' : '';
+    if (!side || codeBlockWrapperOf(event.target) || !tableCellAt(null, null))
+        return;
+    event.preventDefault();
+    insertTableColumn(null, null, side);
+}
+
 // The table as conversion sees it: formulas as their TeX, the document's
 // own attributes restored.
 function getTableHtml(x, y) {
