@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/documentbackup.h"
 #include "mainwindow/documentfile.h"
 
 #include <QJsonObject>
@@ -23,6 +24,7 @@ class Highlighter;
 class LaTeXEditorDialog;
 class TableDialog;
 class EditorPage;
+class QDialog;
 class QDockWidget;
 class QDropEvent;
 class QMimeData;
@@ -30,6 +32,7 @@ class QEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QLockFile;
 class QMenu;
 class QPushButton;
 class QToolBar;
@@ -41,6 +44,7 @@ class QWebEngineViewEx;
 class SourceEditorImagePaste;
 class UpdateCheck;
 class EditorSurface;
+class FindReplacePanel;
 class SourceSurface;
 class VisualSurface;
 
@@ -81,7 +85,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private slots:
     void on_actionExit_triggered();
@@ -212,8 +215,23 @@ private slots:
 
 private:
     void setUpSurfaces();
+    // Action shortcuts before the editors' own key bindings; Ctrl+/ and the
+    // visual editor's Ctrl+V when they are let go.
+    void setUpKeyRouting();
 
     // Find and replace (mainwindow_find.cpp)
+private slots:
+    void on_actionFind_triggered();
+    void on_actionReplace_triggered();
+    void onFindNext();
+    void onFindPrevious();
+    void onReplace();
+    void onReplaceAndFind();
+    void onReplaceAll();
+
+private:
+    void setUpFindReplace();
+    FindReplacePanel *findPanel = nullptr;
 
     // Outline and word count (mainwindow_outline.cpp)
 private slots:
@@ -270,7 +288,6 @@ private:
     std::optional<QString> pageHtml();
     void trackEditorChanges(bool visual);
     void connectBridge();
-    bool isKeyboardPaste(const QKeyEvent *event) const;
     void pasteFromKeyboard();
     void pasteMimeData(const QMimeData *mime);
     void pasteHtml(const QString &html);
@@ -350,12 +367,35 @@ private:
     SourceEditorImagePaste *sourceImagePaste = nullptr;
 
     // Backups (mainwindow_backup.cpp)
+public slots:
+    // Reads the setting autoSave and starts or stops the ten-second backup
+    // timer accordingly; called again whenever the setting changes.
+    void applyAutoSaveSetting();
+
+private slots:
+    void autoBackup();
+    void backup(QString markdown);
+    void on_actionBackup_triggered();
+
+private:
+    void setUpBackups();
+    void deleteBackup(const QString &path);
+    // Offers the newest backup of an editor that ended without saving.
+    void offerEndedBackup();
+    void restoreFromBackupManage(const QString &path, QDialog *dialog);
+    // Opens a backup's text as the modified document, bound to the file it
+    // was written from, and makes it the window's current backup.
+    void restoreBackup(const BackupContent &content, const QString &path,
+                       std::unique_ptr<QLockFile> lock);
+    DocumentBackup documentBackup;
+    QTimer *backupTimer = nullptr;
 
     // Export and print (mainwindow_export.cpp)
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
 
-    // Update check, feedback and web links (mainwindow_update.cpp)
+    // Update check (mainwindow_update.cpp), feedback and web links
+    // (mainwindow_help.cpp)
 public slots:
     // Asks the makers' site for the current release; silent at start,
     // answered in every case when the user asked.
@@ -363,9 +403,17 @@ public slots:
 
 private slots:
     void on_actionCheck_for_Updates_triggered();
+    void on_actionHelp_triggered();
+    void on_actionFeedback_triggered();
+    void on_actionDonate_triggered();
+    void on_actionGithub_Release_triggered();
+    void on_actionOfficial_Website_triggered();
 
 private:
     void onLatestVersionInstalled(bool userInitiated);
-    void offerUpdate();
+    void offerUpdate(const QString &version);
+    // An installed copy is updated by whatever installed it, never by the
+    // updater: the new version is named and its page offered instead.
+    void offerInstalledUpdate(const QString &version);
     UpdateCheck *updateCheck = nullptr;
 };

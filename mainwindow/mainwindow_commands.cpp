@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "keyboard/editorkeyrouting.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "surfaces/sourcesurface.h"
 #include "surfaces/visualsurface.h"
@@ -8,11 +9,45 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+
+namespace {
+
+// Keys an editor keeps although an action has them too: the visual
+// editor's Ctrl+V pastes when let go (the page cancels the browser's own
+// paste), and the source editor moves by words on Ctrl+arrows.
+bool editorKeepsKey(const QKeyEvent *event, bool inVisualEditor)
+{
+    if (inVisualEditor)
+        return event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_V;
+    return event->matches(QKeySequence::MoveToNextWord) || event->matches(QKeySequence::MoveToPreviousWord)
+           || event->matches(QKeySequence::SelectNextWord) || event->matches(QKeySequence::SelectPreviousWord);
+}
+
+} // namespace
 
 void MainWindow::setUpSurfaces()
 {
     sourceSurface = new SourceSurface(sourceEditor, this);
     visualSurface = new VisualSurface(webView, editorPage, content, this);
+}
+
+void MainWindow::setUpKeyRouting()
+{
+    auto *routing = new EditorKeyRouting({this, sourceEditor, webView}, this);
+    routing->keepKey = editorKeepsKey;
+    // Switched from the event loop, as a click on the tab would be: a
+    // release from the visual editor arrives inside the web engine's own
+    // input handling, where the switch's read-back of the page cannot be
+    // answered.
+    routing->toggleEditors = [this] {
+        QMetaObject::invokeMethod(this, &MainWindow::toggleEditorTab, Qt::QueuedConnection);
+    };
+    routing->keyboardPaste = [this] {
+        if (isVisualEditorActive())
+            pasteFromKeyboard();
+    };
+    qApp->installEventFilter(routing);
 }
 
 EditorSurface &MainWindow::shownSurface()

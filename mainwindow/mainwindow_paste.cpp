@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QWebEngineProfile>
 
@@ -52,12 +51,6 @@ void MainWindow::dealLinkSignal(const QJsonObject &jsonData)
     sourceEditor->textCursor().insertText(
         QStringLiteral("[%1](%2)").arg(jsonData.value(QStringLiteral("title")).toString(),
                                        jsonData.value(QStringLiteral("url")).toString()));
-}
-
-bool MainWindow::isKeyboardPaste(const QKeyEvent *event) const
-{
-    return !event->isAutoRepeat() && isVisualEditorActive()
-           && event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_V;
 }
 
 void MainWindow::pasteFromKeyboard()

@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "conversion/htmltomarkdown.h"
+#include "platform/datafolder.h"
 #include "surfaces/visualsurface.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
@@ -9,7 +10,6 @@
 #include "visual/qwebengineviewex.h"
 #include "visual/scriptliteral.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -72,7 +72,7 @@ void MainWindow::loadEditorPage()
 
     EditorTemplateValues values;
     values.focusPlaceholder = tr("Please click here...");
-    values.themeUrl = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    values.themeUrl = pageThemeUrl(programDataFolder(QStringLiteral("themes")), cssFileSetting());
     values.codeBlockTheme = codeBlockStyleSetting();
     values.codeBlockThemeUrl = codeBlockThemeUrl(values.codeBlockTheme);
     values.showLeftSidebar = appSettings().value(QStringLiteral("showLeftSidebar"), false).toBool();
@@ -162,7 +162,7 @@ std::optional<QString> MainWindow::visualMarkdown()
 
 void MainWindow::changeCssTheme()
 {
-    const QString url = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    const QString url = pageThemeUrl(programDataFolder(QStringLiteral("themes")), cssFileSetting());
     editorPage->runJavaScript(
         QStringLiteral("document.getElementById('themecss').href=%1;").arg(jsStringLiteral(url)));
 }

@@ -31,6 +31,11 @@ QString execCommand(const QString &command, const QString &value = QString())
         .arg(jsStringLiteral(command), jsStringLiteral(value));
 }
 
+QString editingCommand(const QString &name)
+{
+    return QStringLiteral("editingCommand(%1);").arg(jsStringLiteral(name));
+}
+
 QString queryArguments(const SearchQuery &query)
 {
     return QStringLiteral("%1,%2").arg(jsStringLiteral(query.text),
@@ -132,17 +137,17 @@ void VisualSurface::undo()
 
 void VisualSurface::redo()
 {
-    runScript(execCommand(QStringLiteral("redo")));
+    runScript(editingCommand(QStringLiteral("redo")));
 }
 
 void VisualSurface::selectAll()
 {
-    runScript(execCommand(QStringLiteral("selectAll")));
+    runScript(editingCommand(QStringLiteral("selectAll")));
 }
 
 void VisualSurface::deleteSelection()
 {
-    runScript(execCommand(QStringLiteral("delete")));
+    runScript(editingCommand(QStringLiteral("delete")));
 }
 
 void VisualSurface::copy()

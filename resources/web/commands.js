@@ -1,6 +1,34 @@
 // Editing commands of the main window that the browser's own commands do
 // not cover: removing a link, inserting rendered Markdown, the selected text.
 
+// The code block being edited, if any.
+function activeCodeBlock() {
+    var wrapper = codeBlockWrapperOf(document.activeElement);
+    return wrapper && wrapper.cmInstance && editorElement().contains(wrapper) ? wrapper : null;
+}
+
+// Undo, redo, select all and delete act on the code block being edited,
+// whose editor keeps its own history, or else on the document.
+function editingCommand(name) {
+    var wrapper = activeCodeBlock();
+    if (!wrapper) {
+        // Delete removes a selection; at a bare caret it is no Backspace.
+        var range = firstRangeInEditor();
+        if (name !== 'delete' || range && !range.collapsed)
+            document.execCommand(name);
+        return;
+    }
+    var editor = wrapper.cmInstance;
+    if (name === 'undo')
+        editor.undo();
+    else if (name === 'redo')
+        editor.redo();
+    else if (name === 'selectAll')
+        editor.execCommand('selectAll');
+    else if (name === 'delete')
+        editor.replaceSelection('');
+}
+
 function linkAround(node) {
     var element = node && node.nodeType === Node.ELEMENT_NODE ? node : node && node.parentElement;
     var link = element ? element.closest('a') : null;
@@ -90,8 +118,8 @@ function insertRenderedHtml(html, asBlock) {
 
 // The selected text of the document, or of the code block being edited.
 function selectedEditorText() {
-    var wrapper = codeBlockWrapperOf(document.activeElement);
-    if (wrapper && wrapper.cmInstance)
+    var wrapper = activeCodeBlock();
+    if (wrapper)
         return wrapper.cmInstance.getSelection();
     return firstRangeInEditor() ? window.getSelection().toString() : '';
 }

@@ -118,10 +118,11 @@ function undoScriptEdit() {
     return true;
 }
 
-// Edit > Undo in the visual editor.
+// Edit > Undo in the visual editor; a code block being edited keeps its
+// own history.
 function undoLastEdit() {
-    if (!undoScriptEdit())
-        document.execCommand('undo');
+    if (activeCodeBlock() || !undoScriptEdit())
+        editingCommand('undo');
 }
 
 // Ctrl+Z reaches the page as a key press; a code-block editor keeps its own
