@@ -34,6 +34,7 @@ private slots:
     void contextMenuFitsTheClickedElement();
     void contextMenuRunsAtTheClickedPoint();
     void formulasInsertedAndEditedThroughTheDialog();
+    void codeBlockInTheVisualEditorTakesTheSelection();
     void sourceInsertsStandApartInTheMiddleOfALine();
 
 private:
@@ -248,6 +249,16 @@ void TestTableWindow::shortcutsActOnTheCaretsTableNotTheMousesOne()
     settlePage();
     QCOMPARE(page(first + QStringLiteral(".rows.length")).toInt(), 3);
     QCOMPARE(page(second + QStringLiteral(".rows.length")).toInt(), 2);
+
+    // Ctrl+Left inserts a column only in a table cell; in text it still
+    // moves the caret by a word.
+    QVERIFY(XInput::key(QStringLiteral("ctrl+Left")));
+    QTRY_COMPARE(page(QStringLiteral("getSelection().getRangeAt(0).startOffset")).toInt(), 0);
+    QCOMPARE(page(first + QStringLiteral(".rows[0].cells.length")).toInt(), 2);
+    placeCaretIn(first + QStringLiteral(".rows[0].cells[1]"));
+    QVERIFY(XInput::key(QStringLiteral("ctrl+Left")));
+    QTRY_COMPARE(page(first + QStringLiteral(".rows[0].cells.length")).toInt(), 3);
+    QCOMPARE(page(first + QStringLiteral(".rows[0].cells[1].textContent")).toString(), QStringLiteral("\u00A0"));
 }
 
 void TestTableWindow::closingTheSizeDialogInsertsNothing()
@@ -465,6 +476,39 @@ void TestTableWindow::formulasInsertedAndEditedThroughTheDialog()
     QTRY_COMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('x-equation').length")).toInt(), 2);
     action("actionUndo")->trigger();
     QTRY_VERIFY(markdown().contains(QStringLiteral("$$\\sum_i i$$")));
+
+    // Delete from the context menu removes the clicked formula only, and
+    // Ctrl+Z brings it back typeset.
+    whenShown<QMenu>([](QMenu *menu) {
+        for (QAction *entry : menu->actions()) {
+            if (entry->menu())
+                entry->menu()->actions().at(0)->trigger();
+        }
+        menu->close();
+    }, true);
+    QVERIFY(XInput::click(opened.view, centreOf(QStringLiteral("bodyeditor.querySelector('x-equation[type=display]')")), 3));
+    QTRY_COMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('x-equation').length")).toInt(), 1);
+    placeCaretIn(QStringLiteral("bodyeditor.querySelector('p')"));
+    QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+    QTRY_COMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('x-equation[type=display] .katex').length")).toInt(), 1);
+    QVERIFY(markdown().contains(QStringLiteral("$$\\sum_i i$$")));
+}
+
+void TestTableWindow::codeBlockInTheVisualEditorTakesTheSelection()
+{
+    showVisual(QStringLiteral("keep this line\n"), 0);
+    QVERIFY(page(QStringLiteral("(function () { var t = bodyeditor.querySelector('p').firstChild;"
+                                " var r = document.createRange(); r.setStart(t, 5); r.setEnd(t, 9);"
+                                " bodyeditor.focus(); var s = getSelection(); s.removeAllRanges(); s.addRange(r);"
+                                " return true; })()")).toBool());
+    opened.view->setFocus();
+    QVERIFY(XInput::key(QStringLiteral("ctrl+shift+k")));
+    QTRY_COMPARE(page(QStringLiteral("(function () { var w = bodyeditor.querySelector('.cm-editor-wrapper');"
+                                     " return w ? w.cmInstance.getValue() : null; })()")).toString(),
+                 QStringLiteral("this"));
+    const QString written = markdown();
+    QVERIFY2(written.contains(QRegularExpression(QStringLiteral("^keep *\n\n```\nthis\n```\n\n *line\n"))),
+             qPrintable(written));
 }
 
 void TestTableWindow::sourceInsertsStandApartInTheMiddleOfALine()
