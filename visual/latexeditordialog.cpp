@@ -11,15 +11,21 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
+// The page the "LaTeX Edit Online" link opens, from the settings; only a
+// web page is opened, whatever the setting names.
 QString onlineEditorUrl()
 {
-    return appSettings()
-        .value(QStringLiteral("latexEditOnlineUrl"), QStringLiteral("https://latex.codecogs.com/eqneditor/editor.php"))
-        .toString();
+    const QString fallback = QStringLiteral("https://latex.codecogs.com/eqneditor/editor.php");
+    const QUrl url(appSettings().value(QStringLiteral("latexEditOnlineUrl"), fallback).toString());
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+               ? url.toString(QUrl::FullyEncoded)
+               : fallback;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "config/settings.h"
 #include "visual/latexeditordialog.h"
 #include "visual/latexhighlight.h"
 #include "visual/mypushbutton.h"
@@ -7,6 +8,8 @@
 #include "tests/visual_bridge/pagescript.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QSettings>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -26,6 +29,7 @@ private slots:
     void highlighterColours();
     void unescapedDollarAsksBeforeAccepting();
     void previewTypesetsWhileTyping();
+    void onlineEditorLinkOpensOnlyWebPages();
 };
 
 namespace {
@@ -167,6 +171,20 @@ void TestTableFormulaDialogs::previewTypesetsWhileTyping()
     QCOMPARE(formats.first().format.foreground().color(), QColor(Qt::red));
     QTRY_VERIFY(runPageScript(preview->page(), QStringLiteral("!!document.querySelector('#formula .katex-error')"))
                     .toBool());
+}
+
+void TestTableFormulaDialogs::onlineEditorLinkOpensOnlyWebPages()
+{
+    const auto linkOf = [](const QString &setting) {
+        appSettings().setValue(QStringLiteral("latexEditOnlineUrl"), setting);
+        LaTeXEditorDialog dialog;
+        return dialog.findChild<QLabel *>(QStringLiteral("label"))->text();
+    };
+    QVERIFY(linkOf(QStringLiteral("https://tex.example.org/edit")).contains(QStringLiteral("href=\"https://tex.example.org/edit\"")));
+    const QString refused = linkOf(QStringLiteral("file:///usr/bin/xterm"));
+    QVERIFY2(!refused.contains(QStringLiteral("file:")) && refused.contains(QStringLiteral("href=\"https://")),
+             qPrintable(refused));
+    appSettings().remove(QStringLiteral("latexEditOnlineUrl"));
 }
 
 QTEST_MAIN(TestTableFormulaDialogs)
