@@ -28,6 +28,8 @@ void MainWindow::showVisualContextMenu(const QPoint &point)
     QPointer<MainWindow> window(this);
     editorPage->runJavaScript(QStringLiteral("GetElementFromPoint(%1,%2)").arg(point.x()).arg(point.y()),
                               [window, point](const QVariant &answer) {
+        if (!window)
+            return;
         // Shown from the event loop: the menu runs an event loop of its own,
         // which must not sit inside the engine's delivery of the answer.
         const QStringList elementPath = answer.toString().split(QLatin1Char('|'));

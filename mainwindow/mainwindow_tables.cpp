@@ -3,10 +3,8 @@
 
 #include "surfaces/editorsurface.h"
 #include "visual/editorpage.h"
-#include "visual/qwebengineviewex.h"
 #include "visual/tabledialog.h"
 
-#include <QCursor>
 #include <QMenu>
 
 namespace {

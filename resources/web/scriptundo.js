@@ -69,8 +69,6 @@ function undoableEdit(node, change) {
     recordEdit(undoEntryForNode(node), function () { keepingSelection(change); });
 }
 
-// The saved copies hold formulas as TeX and code blocks as pre/code pairs:
-// typeset and rebuild them as a newly loaded document would be.
 // The same for an edit of the top-level blocks that a range touches.
 function undoableEditAt(range, change) {
     var editor = editorElement();
@@ -78,6 +76,8 @@ function undoableEditAt(range, change) {
     recordEdit(first && last ? undoEntryOf(editor, first, last) : undoEntryForNode(editor), change);
 }
 
+// The saved copies hold formulas as TeX and code blocks as pre/code pairs:
+// typeset and rebuild them as a newly loaded document would be.
 function rebuildRestored(node) {
     if (node.nodeType !== Node.ELEMENT_NODE)
         return;
