@@ -266,7 +266,6 @@ function startEditor() {
     document.execCommand('enableObjectResizing', false, true);
     document.execCommand('enableInlineTableEditing', false, true);
     bodyEditor.addEventListener('keyup', onKeyUp);
-    bodyEditor.addEventListener('keydown', undoScriptEditOnKey);
     bodyEditor.addEventListener('keydown', insertColumnOnKey);
     bodyEditor.addEventListener('input', reportModified);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });

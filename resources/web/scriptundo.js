@@ -124,14 +124,3 @@ function undoLastEdit() {
     if (activeCodeBlock() || !undoScriptEdit())
         editingCommand('undo');
 }
-
-// Ctrl+Z reaches the page as a key press; a code-block editor keeps its own
-// history.
-function undoScriptEditOnKey(event) {
-    var isUndoKey = (event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey
-        && (event.key === 'z' || event.key === 'Z');
-    if (!isUndoKey || codeBlockWrapperOf(event.target) || scriptUndoStack.length === 0)
-        return;
-    event.preventDefault();
-    undoScriptEdit();
-}
