@@ -218,8 +218,8 @@ void TestTableWindow::tableFromDialogEditedByShortcutsBecomesAPipeTable()
     action("actionDeleteRow")->trigger();
     QTRY_COMPARE(page(table + QStringLiteral(".rows.length")).toInt(), 4);
 
-    // As a click on its tab brings the source editor to the front.
-    opened.sourceDock->raise();
+    placeCaretIn(table + QStringLiteral(".rows[0].cells[0]"));
+    QVERIFY(XInput::key(QStringLiteral("ctrl+slash")));
     QTRY_VERIFY(!window->isVisualEditorActive());
     QTRY_COMPARE(opened.source->toPlainText(),
                  QStringLiteral("Before\n\n"
