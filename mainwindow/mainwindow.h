@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/documentbackup.h"
+#include "conversion/loadedmarkdown.h"
 #include "mainwindow/documentfile.h"
 
 #include <QJsonObject>
@@ -13,6 +14,7 @@
 
 #include <optional>
 
+class ConfigWindow;
 class Content;
 struct HeaderData;
 template <typename T>
@@ -303,6 +305,9 @@ private:
     // Which editor holds the document, switched with the tabs. Unlike the
     // dock's visible region it is also right before the window is shown.
     bool visualEditorHoldsDocument = true;
+    // The Markdown the page was filled from: every read-back of the page
+    // writes the blocks the user did not edit as they stand there.
+    LoadedMarkdown pageMarkdown;
 
     // Tables, formulas, code blocks and the visual editor's context menu
     // (mainwindow_tables.cpp, mainwindow_formulas.cpp, mainwindow_contextmenu.cpp)
@@ -393,6 +398,16 @@ private:
     // Export and print (mainwindow_export.cpp)
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
+private slots:
+    void on_actionConfiguration_triggered();
+
+private:
+    void buildConfigWindow();
+    void connectConfigWindow();
+    // A colour scheme brings its page and editor themes unless the user
+    // chose other ones.
+    void followSchemeThemes(int scheme);
+    ConfigWindow *configWindow = nullptr;
 
     // Update check (mainwindow_update.cpp), feedback and web links
     // (mainwindow_help.cpp)

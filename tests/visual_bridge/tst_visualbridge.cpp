@@ -1,6 +1,5 @@
 #include "config/settings.h"
-#include "conversion/htmltomarkdown.h"
-#include "conversion/markdowntohtml.h"
+#include "config/visualthemes.h"
 #include "mainwindow/mainwindow.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/content.h"
@@ -201,7 +200,8 @@ void TestVisualBridge::startupDocumentSurvivesSwitchesAndSave()
     waitForDocument();
     QVERIFY(!window->windowTitle().startsWith(QLatin1Char('*')));
 
-    const QString expected = htmlToMarkdown(markdownToHtml(QString::fromUtf8(fixtureMarkdown)));
+    // Nothing was edited: the source tab and the save show the file's own text.
+    const QString expected = QString::fromUtf8(fixtureMarkdown);
     const QRegularExpression alignedTable(QStringLiteral("\\| *:-+ *\\| *:-+: *\\| *-+: *\\|"));
     QVERIFY(expected.contains(alignedTable));
 
@@ -450,8 +450,8 @@ void TestVisualBridge::dropIsPastedAtTheSelection()
 
 void TestVisualBridge::themesFollowTheSettings()
 {
-    // Page themes are style sheets in the "themes" folder beside the program.
-    const QString themes = QCoreApplication::applicationDirPath() + QStringLiteral("/themes");
+    // Themes a user adds are style sheets in the per-user "themes" folder.
+    const QString themes = userVisualThemeFolder();
     QVERIFY(QDir().mkpath(themes));
     writeFile(themes + QStringLiteral("/bridge-test-red.css"), QStringLiteral("#bodyeditor { color: rgb(200, 0, 0); }"));
     writeFile(themes + QStringLiteral("/bridge-test-blue.css"), QStringLiteral("#bodyeditor { color: rgb(0, 0, 200); }"));
