@@ -68,7 +68,8 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         // Start-up document: opened here, or the page loaded with no content.
         openStartupDocument();
 
-        // Visual editor context menu.
+        setUpVisualContextMenu();
+        setUpFormulaCommands();
 
         ui->toolBar->setIconSize(QSize(20, 20));
         QFont toolBarFont = ui->toolBar->font();

@@ -61,6 +61,7 @@ function buildDocument(html) {
     bodyEditor.appendChild(content);
     if (readyPlaceholder)
         bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
+    forgetScriptUndo();
     caretToStart();
 }
 
@@ -101,8 +102,10 @@ function getHtml() {
     return copy.innerHTML;
 }
 
+// The element at a point of the view, or with null for both, the one that
+// holds the caret.
 function GetElementFromPoint(x, y) {
-    var element = elementAtWidgetPoint(x, y);
+    var element = targetElement(x, y);
     if (!element)
         return '';
     var names = [];
@@ -299,6 +302,7 @@ function startEditor() {
     document.execCommand('enableObjectResizing', false, true);
     document.execCommand('enableInlineTableEditing', false, true);
     bodyEditor.addEventListener('keyup', onKeyUp);
+    bodyEditor.addEventListener('keydown', insertColumnOnKey);
     bodyEditor.addEventListener('input', reportModified);
     bodyEditor.addEventListener('input', onLineInput);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
