@@ -1,0 +1,14 @@
+# Export: the export document's text, its style sheets and table of
+# contents, table cells and the workbook writer need no window.
+list(APPEND VELLORA_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/exporthtml.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exportstylesheets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headinganchors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/copyablehtml.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exportfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tablecells.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xlsxworkbookwriter.cpp)
+list(APPEND VELLORA_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/export.qrc)
+
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+list(APPEND VELLORA_CORE_LIBS PkgConfig::GUMBO PkgConfig::XLSXWRITER)
