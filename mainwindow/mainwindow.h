@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/htmlexportjob.h"
 #include "mainwindow/documentfile.h"
 
 #include <QJsonObject>
@@ -12,6 +13,8 @@
 #include <optional>
 
 class Content;
+class DocumentPrinter;
+class ExportDocument;
 struct HeaderData;
 template <typename T>
 class QFutureWatcher;
@@ -269,6 +272,20 @@ private:
     // Backups (mainwindow_backup.cpp)
 
     // Export and print (mainwindow_export.cpp)
+private slots:
+    void on_actionHTML_triggered();
+    void on_actionWordDocx_triggered();
+    void on_actionPDF_triggered();
+    void on_actionPrint_triggered();
+    void on_actionGet_HTML_triggered();
+
+private:
+    void startHtmlExport(const QString &path, HtmlExportJob::Kind kind);
+    // The document as it stands, for an export to read or print: the visual
+    // editor's page when it holds the document, else the current Markdown
+    // rendered off screen.
+    ExportDocument *documentForExport();
+    DocumentPrinter *documentPrinter = nullptr;
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
 

@@ -2,7 +2,19 @@
 
 #include "visual/scriptliteral.h"
 
+#include <QFile>
 #include <QUrl>
+
+QString readEditorTemplate()
+{
+    QFile file(QStringLiteral(":/resources/template.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString pageTemplate = QString::fromUtf8(file.readAll());
+    if (pageTemplate.startsWith(QChar(0xfeff)))
+        pageTemplate.remove(0, 1);
+    return pageTemplate;
+}
 
 QString pageThemeUrl(const QString &programFolder, const QString &cssFile)
 {

@@ -12,6 +12,10 @@ struct EditorTemplateValues
     bool showLeftSidebar = false;
 };
 
+// The template of the visual editor's page from the program's resources,
+// without a byte-order mark; empty when it cannot be read.
+QString readEditorTemplate();
+
 // Page theme style sheet of the theme name: a file URL into the "themes"
 // folder of the program folder.
 QString pageThemeUrl(const QString &programFolder, const QString &cssFile);
