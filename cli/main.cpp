@@ -75,7 +75,10 @@ int main(int argc, char *argv[])
         QByteArray input;
         if (!readInput(path, input))
             return 1;
-        text = QString::fromUtf8(input);
+        text = QString::fromUtf8(input.constData(), input.size());
+        // Markdown reads a NUL as U+FFFD; HTML would drop it unseen, so both
+        // directions replace it the Markdown way.
+        text.replace(QChar::Null, QChar::ReplacementCharacter);
     }
     const QString result = toHtml ? (view ? renderMarkdownForView(text) : markdownToHtml(text)) : htmlToMarkdown(text);
     const QByteArray output = result.toUtf8();

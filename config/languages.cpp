@@ -130,14 +130,26 @@ QString normalizeLanguageCode(const QString &code)
 
 LangItem languageForLocale(const QList<LangItem> &list, const QString &localeName)
 {
+    const auto entryWithCode = [&list](const QString &code) -> LangItem {
+        for (const LangItem &item : list) {
+            if (normalizeLanguageCode(item.isoCode) == code)
+                return item;
+        }
+        return {};
+    };
+    // The whole locale name first, then the code its language and country
+    // stand for (pt_PT is Portuguese, zh_HK Traditional Chinese), then any
+    // entry of the same language. Comparing only leading letters would take
+    // "fi" for Filipino ("fil").
     const QString wanted = normalizeLanguageCode(localeName);
-    for (const LangItem &item : list) {
-        if (normalizeLanguageCode(item.isoCode) == wanted)
+    for (const QString &code : {wanted, normalizeLanguageCode(languageCodeForLocaleName(localeName))}) {
+        const LangItem item = entryWithCode(code);
+        if (!item.isoCode.isEmpty())
             return item;
     }
-    const QString prefix = wanted.left(2);
+    const QString language = wanted.section(QLatin1Char('-'), 0, 0);
     for (const LangItem &item : list) {
-        if (normalizeLanguageCode(item.isoCode).startsWith(prefix))
+        if (normalizeLanguageCode(item.isoCode).section(QLatin1Char('-'), 0, 0) == language)
             return item;
     }
     return {};
@@ -157,7 +169,15 @@ QString languageCodeForLocaleName(const QString &localeName)
         return hyphenated == QLatin1String("pt-BR") ? QStringLiteral("pt-BR") : QStringLiteral("pt");
     if (language == QLatin1String("ar"))
         return hyphenated == QLatin1String("ar-EG") ? QStringLiteral("ar-EG") : QStringLiteral("ar");
+    // Bokmål and Nynorsk are both written by the one Norwegian catalogue.
+    if (language == QLatin1String("nb") || language == QLatin1String("nn"))
+        return QStringLiteral("no");
     return language;
+}
+
+QString storedCodeForLocale(const QString &localeName)
+{
+    return findLanguage(languageList(), languageCodeForLocaleName(localeName)).isoCode;
 }
 
 QString systemLanguageCode()
@@ -204,7 +224,7 @@ void setupInterfaceLanguage(QTranslator &translator)
     if (settings.contains(key)) {
         code = settings.value(key).toString();
     } else {
-        code = systemLanguageCode();
+        code = storedCodeForLocale(QLocale::system().name());
         settings.setValue(key, code);
     }
     // A catalogue that cannot be loaded leaves the translator empty: English.

@@ -33,13 +33,17 @@ LangItem findLanguage(const QList<LangItem> &list, const QString &code);
 QString normalizeLanguageCode(const QString &code);
 
 // The entry whose normalised code equals the normalised locale name, else the
-// first whose normalised code starts with its first two characters, else an
-// entry with all fields empty.
+// one for the locale's language and country (languageCodeForLocaleName), else
+// the first of the same language, else an entry with all fields empty.
 LangItem languageForLocale(const QList<LangItem> &list, const QString &localeName);
 
 // The interface code for a locale name such as "de_DE" ("de"), "zh_HK"
-// ("zh-TW"), "pt_BR" ("pt-BR").
+// ("zh-TW"), "pt_BR" ("pt-BR"), "nb_NO" ("no").
 QString languageCodeForLocaleName(const QString &localeName);
+
+// The code a first start stores for a system locale: that of the language
+// actually used, so "C" and unsupported locales store English ("en").
+QString storedCodeForLocale(const QString &localeName);
 
 // languageCodeForLocaleName of the system locale.
 QString systemLanguageCode();

@@ -1,12 +1,12 @@
 #include "export/exportdocument.h"
 
 #include "config/settings.h"
+#include "platform/datafolder.h"
 #include "conversion/markdowntohtml.h"
 #include "visual/editorpage.h"
 #include "visual/editortemplate.h"
 #include "visual/scriptliteral.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTimer>
@@ -83,7 +83,7 @@ void ExportDocument::loadOffscreen(const QString &html, const QString &folderUrl
     QSettings &settings = appSettings();
     EditorTemplateValues values;
     values.themeUrl = pageThemeUrl(
-        QCoreApplication::applicationDirPath(),
+        programDataFolder(QStringLiteral("themes")),
         settings.value(QStringLiteral("cssfile"), QStringLiteral("github-markdown-light")).toString());
     values.codeBlockTheme = settings.value(QStringLiteral("codeBlockStyle"), QStringLiteral("default")).toString();
     values.codeBlockThemeUrl = codeBlockThemeUrl(values.codeBlockTheme);

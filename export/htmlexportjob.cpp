@@ -1,12 +1,12 @@
 #include "export/htmlexportjob.h"
 
 #include "config/settings.h"
+#include "platform/datafolder.h"
 #include "export/exportdocument.h"
 #include "export/exportfile.h"
 #include "export/exporthtml.h"
 #include "export/exportstylesheets.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -33,7 +33,7 @@ void HtmlExportJob::start()
                 }
                 QSettings &settings = appSettings();
                 const ExportStyleSheets sheets = readExportStyleSheets(
-                    QCoreApplication::applicationDirPath(),
+                    programDataFolder(QStringLiteral("themes")),
                     settings.value(QStringLiteral("cssfile"), QStringLiteral("github-markdown-light")).toString(),
                     settings.value(QStringLiteral("codeBlockStyle"), QStringLiteral("default")).toString());
                 ExportOptions options;

@@ -1,12 +1,46 @@
 #include "mainwindow/documentfile.h"
 
+#include "platform/fileerror.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
 
-const QByteArray utf8ByteOrderMark("\xEF\xBB\xBF");
+// The Unicode encodings a file may be in, each with its byte-order mark.
+// UTF-32LE comes before UTF-16LE, whose mark begins the same way.
+struct UnicodeForm {
+    DocumentFormat::Encoding encoding;
+    QByteArray byteOrderMark;
+    const char *codecName;
+};
+
+const UnicodeForm unicodeForms[] = {
+    {DocumentFormat::Encoding::Utf32LE, QByteArray("\xFF\xFE\0\0", 4), "UTF-32LE"},
+    {DocumentFormat::Encoding::Utf32BE, QByteArray("\0\0\xFE\xFF", 4), "UTF-32BE"},
+    {DocumentFormat::Encoding::Utf16LE, QByteArray("\xFF\xFE"), "UTF-16LE"},
+    {DocumentFormat::Encoding::Utf16BE, QByteArray("\xFE\xFF"), "UTF-16BE"},
+    {DocumentFormat::Encoding::Utf8, QByteArray("\xEF\xBB\xBF"), "UTF-8"},
+};
+
+const UnicodeForm &unicodeForm(DocumentFormat::Encoding encoding)
+{
+    for (const UnicodeForm &form : unicodeForms) {
+        if (form.encoding == encoding)
+            return form;
+    }
+    // Latin-1 documents are written as UTF-8.
+    return unicodeForms[4];
+}
+
+// Decodes the whole of `bytes`; false when any of them is not in the codec's
+// encoding, as it then could not be written back the same.
+bool decodeStrictly(const QByteArray &bytes, const char *codecName, QString *text)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    *text = QTextCodec::codecForName(codecName)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
 
 QLatin1String lineEndingText(DocumentFormat::LineEnding ending)
 {
@@ -55,6 +89,27 @@ QString normaliseLineEnds(const QString &text, DocumentFormat::LineEnding *domin
     return result;
 }
 
+// Qt's UTF-32 encoder pads its output with a zero code unit when told to
+// write no byte-order mark, so UTF-32 is laid out here.
+QByteArray encodeWithoutMark(const QString &text, const UnicodeForm &form)
+{
+    const bool littleEndian = form.encoding == DocumentFormat::Encoding::Utf32LE;
+    if (!littleEndian && form.encoding != DocumentFormat::Encoding::Utf32BE) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        return QTextCodec::codecForName(form.codecName)->fromUnicode(text.constData(), text.size(), &state);
+    }
+    const QVector<uint> codePoints = text.toUcs4();
+    QByteArray bytes;
+    bytes.reserve(codePoints.size() * 4);
+    for (const uint codePoint : codePoints) {
+        for (int byte = 0; byte < 4; ++byte) {
+            const int shift = littleEndian ? 8 * byte : 8 * (3 - byte);
+            bytes.append(static_cast<char>((codePoint >> shift) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 DocumentFormat DocumentFormat::platformDefault()
@@ -71,18 +126,42 @@ DecodedDocument decodeDocument(const QByteArray &bytes)
     DecodedDocument document;
     document.format = DocumentFormat::platformDefault();
 
-    QByteArray body = bytes;
-    if (body.startsWith(utf8ByteOrderMark)) {
-        document.format.byteOrderMark = true;
-        body.remove(0, utf8ByteOrderMark.size());
+    QString text;
+    bool marked = false;
+    // A UTF-32LE mark on bytes that are no UTF-32 may still be the UTF-16LE
+    // mark it begins with.
+    for (const UnicodeForm &form : unicodeForms) {
+        if (form.encoding == DocumentFormat::Encoding::Utf8 || !bytes.startsWith(form.byteOrderMark))
+            continue;
+        marked = true;
+        const QByteArray body = bytes.mid(form.byteOrderMark.size());
+        if (decodeStrictly(body, form.codecName, &text) && encodeWithoutMark(text, form) == body) {
+            document.format.encoding = form.encoding;
+            document.format.byteOrderMark = true;
+            document.text = normaliseLineEnds(text, &document.format.lineEnding);
+            return document;
+        }
+    }
+    if (marked) {
+        document.binary = true;
+        return document;
     }
 
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QString text = QTextCodec::codecForName("UTF-8")->toUnicode(body.constData(), body.size(), &state);
-    if (state.invalidChars > 0 || state.remainingChars > 0) {
+    const QByteArray &utf8Mark = unicodeForm(DocumentFormat::Encoding::Utf8).byteOrderMark;
+    const bool utf8Marked = bytes.startsWith(utf8Mark);
+    const bool utf8 = decodeStrictly(utf8Marked ? bytes.mid(utf8Mark.size()) : bytes, "UTF-8", &text);
+    const int nuls = bytes.count('\0');
+    // UTF-16 text without its mark is valid UTF-8 with a NUL in every other
+    // byte; a stray NUL in a UTF-8 document is kept as a character.
+    if (nuls > 0 && (!utf8 || nuls * 4 > bytes.size())) {
+        document.binary = true;
+        return document;
+    }
+    if (utf8) {
+        document.format.byteOrderMark = utf8Marked;
+    } else {
         document.format.encoding = DocumentFormat::Encoding::Latin1;
-        document.format.byteOrderMark = false;
-        text = QString::fromLatin1(bytes);
+        text = QString::fromLatin1(bytes.constData(), bytes.size());
     }
     document.text = normaliseLineEnds(text, &document.format.lineEnding);
     return document;
@@ -93,9 +172,10 @@ QByteArray encodeDocument(const QString &text, const DocumentFormat &format)
     QString laidOut = text;
     if (format.lineEnding != DocumentFormat::LineEnding::Lf)
         laidOut.replace(QLatin1Char('\n'), lineEndingText(format.lineEnding));
-    QByteArray bytes = format.byteOrderMark ? utf8ByteOrderMark : QByteArray();
-    bytes.append(laidOut.toUtf8());
-    return bytes;
+    const UnicodeForm &form = unicodeForm(format.encoding);
+    if (form.encoding == DocumentFormat::Encoding::Utf8 && !format.byteOrderMark)
+        return laidOut.toUtf8();
+    return form.byteOrderMark + encodeWithoutMark(laidOut, form);
 }
 
 DecodedDocument readDocumentFile(const QString &path, FileResult *result)
@@ -116,16 +196,7 @@ DecodedDocument readDocumentFile(const QString &path, FileResult *result)
 
 FileResult writeDocumentFile(const QString &path, const QString &text, const DocumentFormat &format)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    const QByteArray bytes = encodeDocument(text, format);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, reason};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, QString()};
+    FileResult result;
+    result.ok = writeFileAtomically(path, encodeDocument(text, format), &result.error);
+    return result;
 }

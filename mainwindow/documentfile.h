@@ -4,9 +4,8 @@
 #include <QString>
 
 // How a document's text is laid out in its file, so that saving writes it
-// back the way it was found: the byte-order mark, the line-end convention
-// and whether the bytes were UTF-8 at all. In memory the text always uses
-// "\n" alone.
+// back the way it was found: the encoding, the byte-order mark and the
+// line-end convention. In memory the text always uses "\n" alone.
 struct DocumentFormat {
     enum class LineEnding { Lf, CrLf, Cr };
     enum class Encoding {
@@ -15,6 +14,12 @@ struct DocumentFormat {
         // ISO 8859-1 so that nothing is dropped. Such a document is written
         // as UTF-8, which the user has to agree to first.
         Latin1,
+        // Recognised by their byte-order marks, read and written in their
+        // own encoding with the mark.
+        Utf16LE,
+        Utf16BE,
+        Utf32LE,
+        Utf32BE,
     };
 
     // The convention of files this program creates: "\r\n" on Windows,
@@ -26,10 +31,15 @@ struct DocumentFormat {
     bool byteOrderMark = false;
 };
 
-// The text of a file and the format it was found in.
+// The text of a file and the format it was found in. `binary` marks bytes
+// that are no text this editor could save again unchanged: NUL bytes without
+// a UTF-16 or UTF-32 byte-order mark (in bytes that are not UTF-8, or so many
+// that the file is UTF-16 without its mark), or a UTF-16/UTF-32 mark followed
+// by bytes that are not in its encoding. `text` is empty then.
 struct DecodedDocument {
     QString text;
     DocumentFormat format;
+    bool binary = false;
 };
 
 // The outcome of reading or writing a document file; `error` is the system's
@@ -44,8 +54,8 @@ struct FileResult {
 // "\n", then "\r\n").
 DecodedDocument decodeDocument(const QByteArray &bytes);
 
-// The UTF-8 bytes of `text` (with "\n" line ends) with the line ends and
-// byte-order mark of `format`.
+// The bytes of `text` (with "\n" line ends) in the encoding, line ends and
+// byte-order mark of `format`; a document read as Latin-1 is written as UTF-8.
 QByteArray encodeDocument(const QString &text, const DocumentFormat &format);
 
 // Reads the whole file. On failure `result` carries the reason and the

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "desktop/fileassociationprompt.h"
 #include "config/settings.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/qwebengineviewex.h"
@@ -8,7 +9,6 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +47,8 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         loadEditorPage();
         setUpEditorSynchronisation();
         connectBridge();
+        setUpSurfaces();
+        setUpKeyRouting();
 
         // Configuration window.
         recentMenu = new QMenu(tr("Recently Opened"), this);
@@ -81,20 +83,18 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
         webView->setZoomFactor(appSettings().value(QStringLiteral("zoom"), 1.0).toDouble());
 
-        // Backups: folder and timer.
+        setUpBackups();
 
         checkForUpdate(false);
 
         // Watchers, editorChangeTimer and the main window's connections.
         setUpOutline();
 
-        findReplaceDock = new QDockWidget(tr("Find & Replace"), this);
-        findReplaceDock->setObjectName(QStringLiteral("findReplaceDock"));
-        // Find & replace panel built into findReplaceDock.
-        addDockWidget(Qt::BottomDockWidgetArea, findReplaceDock);
-        findReplaceDock->hide();
+        setUpFindReplace();
         // File browser connections.
         connectFileBrowser();
+
+        QTimer::singleShot(500, this, [this] { promptFileAssociation(this); });
     } catch (const std::exception &e) {
         qCritical() << "Standard exception caught:" << e.what();
     }
@@ -166,23 +166,7 @@ void MainWindow::retranslateFrame()
                                   ? tr("Hide Left Sidebar")
                                   : tr("Show Left Sidebar"));
     outlineTree->setHeaderLabel(tr("Title"));
-    // Find & Replace panel texts re-set here.
-}
-
-void MainWindow::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!event->isAutoRepeat() && event->modifiers() == Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Slash) {
-            // Switched from the event loop, as a click on the tab would be: a
-            // release from the visual editor arrives inside the web engine's
-            // own input handling, where the switch's read-back of the page
-            // cannot be answered.
-            QMetaObject::invokeMethod(this, &MainWindow::toggleEditorTab, Qt::QueuedConnection);
-        } else if (isKeyboardPaste(event)) {
-            pasteFromKeyboard();
-        }
-    }
-    QMainWindow::keyReleaseEvent(event);
+    findReplaceDock->setWindowTitle(tr("Find & Replace"));
 }
 
 void MainWindow::toggleEditorTab()

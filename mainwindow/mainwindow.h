@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/documentbackup.h"
 #include "export/htmlexportjob.h"
 #include "mainwindow/documentfile.h"
 
@@ -23,6 +24,7 @@ class QCloseEvent;
 class QAction;
 class Highlighter;
 class EditorPage;
+class QDialog;
 class QDockWidget;
 class QDropEvent;
 class QMimeData;
@@ -30,6 +32,7 @@ class QEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QLockFile;
 class QMenu;
 class QPushButton;
 class QToolBar;
@@ -40,6 +43,10 @@ class QPlainTextEditEx;
 class QWebEngineViewEx;
 class SourceEditorImagePaste;
 class UpdateCheck;
+class EditorSurface;
+class FindReplacePanel;
+class SourceSurface;
+class VisualSurface;
 
 namespace Ui {
 class MainWindow;
@@ -78,7 +85,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private slots:
     void on_actionExit_triggered();
@@ -173,9 +179,59 @@ private:
     Highlighter *highlighter = nullptr;
 
 
-    // Formatting and editing commands (mainwindow_commands*.cpp)
+    // Formatting and editing commands (mainwindow_commands.cpp). The two
+    // editors as surfaces; every command that works in both asks
+    // shownSurface(), the one on screen.
+public:
+    EditorSurface &shownSurface();
+    SourceSurface *sourceSurface = nullptr;
+    VisualSurface *visualSurface = nullptr;
+
+private slots:
+    void on_actionBold_triggered();
+    void on_actionItal_triggered();
+    void on_actionStrike_triggered();
+    void on_actionCode_triggered();
+    void on_actionHeading1_triggered();
+    void on_actionHeading2_triggered();
+    void on_actionHeading3_triggered();
+    void on_actionHeading4_triggered();
+    void on_actionHeading5_triggered();
+    void on_actionHeading6_triggered();
+    void on_actionQuot_triggered();
+    void on_actionOrderLine_triggered();
+    void on_actionUnOrderLine_triggered();
+    void on_actionHoriLine_triggered();
+    void on_actionIndent_triggered();
+    void on_actionParagraph_triggered();
+    void on_actionClear_triggered();
+    void on_actionUndo_triggered();
+    void on_actionRedo_triggered();
+    void on_actionSelectAll_triggered();
+    void on_actionDel_triggered();
+    void on_actionCopy_triggered();
+    void on_actionCut_triggered();
+    void on_actionPasteAsText_triggered();
+
+private:
+    void setUpSurfaces();
+    // Action shortcuts before the editors' own key bindings; Ctrl+/ and the
+    // visual editor's Ctrl+V when they are let go.
+    void setUpKeyRouting();
 
     // Find and replace (mainwindow_find.cpp)
+private slots:
+    void on_actionFind_triggered();
+    void on_actionReplace_triggered();
+    void onFindNext();
+    void onFindPrevious();
+    void onReplace();
+    void onReplaceAndFind();
+    void onReplaceAll();
+
+private:
+    void setUpFindReplace();
+    FindReplacePanel *findPanel = nullptr;
 
     // Outline and word count (mainwindow_outline.cpp)
 private slots:
@@ -232,7 +288,6 @@ private:
     std::optional<QString> pageHtml();
     void trackEditorChanges(bool visual);
     void connectBridge();
-    bool isKeyboardPaste(const QKeyEvent *event) const;
     void pasteFromKeyboard();
     void pasteMimeData(const QMimeData *mime);
     void pasteHtml(const QString &html);
@@ -270,6 +325,28 @@ private:
     SourceEditorImagePaste *sourceImagePaste = nullptr;
 
     // Backups (mainwindow_backup.cpp)
+public slots:
+    // Reads the setting autoSave and starts or stops the ten-second backup
+    // timer accordingly; called again whenever the setting changes.
+    void applyAutoSaveSetting();
+
+private slots:
+    void autoBackup();
+    void backup(QString markdown);
+    void on_actionBackup_triggered();
+
+private:
+    void setUpBackups();
+    void deleteBackup(const QString &path);
+    // Offers the newest backup of an editor that ended without saving.
+    void offerEndedBackup();
+    void restoreFromBackupManage(const QString &path, QDialog *dialog);
+    // Opens a backup's text as the modified document, bound to the file it
+    // was written from, and makes it the window's current backup.
+    void restoreBackup(const BackupContent &content, const QString &path,
+                       std::unique_ptr<QLockFile> lock);
+    DocumentBackup documentBackup;
+    QTimer *backupTimer = nullptr;
 
     // Export and print (mainwindow_export.cpp)
 private slots:
@@ -289,7 +366,8 @@ private:
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
 
-    // Update check, feedback and web links (mainwindow_update.cpp)
+    // Update check (mainwindow_update.cpp), feedback and web links
+    // (mainwindow_help.cpp)
 public slots:
     // Asks the makers' site for the current release; silent at start,
     // answered in every case when the user asked.
@@ -297,9 +375,17 @@ public slots:
 
 private slots:
     void on_actionCheck_for_Updates_triggered();
+    void on_actionHelp_triggered();
+    void on_actionFeedback_triggered();
+    void on_actionDonate_triggered();
+    void on_actionGithub_Release_triggered();
+    void on_actionOfficial_Website_triggered();
 
 private:
     void onLatestVersionInstalled(bool userInitiated);
-    void offerUpdate();
+    void offerUpdate(const QString &version);
+    // An installed copy is updated by whatever installed it, never by the
+    // updater: the new version is named and its page offered instead.
+    void offerInstalledUpdate(const QString &version);
     UpdateCheck *updateCheck = nullptr;
 };

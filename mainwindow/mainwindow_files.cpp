@@ -102,11 +102,26 @@ bool MainWindow::openFile(const QString &path)
         rebuildRecentMenu();
         return false;
     }
+    if (document.binary) {
+        showMessageBox(QMessageBox::Warning, tr("Prompt"),
+                       tr("The file %1 does not look like text: it contains NUL bytes and no "
+                          "UTF-16 or UTF-32 byte-order mark. It has not been opened, so that "
+                          "saving cannot destroy it.")
+                           .arg(nativePath(path)),
+                       MessageButtons::Ok);
+        return false;
+    }
+
+    // The editors cannot hold NUL characters; the document shows, and will
+    // save, what they become.
+    QString text = document.text;
+    const bool hadNul = text.contains(QChar::Null);
+    text.replace(QChar::Null, QChar::ReplacementCharacter);
 
     filePath = path;
     fileName = QFileInfo(path).fileName();
     documentFormat = document.format;
-    showDocument(document.text);
+    showDocument(text);
     modified = false;
     sourceEditor->document()->setModified(false);
     updateWindowTitle();
@@ -119,6 +134,14 @@ bool MainWindow::openFile(const QString &path)
                           "(Latin-1) text; before it is saved you will be asked whether it may "
                           "be converted to UTF-8.")
                            .arg(nativePath(path)),
+                       MessageButtons::Ok);
+    }
+    if (hadNul) {
+        showMessageBox(QMessageBox::Warning, tr("Prompt"),
+                       tr("The file %1 contains NUL characters (zero bytes), which the editor "
+                          "cannot keep. Each is shown as the replacement character %2 (U+FFFD), "
+                          "and saving writes that character in its place.")
+                           .arg(nativePath(path), QString(QChar::ReplacementCharacter)),
                        MessageButtons::Ok);
     }
     return true;
@@ -190,7 +213,7 @@ void MainWindow::on_actionSaveAs_triggered()
 
 bool MainWindow::mayWriteAsUtf8()
 {
-    if (documentFormat.encoding == DocumentFormat::Encoding::Utf8)
+    if (documentFormat.encoding != DocumentFormat::Encoding::Latin1)
         return true;
     return showMessageBox(QMessageBox::Question, tr("Prompt"),
                           tr("The file was not UTF-8 text when it was opened. Saving writes it as "
@@ -205,7 +228,8 @@ bool MainWindow::saveToFile(const QString &markdown)
     if (!mayWriteAsUtf8())
         return false;
     DocumentFormat format = documentFormat;
-    format.encoding = DocumentFormat::Encoding::Utf8;
+    if (format.encoding == DocumentFormat::Encoding::Latin1)
+        format.encoding = DocumentFormat::Encoding::Utf8;
     const FileResult result = writeDocumentFile(filePath, markdown, format);
     if (!result.ok) {
         showMessageBox(QMessageBox::Warning, tr("Prompt"),
@@ -223,6 +247,7 @@ bool MainWindow::saveToFile(const QString &markdown)
 
 void MainWindow::markDocumentSaved()
 {
+    deleteBackup(documentBackup.path());
     modified = false;
     updateWindowTitle();
     sourceEditor->document()->setModified(false);

@@ -3,6 +3,7 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "sourceeditor/qplaintexteditex.h"
+#include "surfaces/editorsurface.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
 #include "visual/qwebengineviewex.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QWebEngineProfile>
 
@@ -39,7 +39,7 @@ void MainWindow::on_actionLink_triggered()
 
 void MainWindow::on_actionUnlink_triggered()
 {
-    editorPage->runJavaScript(QStringLiteral("document.execCommand('unlink')"));
+    shownSurface().removeLink();
 }
 
 void MainWindow::dealLinkSignal(const QJsonObject &jsonData)
@@ -51,12 +51,6 @@ void MainWindow::dealLinkSignal(const QJsonObject &jsonData)
     sourceEditor->textCursor().insertText(
         QStringLiteral("[%1](%2)").arg(jsonData.value(QStringLiteral("title")).toString(),
                                        jsonData.value(QStringLiteral("url")).toString()));
-}
-
-bool MainWindow::isKeyboardPaste(const QKeyEvent *event) const
-{
-    return !event->isAutoRepeat() && isVisualEditorActive()
-           && event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_V;
 }
 
 void MainWindow::pasteFromKeyboard()

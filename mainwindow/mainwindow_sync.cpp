@@ -66,6 +66,7 @@ void MainWindow::onEditorChage()
         editorChangeTimer->start();
     if (!sourceEditor->isSettingText()) {
         modified = true;
+        documentBackup.markPending();
         updateWindowTitle();
     }
 }
@@ -73,5 +74,7 @@ void MainWindow::onEditorChage()
 void MainWindow::onWebViewChage(bool status)
 {
     modified = status;
+    if (status)
+        documentBackup.markPending();
     updateWindowTitle();
 }

@@ -2,12 +2,25 @@
 // start of the updater.
 #include "mainwindow/mainwindow.h"
 
+#include "platform/datafolder.h"
 #include "platform/programnames.h"
 #include "update/updatecheck.h"
 
 #include <QDebug>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+// The site's version text as shown to the user: version characters only, so
+// that no markup from the network reaches the message box.
+QString displayedVersion(QString version)
+{
+    version.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9.+~_-]")));
+    return version.left(32);
+}
+} // namespace
 
 void MainWindow::checkForUpdate(bool userInitiated)
 {
@@ -15,7 +28,8 @@ void MainWindow::checkForUpdate(bool userInitiated)
         updateCheck = new UpdateCheck(this);
         connect(updateCheck, &UpdateCheck::latestVersionInstalled, this,
                 &MainWindow::onLatestVersionInstalled);
-        connect(updateCheck, &UpdateCheck::newVersionFound, this, &MainWindow::offerUpdate);
+        connect(updateCheck, &UpdateCheck::newVersionFound, this,
+                [this](bool, const QString &version) { offerUpdate(version); });
     }
     updateCheck->start(userInitiated);
 }
@@ -35,8 +49,12 @@ void MainWindow::onLatestVersionInstalled(bool userInitiated)
                              QMessageBox::Ok);
 }
 
-void MainWindow::offerUpdate()
+void MainWindow::offerUpdate(const QString &version)
 {
+    if (runsFromInstalledLayout()) {
+        offerInstalledUpdate(version);
+        return;
+    }
     const QMessageBox::StandardButton answer =
         QMessageBox::information(this, tr("Upgrade Prompt"), tr("A new version has been detected"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
@@ -48,4 +66,16 @@ void MainWindow::offerUpdate()
                                  UpdateCheck::updaterArguments()))
         qWarning() << "MainWindow::offerUpdate: the updater could not be started";
     close();
+}
+
+void MainWindow::offerInstalledUpdate(const QString &version)
+{
+    const QMessageBox::StandardButton answer = QMessageBox::information(
+        this, tr("Upgrade Prompt"),
+        tr("Version %1 is available.\nThis copy of Vellora was installed on the system: update it "
+           "with the package manager or the installer you used. Open the download page?")
+            .arg(displayedVersion(version)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        QDesktopServices::openUrl(UpdateCheck::productPageUrl());
 }

@@ -2,15 +2,15 @@
 
 #include "config/settings.h"
 #include "conversion/htmltomarkdown.h"
+#include "platform/datafolder.h"
+#include "surfaces/visualsurface.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
 #include "visual/editortemplate.h"
 #include "visual/qwebengineviewex.h"
 #include "visual/scriptliteral.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -19,8 +19,6 @@
 #include <QWebChannel>
 #include <QWebEngineProfile>
 
-#include <memory>
-
 namespace {
 
 // Until the page's script has connected to the bridge, signals sent to it
@@ -28,12 +26,6 @@ namespace {
 // pageReadyAttempts.
 constexpr int pageReadyRetryMs = 50;
 constexpr int pageReadyAttempts = 400;
-
-// The longest wait for the page's HTML. Reading back a large document takes
-// well under a second, but a page busy re-laying out hundreds of code blocks
-// (after the view was resized) can hold the answer back for several seconds;
-// a page this late has stopped answering.
-constexpr int pageAnswerTimeoutMs = 30000;
 
 QString cssFileSetting()
 {
@@ -76,7 +68,7 @@ void MainWindow::loadEditorPage()
 
     EditorTemplateValues values;
     values.focusPlaceholder = tr("Please click here...");
-    values.themeUrl = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    values.themeUrl = pageThemeUrl(programDataFolder(QStringLiteral("themes")), cssFileSetting());
     values.codeBlockTheme = codeBlockStyleSetting();
     values.codeBlockThemeUrl = codeBlockThemeUrl(values.codeBlockTheme);
     values.showLeftSidebar = appSettings().value(QStringLiteral("showLeftSidebar"), false).toBool();
@@ -151,33 +143,7 @@ void MainWindow::showDocumentFolderInPage()
 
 std::optional<QString> MainWindow::pageHtml()
 {
-    // The wait holds back user input, so nothing can change either editor
-    // while the answer is on its way; timers and channel messages still run.
-    struct Answer
-    {
-        bool arrived = false;
-        QVariant value;
-    };
-    auto answer = std::make_shared<Answer>();
-    QEventLoop loop;
-    QPointer<QEventLoop> waiting(&loop);
-    editorPage->runJavaScript(QStringLiteral("getHtml()"), [answer, waiting](const QVariant &value) {
-        answer->arrived = true;
-        answer->value = value;
-        if (waiting)
-            waiting->quit();
-    });
-    QTimer::singleShot(pageAnswerTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!answer->arrived) {
-        qWarning() << "MainWindow::pageHtml: the editor page did not answer";
-        return std::nullopt;
-    }
-    if (answer->value.type() != QVariant::String) {
-        qWarning() << "MainWindow::pageHtml: the editor page answered without HTML";
-        return std::nullopt;
-    }
-    return answer->value.toString();
+    return visualSurface->documentHtml();
 }
 
 std::optional<QString> MainWindow::visualMarkdown()
@@ -192,7 +158,7 @@ std::optional<QString> MainWindow::visualMarkdown()
 
 void MainWindow::changeCssTheme()
 {
-    const QString url = pageThemeUrl(QCoreApplication::applicationDirPath(), cssFileSetting());
+    const QString url = pageThemeUrl(programDataFolder(QStringLiteral("themes")), cssFileSetting());
     editorPage->runJavaScript(
         QStringLiteral("document.getElementById('themecss').href=%1;").arg(jsStringLiteral(url)));
 }

@@ -12,3 +12,7 @@ list(APPEND VELLORA_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow_frame_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/iconpainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paintediconengine.cpp)
+# Formatting and editing commands, forwarded to the shown editor surface.
+list(APPEND VELLORA_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/mainwindow_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mainwindow_find.cpp)

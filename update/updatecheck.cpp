@@ -40,6 +40,11 @@ QString UpdateCheck::updateDescriptionUrl()
     return updateServer() + QStringLiteral("/Vellora/updates.json");
 }
 
+QUrl UpdateCheck::productPageUrl()
+{
+    return QUrl(updateServer() + QStringLiteral("/Vellora/"));
+}
+
 QStringList UpdateCheck::updaterArguments()
 {
     return {QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
@@ -81,5 +86,5 @@ void UpdateCheck::onReply(QNetworkReply *reply, bool userInitiated)
     if (version == QCoreApplication::applicationVersion())
         emit latestVersionInstalled(userInitiated);
     else
-        emit newVersionFound(userInitiated);
+        emit newVersionFound(userInitiated, version.trimmed());
 }

@@ -25,6 +25,8 @@ public:
     static QString updateServer();
     static QUrl versionFileUrl();
     static QString updateDescriptionUrl();
+    // The product's page on the makers' site, where a release is downloaded.
+    static QUrl productPageUrl();
     // The four arguments the updater is started with: application name,
     // version, update description address, language.
     static QStringList updaterArguments();
@@ -32,8 +34,9 @@ public:
 signals:
     // The site names exactly the running version.
     void latestVersionInstalled(bool userInitiated);
-    // The site names any other version (newer or older).
-    void newVersionFound(bool userInitiated);
+    // The site names any other version (newer or older); version is the
+    // site's text without surrounding white space.
+    void newVersionFound(bool userInitiated, const QString &version);
 
 private:
     void onReply(QNetworkReply *reply, bool userInitiated);

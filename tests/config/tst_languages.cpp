@@ -26,6 +26,8 @@ private slots:
     void localeNameToCode();
     void languageForLocale_data();
     void languageForLocale();
+    void storedCodeForLocale_data();
+    void storedCodeForLocale();
     void fontsPerLanguage_data();
     void fontsPerLanguage();
     void firstStartStoresCodeFromSystemLocale();
@@ -107,6 +109,8 @@ void LanguagesTest::localeNameToCode_data()
     QTest::newRow("pt_PT") << "pt_PT" << "pt";
     QTest::newRow("ar_EG") << "ar_EG" << "ar-EG";
     QTest::newRow("ar_SA") << "ar_SA" << "ar";
+    QTest::newRow("nb_NO") << "nb_NO" << "no";
+    QTest::newRow("nn_NO") << "nn_NO" << "no";
     QTest::newRow("language only") << "C" << "C";
 }
 
@@ -123,9 +127,36 @@ void LanguagesTest::languageForLocale_data()
     QTest::addColumn<QString>("code");
     QTest::newRow("exact after normalising") << "pt_BR" << "pt-BR";
     QTest::newRow("upper-case region") << "ZH_tw" << "zh-TW";
-    QTest::newRow("en_GB takes the first code starting with en") << "en_GB" << "en";
+    QTest::newRow("en_GB by its language") << "en_GB" << "en";
     QTest::newRow("de_AT by its language") << "de_AT" << "de";
+    QTest::newRow("fi_FI is Finnish, not Filipino") << "fi_FI" << "fi";
+    QTest::newRow("fil_PH") << "fil_PH" << "fil";
+    QTest::newRow("pt_PT is Portuguese") << "pt_PT" << "pt";
+    QTest::newRow("zh_HK is Traditional Chinese") << "zh_HK" << "zh-TW";
+    QTest::newRow("zh_SG is Simplified Chinese") << "zh_SG" << "zh-CN";
+    QTest::newRow("nb_NO is Norwegian") << "nb_NO" << "no";
+    QTest::newRow("ar_SA is Arabic") << "ar_SA" << "ar";
     QTest::newRow("no entry") << "xx_YY" << "";
+    QTest::newRow("C") << "C" << "";
+}
+
+void LanguagesTest::storedCodeForLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("C") << "C" << "en";
+    QTest::newRow("POSIX") << "POSIX" << "en";
+    QTest::newRow("unsupported") << "xx_YY" << "en";
+    QTest::newRow("nb_NO") << "nb_NO" << "no";
+    QTest::newRow("zh_HK") << "zh_HK" << "zh-TW";
+    QTest::newRow("de_AT") << "de_AT" << "de";
+}
+
+void LanguagesTest::storedCodeForLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, code);
+    QCOMPARE(::storedCodeForLocale(locale), code);
 }
 
 void LanguagesTest::languageForLocale()

@@ -37,6 +37,7 @@ private slots:
     void convertsStandardInput();
     void convertsAFile();
     void viewRenderingPadsTables();
+    void nulBytesAreReplacedNotCut();
     void unreadableFileFailsWithOneLine();
     void wrongCallsPrintUsage_data();
     void wrongCallsPrintUsage();
@@ -51,6 +52,16 @@ void VelloraConvertTest::convertsStandardInput()
     QCOMPARE(markdown.exitCode, 0);
     QCOMPARE(markdown.out, QByteArray("# Grüße\n\n$x$\n"));
     QVERIFY(markdown.err.isEmpty());
+}
+
+void VelloraConvertTest::nulBytesAreReplacedNotCut()
+{
+    const Run html = convert({"md2html"}, QByteArray("a\0b\n\nc\n", 7));
+    QCOMPARE(html.exitCode, 0);
+    QCOMPARE(html.out, QByteArray("<p>a\xEF\xBF\xBD" "b</p>\n<p>c</p>\n"));
+    const Run markdown = convert({"html2md"}, QByteArray("<p>a\0b</p><p>c</p>", 18));
+    QCOMPARE(markdown.exitCode, 0);
+    QCOMPARE(markdown.out, QByteArray("a\xEF\xBF\xBD" "b\n\nc\n"));
 }
 
 void VelloraConvertTest::convertsAFile()

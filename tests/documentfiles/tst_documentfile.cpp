@@ -8,8 +8,11 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+
+#include <QProcess>
 #endif
 
 Q_DECLARE_METATYPE(DocumentFormat::LineEnding)
@@ -47,6 +50,26 @@ private slots:
                                    << false << Enc::Latin1 << true;
         QTest::newRow("cut multibyte at end") << QByteArray("euro \xE2\x82") << "euro \u00e2\u0082"
                                               << LE::Lf << false << Enc::Latin1 << true;
+        QTest::newRow("utf-16le")
+            << QByteArray("\xFF\xFE#\0 \0\xE9\0\r\0\n\0\0\0x\0", 16) << QStringLiteral("# \u00e9\n") + QChar(0) + "x"
+            << LE::CrLf << true << Enc::Utf16LE << true;
+        QTest::newRow("utf-16be surrogate pair")
+            << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0\n", 8) << QStringLiteral("\U0001F600\n")
+            << LE::Lf << true << Enc::Utf16BE << true;
+        QTest::newRow("utf-32le")
+            << QByteArray("\xFF\xFE\0\0a\0\0\0\n\0\0\0", 12) << "a\n" << LE::Lf << true
+            << Enc::Utf32LE << true;
+        QTest::newRow("utf-32be")
+            << QByteArray("\0\0\xFE\xFF\0\x01\xF6\0\0\0\0\r", 12) << "\U0001F600\n"
+            << LE::Cr << true << Enc::Utf32BE << true;
+        // The UTF-16LE mark followed by a NUL character looks like the
+        // UTF-32LE mark, but the rest is no UTF-32.
+        QTest::newRow("utf-16le starting with nul")
+            << QByteArray("\xFF\xFE\0\0a\0", 6) << QString(QChar(0)) + "a" << LE::Lf << true
+            << Enc::Utf16LE << true;
+        QTest::newRow("stray nul in utf-8")
+            << QByteArray("a\0b\nc\xC3\xA9 d\n", 10) << QStringLiteral("a") + QChar(0) + "b\nc\u00e9 d\n"
+            << LE::Lf << false << Enc::Utf8 << true;
         QTest::newRow("no line end") << QByteArray("one line") << "one line"
                                      << DocumentFormat::platformDefault().lineEnding << false
                                      << Enc::Utf8 << true;
@@ -64,14 +87,33 @@ private slots:
         QFETCH(bool, roundTrips);
 
         const DecodedDocument document = decodeDocument(bytes);
+        QVERIFY(!document.binary);
         QCOMPARE(document.text, text);
         QCOMPARE(document.format.lineEnding, lineEnding);
         QCOMPARE(document.format.byteOrderMark, byteOrderMark);
         QCOMPARE(document.format.encoding, encoding);
-        // Written back as UTF-8 in the same layout; for UTF-8 input with one
-        // convention that is the very same bytes.
-        if (roundTrips && encoding == DocumentFormat::Encoding::Utf8)
+        // Written back in the same layout; for input with one convention
+        // that is the very same bytes, except for Latin-1, written as UTF-8.
+        if (roundTrips && encoding != DocumentFormat::Encoding::Latin1)
             QCOMPARE(encodeDocument(document.text, document.format), bytes);
+    }
+
+    void decodeRefusesBinary_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20);
+        QTest::newRow("utf-16 without mark") << QByteArray("#\0 \0T\0\n\0", 8);
+        QTest::newRow("latin-1 bytes and nul") << QByteArray("caf\xE9\0", 5);
+        QTest::newRow("utf-16 mark, odd length") << QByteArray("\xFF\xFE" "a\0b", 5);
+        QTest::newRow("utf-32 mark, beyond unicode") << QByteArray("\0\0\xFE\xFF\x7F\0\0\0", 8);
+    }
+
+    void decodeRefusesBinary()
+    {
+        QFETCH(QByteArray, bytes);
+        const DecodedDocument document = decodeDocument(bytes);
+        QVERIFY(document.binary);
+        QVERIFY(document.text.isEmpty());
     }
 
     void encodeAppliesLayoutToNewText()
@@ -161,9 +203,46 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &previous);
 
         QVERIFY(!written.ok);
-        QVERIFY(!written.error.isEmpty());
+        QCOMPARE(written.error, qt_error_string(EFBIG));
         QCOMPARE(readAll(path), QByteArray("the old text\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.md")});
+    }
+
+    // Real small file systems: one that fills up during the write and one
+    // mounted read-only. The message must carry the system's reason, not
+    // "Unknown error".
+    void failuresOnSmallFileSystemsNameTheReason_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full") << false << qt_error_string(ENOSPC);
+        QTest::newRow("read-only") << true << qt_error_string(EROFS);
+    }
+
+    void failuresOnSmallFileSystemsNameTheReason()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString mountPoint = dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        // The old file is put there before the mount turns read-only.
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint})
+            != 0)
+            QSKIP("this machine does not allow mounting a tmpfs; the file-size limit test covers the full disk");
+        const QString path = mountPoint + QStringLiteral("/note.md");
+        writeAll(path, "the old text\n");
+        if (readOnly)
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", mountPoint}), 0);
+
+        const FileResult written = writeDocumentFile(path, QString(200000, QLatin1Char('x')),
+                                                     DocumentFormat::platformDefault());
+        const QByteArray left = readAll(path);
+        QProcess::execute(QStringLiteral("umount"), {mountPoint});
+        QVERIFY(!written.ok);
+        QCOMPARE(written.error, reason);
+        QCOMPARE(left, QByteArray("the old text\n"));
     }
 #endif
 };

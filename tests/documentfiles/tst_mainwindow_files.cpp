@@ -369,6 +369,90 @@ private slots:
         trigger("actionSave");
         QVERIFY(answerer.texts.isEmpty());
     }
+
+    // UTF-16 and UTF-32 files are read and saved in their own encoding, with
+    // their mark and line ends; nothing is cut at the first zero byte.
+    void unicodeFilesKeepTheirEncoding_data()
+    {
+        QTest::addColumn<int>("unitSize");
+        QTest::addColumn<bool>("littleEndian");
+        QTest::newRow("utf-16le") << 2 << true;
+        QTest::newRow("utf-16be") << 2 << false;
+        QTest::newRow("utf-32le") << 4 << true;
+        QTest::newRow("utf-32be") << 4 << false;
+    }
+
+    void unicodeFilesKeepTheirEncoding()
+    {
+        QFETCH(int, unitSize);
+        QFETCH(bool, littleEndian);
+        // The byte-order mark, then the text, in code units of that size.
+        const auto encoded = [&](const QString &text) {
+            QByteArray bytes;
+            const auto put = [&](uint unit) {
+                for (int byte = 0; byte < unitSize; ++byte)
+                    bytes.append(static_cast<char>(unit >> (8 * (littleEndian ? byte : unitSize - 1 - byte))));
+            };
+            put(0xFEFF);
+            if (unitSize == 2) {
+                for (const QChar c : text)
+                    put(c.unicode());
+            } else {
+                for (const uint codePoint : text.toUcs4())
+                    put(codePoint);
+            }
+            return bytes;
+        };
+        const QString body = QStringLiteral("# Caf\u00e9 \U0001F600\r\n\r\nA line of text.\r\n");
+        const QString path = file(QStringLiteral("wide.md"));
+        writeAll(path, encoded(body));
+        QVERIFY(window->openFile(path));
+        QCOMPARE(editor()->toPlainText(), QString(body).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+
+        trigger("actionSave");
+        QCOMPARE(readAll(path), encoded(body));
+        typeAtEnd(QStringLiteral("more \u00fc"));
+        trigger("actionSave");
+        QCOMPARE(readAll(path), encoded(body + QStringLiteral("more \u00fc")));
+        QVERIFY(!titleMarksModified());
+    }
+
+    void binaryFileIsRefused()
+    {
+        const QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06", 26);
+        const QString path = file(QStringLiteral("picture.md"));
+        writeAll(path, png);
+        {
+            MessageBoxAnswerer answerer({QMessageBox::Ok});
+            QVERIFY(!window->openFile(path));
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY2(answerer.texts.first().contains(QStringLiteral("does not look like text")),
+                     qPrintable(answerer.texts.first()));
+        }
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Untitled")));
+        QCOMPARE(editor()->toPlainText(), QString());
+        MessageBoxAnswerer none({QMessageBox::Cancel});
+        FileDialogAnswerer cancel{QString()};
+        trigger("actionSave");
+        QCOMPARE(readAll(path), png);
+    }
+
+    void nulInUtf8IsAnnouncedAndShown()
+    {
+        const QString path = file(QStringLiteral("nul.md"));
+        writeAll(path, QByteArray("a\0b caf\xC3\xA9\n", 10));
+        {
+            MessageBoxAnswerer answerer({QMessageBox::Ok});
+            QVERIFY(window->openFile(path));
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY2(answerer.texts.first().contains(QStringLiteral("NUL characters"))
+                         && answerer.texts.first().contains(QStringLiteral("U+FFFD")),
+                     qPrintable(answerer.texts.first()));
+        }
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("a\ufffdb caf\u00e9\n"));
+        trigger("actionSave");
+        QCOMPARE(readAll(path), QByteArray("a\xEF\xBF\xBD" "b caf\xC3\xA9\n"));
+    }
 };
 
 QTEST_MAIN(TestMainWindowFiles)

@@ -3,13 +3,17 @@
 // of the updater (a stand-in program that records its arguments).
 #include "config/settings.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/datafolder.h"
 #include "platform/programnames.h"
 #include "update/updatecheck.h"
 #include "updater/modalanswerer.h"
 #include "updater/testfiles.h"
 #include "updater/tlstestserver.h"
+#include "urlcatcher.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -30,6 +34,7 @@ private slots:
     void sameVersionSilentAtStartAnsweredWhenAsked();
     void newVersionAnsweredYesStartsUpdaterAndCloses();
     void newVersionAnsweredNoKeepsWindow();
+    void installedCopyOpensPageInsteadOfUpdater();
 
 private:
     // Waits for the window's version check to be answered.
@@ -129,6 +134,37 @@ void TestMainWindowUpdate::newVersionAnsweredNoKeepsWindow()
     window.show();
     QVERIFY(waitForCheck(window));
     QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 5000);
+    QVERIFY(window.isVisible());
+    QVERIFY(recordedArguments().isEmpty());
+}
+
+void TestMainWindowUpdate::installedCopyOpensPageInsteadOfUpdater()
+{
+    // The test program's folder seen as <prefix>/bin of an installed layout.
+    const QString dataFolder = installedDataFolder();
+    QVERIFY(QDir().mkpath(dataFolder));
+    struct RemoveFolder {
+        QString path;
+        ~RemoveFolder() { QDir(path).removeRecursively(); }
+    } removeAfterwards{dataFolder};
+    QVERIFY(runsFromInstalledLayout());
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+
+    server.addFile(QStringLiteral("version.txt"), "1.2.0.0<b>\n");
+    ModalAnswerer answerer;
+    answerer.thenPress(QMessageBox::Yes);
+    MainWindow window{QString()};
+    window.show();
+    QVERIFY(waitForCheck(window));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 5000);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Upgrade Prompt"));
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Version 1.2.0.0b is available.\nThis copy of Vellora was installed on "
+                            "the system: update it with the package manager or the installer you "
+                            "used. Open the download page?"));
+    QCOMPARE(browser.opened, QList<QUrl>{server.httpsUrl(QStringLiteral("/files/Vellora/"))});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QVERIFY(window.isVisible());
     QVERIFY(recordedArguments().isEmpty());
 }

@@ -1,0 +1,125 @@
+// Editing commands of the main window that the browser's own commands do
+// not cover: removing a link, inserting rendered Markdown, the selected text.
+
+// The code block being edited, if any.
+function activeCodeBlock() {
+    var wrapper = codeBlockWrapperOf(document.activeElement);
+    return wrapper && wrapper.cmInstance && editorElement().contains(wrapper) ? wrapper : null;
+}
+
+// Undo, redo, select all and delete act on the code block being edited,
+// whose editor keeps its own history, or else on the document.
+function editingCommand(name) {
+    var wrapper = activeCodeBlock();
+    if (!wrapper) {
+        // Delete removes a selection; at a bare caret it is no Backspace.
+        var range = firstRangeInEditor();
+        if (name !== 'delete' || range && !range.collapsed)
+            document.execCommand(name);
+        return;
+    }
+    var editor = wrapper.cmInstance;
+    if (name === 'undo')
+        editor.undo();
+    else if (name === 'redo')
+        editor.redo();
+    else if (name === 'selectAll')
+        editor.execCommand('selectAll');
+    else if (name === 'delete')
+        editor.replaceSelection('');
+}
+
+function linkAround(node) {
+    var element = node && node.nodeType === Node.ELEMENT_NODE ? node : node && node.parentElement;
+    var link = element ? element.closest('a') : null;
+    return link && editorElement().contains(link) ? link : null;
+}
+
+function selectNode(node) {
+    var range = document.createRange();
+    range.selectNode(node);
+    var selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+}
+
+// Unlinks the links the selection touches, or the one around the caret;
+// reports a change only when a link went.
+function removeLinkAtSelection() {
+    var range = firstRangeInEditor();
+    if (!range)
+        return false;
+    var touched = linkAround(range.startContainer) || linkAround(range.endContainer);
+    if (!touched) {
+        var links = editorElement().querySelectorAll('a');
+        for (var i = 0; i < links.length && !touched; ++i) {
+            if (range.intersectsNode(links[i]))
+                touched = links[i];
+        }
+    }
+    if (!touched)
+        return false;
+    if (range.collapsed)
+        selectNode(touched);
+    document.execCommand('unlink');
+    reportModified();
+    return true;
+}
+
+// Inserts HTML rendered from Markdown at the selection: a block between
+// the paragraphs around the caret, inline content in place of the
+// selection. Formulas and code blocks in it are built as in a loaded
+// document.
+function insertRenderedHtml(html, asBlock) {
+    var range = firstRangeInEditor();
+    if (!range) {
+        range = document.createRange();
+        range.selectNodeContents(editorElement());
+        range.collapse(false);
+    }
+    var holder = document.createElement('div');
+    holder.appendChild(parseInertHtml(html));
+    renderAllFormulas(holder);
+    var codes = holder.querySelectorAll('pre > code');
+    for (var i = 0; i < codes.length; ++i)
+        addCodeMirror(codes[i], (codes[i].getAttribute('class') || '').replace('language-', ''), false);
+    if (!asBlock && holder.childNodes.length === 1 && holder.firstChild.tagName === 'P') {
+        var paragraph = holder.firstChild;
+        while (paragraph.firstChild)
+            holder.insertBefore(paragraph.firstChild, paragraph);
+        holder.removeChild(paragraph);
+    }
+    var nodes = Array.prototype.slice.call(holder.childNodes);
+    var content = document.createDocumentFragment();
+    nodes.forEach(function (node) { content.appendChild(node); });
+    range.deleteContents();
+    if (asBlock) {
+        var block = document.createElement('div');
+        block.appendChild(content);
+        placeBlockAt(range, block);
+        while (block.firstChild)
+            block.parentNode.insertBefore(block.firstChild, block);
+        block.remove();
+    } else {
+        range.insertNode(content);
+    }
+    showLocalImages(editorElement());
+    var last = nodes[nodes.length - 1];
+    if (last && last.parentNode) {
+        var caret = document.createRange();
+        caret.setStartAfter(last);
+        caret.collapse(true);
+        var selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(caret);
+    }
+    reportModified();
+}
+
+// The selected text of the document, or of the code block being edited.
+function selectedEditorText() {
+    var wrapper = activeCodeBlock();
+    if (wrapper)
+        return wrapper.cmInstance.getSelection();
+    return firstRangeInEditor() ? window.getSelection().toString() : '';
+}

@@ -1,0 +1,247 @@
+#include "surfaces/visualsurface.h"
+
+#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+#include "visual/content.h"
+#include "visual/scriptliteral.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// The longest wait for the page's HTML. Reading back a large document takes
+// well under a second, but a page busy re-laying out hundreds of code blocks
+// (after the view was resized) can hold the answer back for several seconds;
+// a page this late has stopped answering.
+constexpr int pageAnswerTimeoutMs = 30000;
+
+QString execCommand(const QString &command, const QString &value = QString())
+{
+    if (value.isEmpty())
+        return QStringLiteral("document.execCommand(%1);").arg(jsStringLiteral(command));
+    return QStringLiteral("document.execCommand(%1,false,%2);")
+        .arg(jsStringLiteral(command), jsStringLiteral(value));
+}
+
+QString editingCommand(const QString &name)
+{
+    return QStringLiteral("editingCommand(%1);").arg(jsStringLiteral(name));
+}
+
+QString queryArguments(const SearchQuery &query)
+{
+    return QStringLiteral("%1,%2").arg(jsStringLiteral(query.text),
+                                       query.caseSensitive ? QStringLiteral("true")
+                                                           : QStringLiteral("false"));
+}
+
+} // namespace
+
+VisualSurface::VisualSurface(QWidget *view, QWebEnginePage *page, Content *content, QObject *parent)
+    : EditorSurface(parent), view(view), page(page), content(content)
+{
+}
+
+bool VisualSurface::isVisual() const
+{
+    return true;
+}
+
+void VisualSurface::focus()
+{
+    view->setFocus();
+}
+
+void VisualSurface::runScript(const QString &script, std::function<void(const QVariant &)> answer)
+{
+    if (!answer) {
+        page->runJavaScript(script);
+        return;
+    }
+    QPointer<VisualSurface> surface(this);
+    page->runJavaScript(script, [surface, answer](const QVariant &value) {
+        if (surface)
+            answer(value);
+    });
+}
+
+void VisualSurface::runForBool(const QString &script, Done done)
+{
+    runScript(script, [done](const QVariant &value) { done(value.toBool()); });
+}
+
+void VisualSurface::applyInlineStyle(InlineStyle style)
+{
+    switch (style) {
+    case InlineStyle::Bold: runScript(execCommand(QStringLiteral("bold"))); break;
+    case InlineStyle::Italic: runScript(execCommand(QStringLiteral("italic"))); break;
+    case InlineStyle::Strike: runScript(execCommand(QStringLiteral("strikeThrough"))); break;
+    case InlineStyle::Code: runScript(QStringLiteral("inserCode();")); break;
+    }
+}
+
+void VisualSurface::setHeading(int level)
+{
+    runScript(execCommand(QStringLiteral("formatBlock"), QStringLiteral("<h%1>").arg(level)));
+}
+
+void VisualSurface::setQuote()
+{
+    runScript(execCommand(QStringLiteral("formatBlock"), QStringLiteral("<blockquote>")));
+}
+
+void VisualSurface::setParagraph()
+{
+    runScript(execCommand(QStringLiteral("formatBlock"), QStringLiteral("p")));
+}
+
+void VisualSurface::makeList(ListKind kind)
+{
+    runScript(execCommand(kind == ListKind::Numbered ? QStringLiteral("insertOrderedList")
+                                                     : QStringLiteral("insertUnorderedList")));
+}
+
+void VisualSurface::insertHorizontalRule()
+{
+    runScript(execCommand(QStringLiteral("insertHorizontalRule")));
+}
+
+void VisualSurface::toggleIndent()
+{
+    runScript(QStringLiteral("toggleParagraphIndent();"));
+}
+
+void VisualSurface::clearFormatting()
+{
+    runScript(execCommand(QStringLiteral("removeFormat")));
+}
+
+void VisualSurface::removeLink()
+{
+    runScript(QStringLiteral("removeLinkAtSelection();"));
+}
+
+void VisualSurface::undo()
+{
+    runScript(editingCommand(QStringLiteral("undo")));
+}
+
+void VisualSurface::redo()
+{
+    runScript(editingCommand(QStringLiteral("redo")));
+}
+
+void VisualSurface::selectAll()
+{
+    runScript(editingCommand(QStringLiteral("selectAll")));
+}
+
+void VisualSurface::deleteSelection()
+{
+    runScript(editingCommand(QStringLiteral("delete")));
+}
+
+void VisualSurface::copy()
+{
+    // The web engine's own action: a script may not write the clipboard
+    // outside a user gesture.
+    page->triggerAction(QWebEnginePage::Copy);
+}
+
+void VisualSurface::cut()
+{
+    page->triggerAction(QWebEnginePage::Cut);
+}
+
+void VisualSurface::insertPlainText(const QString &text)
+{
+    emit content->dealCopySignal(
+        QJsonObject{{QStringLiteral("text"), text}, {QStringLiteral("type"), QStringLiteral("text")}});
+}
+
+void VisualSurface::insertMarkdown(const QString &markdown, bool asBlock)
+{
+    runScript(QStringLiteral("insertRenderedHtml(%1,%2);")
+                  .arg(jsStringLiteral(renderMarkdownForView(markdown)),
+                       asBlock ? QStringLiteral("true") : QStringLiteral("false")));
+}
+
+void VisualSurface::selectedText(TextAnswer answer)
+{
+    runScript(QStringLiteral("selectedEditorText();"),
+              [answer](const QVariant &value) { answer(value.toString()); });
+}
+
+void VisualSurface::findNext(const SearchQuery &query, SearchStart start, Done done)
+{
+    runForBool(QStringLiteral("findInEditor(%1,false,%2);")
+                   .arg(queryArguments(query), start == SearchStart::AtSelectionStart
+                                                   ? QStringLiteral("true")
+                                                   : QStringLiteral("false")),
+               done);
+}
+
+void VisualSurface::findPrevious(const SearchQuery &query, Done done)
+{
+    runForBool(QStringLiteral("findInEditor(%1,true,false);").arg(queryArguments(query)), done);
+}
+
+void VisualSurface::replaceSelectedMatch(const SearchQuery &query, const QString &replacement,
+                                         Done done)
+{
+    runForBool(QStringLiteral("replaceSelectedMatch(%1,%2);")
+                   .arg(queryArguments(query), jsStringLiteral(replacement)),
+               done);
+}
+
+void VisualSurface::replaceAll(const SearchQuery &query, const QString &replacement, Counted done)
+{
+    runScript(QStringLiteral("replaceAllMatches(%1,%2);")
+                  .arg(queryArguments(query), jsStringLiteral(replacement)),
+              [done](const QVariant &value) { done(value.toInt()); });
+}
+
+std::optional<QString> VisualSurface::documentMarkdown()
+{
+    const std::optional<QString> html = documentHtml();
+    if (!html)
+        return std::nullopt;
+    return htmlToMarkdown(*html);
+}
+
+std::optional<QString> VisualSurface::documentHtml()
+{
+    struct Answer
+    {
+        bool arrived = false;
+        QVariant value;
+    };
+    auto answer = std::make_shared<Answer>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    page->runJavaScript(QStringLiteral("getHtml()"), [answer, waiting](const QVariant &value) {
+        answer->arrived = true;
+        answer->value = value;
+        if (waiting)
+            waiting->quit();
+    });
+    QTimer::singleShot(pageAnswerTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!answer->arrived) {
+        qWarning() << "VisualSurface::documentHtml: the editor page did not answer";
+        return std::nullopt;
+    }
+    if (answer->value.type() != QVariant::String) {
+        qWarning() << "VisualSurface::documentHtml: the editor page answered without HTML";
+        return std::nullopt;
+    }
+    return answer->value.toString();
+}
