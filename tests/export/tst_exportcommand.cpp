@@ -1,7 +1,7 @@
 // "Vellora --export": the program run from the command line, without a
 // window. The HTML it writes is opened in a real page, the PDF read back
 // with pdftotext.
-#include "exportfixture.h"
+#include "exporttestfiles.h"
 #include "tests/visual_bridge/pagescript.h"
 
 #include <QDir>
@@ -35,13 +35,6 @@ Run runExport(const QStringList &arguments)
     return run;
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -157,12 +150,7 @@ void ExportCommandTest::unwritableTargetFailsAndLeavesNothing()
 {
     QFETCH(QString, format);
     QTemporaryDir target;
-    // A folder that is a file cannot be written into, whoever runs the test.
-    const QString blocker = target.filePath(QStringLiteral("blocker"));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    const QString out = blocker + QStringLiteral("/out.") + format;
+    const QString out = unwritablePath(target.path(), QStringLiteral("out.") + format);
     const Run run = runExport({format, fixture, out});
     QVERIFY(run.exitCode > 0);
     QCOMPARE(run.errorOutput.count(QLatin1Char('\n')), 1);

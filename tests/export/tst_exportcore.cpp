@@ -6,6 +6,7 @@
 #include "export/headinganchors.h"
 #include "export/tablecells.h"
 #include "export/xlsxworkbookwriter.h"
+#include "exporttestfiles.h"
 #include "xlsxcells.h"
 
 #include <QDir>
@@ -278,12 +279,7 @@ void ExportCoreTest::workbookCellsAreText()
 void ExportCoreTest::workbookToUnwritablePathLeavesNothing()
 {
     QTemporaryDir dir;
-    // A folder that is a file cannot be written into, whoever runs the test.
-    const QString blocker = dir.filePath(QStringLiteral("blocker"));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    const QString path = blocker + QStringLiteral("/out.xlsx");
+    const QString path = unwritablePath(dir.path(), QStringLiteral("out.xlsx"));
     XlsxWorkbookWriter writer;
     QVERIFY(writer.writeText(1, 1, QStringLiteral("x")));
     QString error;

@@ -1,7 +1,7 @@
 // The export commands in the running main window, from the menus: the file
 // dialog, the table-of-contents question and the outcome message; the Excel
 // export of a table.
-#include "exportfixture.h"
+#include "exporttestfiles.h"
 #include "xlsxcells.h"
 #include "export/excelhelper.h"
 #include "export/gethtmldialog.h"
@@ -32,24 +32,7 @@ QString readText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
-// The page count pdfinfo reads; a printed page is a picture of the page,
-// without text to read back.
-int pdfPages(const QString &path)
-{
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    pdfinfo.waitForFinished(30000);
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
-    return pages.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).toInt();
-}
 
 ModalAnswerer::Handler chooseFile(const QString &path)
 {
@@ -158,11 +141,7 @@ void ExportWindowTest::htmlFromTheSourceEditorIsTheCurrentText()
 void ExportWindowTest::unwritableTargetShowsTheReasonNotSuccess()
 {
     opened.visualDock->raise();
-    const QString blocker = folder.filePath(QStringLiteral("blocker"));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    const QString path = blocker + QStringLiteral("/out.doc");
+    const QString path = unwritablePath(folder.path(), QStringLiteral("out.doc"));
     answerer = std::make_unique<ModalAnswerer>();
     answerer->then(chooseFile(path));
     answerer->thenPress(QMessageBox::No);
@@ -213,6 +192,7 @@ void ExportWindowTest::printGoesToTheChosenPrinter()
     action(QStringLiteral("actionPrint"))->trigger();
     QVERIFY(waitForMessages(1));
     QCOMPARE(messages().last(), QStringLiteral("Prompt: Print Successful"));
+    // A printed page is a picture of the page, without text to read back.
     QVERIFY(pdfPages(path) >= 1);
 
     // The same printer object the next time, with its settings.
@@ -281,7 +261,7 @@ void ExportWindowTest::excelFailuresAreReported()
     QVERIFY(waitForMessages(1));
     QCOMPARE(messages().last(), QStringLiteral("Export Failed: The HTML content is empty."));
 
-    const QString path = folder.filePath(QStringLiteral("blocker/table.xlsx"));
+    const QString path = unwritablePath(folder.path(), QStringLiteral("table.xlsx"));
     answerer = std::make_unique<ModalAnswerer>();
     answerer->then(chooseFile(path));
     answerer->thenPress(QMessageBox::Ok);
