@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 // Files for the export tests.
 
@@ -57,4 +58,20 @@ inline int pdfPages(const QString &path)
     pdfinfo.waitForFinished(30000);
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption);
     return pages.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).toInt();
+}
+
+// "WIDTHxHEIGHT" of every picture embedded in a PDF, as pdfimages lists them.
+inline QStringList pdfImageSizes(const QString &path)
+{
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    pdfimages.waitForFinished(30000);
+    QStringList sizes;
+    const QStringList lines = QString::fromUtf8(pdfimages.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines.mid(2)) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() > 4)
+            sizes << fields[3] + QLatin1Char('x') + fields[4];
+    }
+    return sizes;
 }

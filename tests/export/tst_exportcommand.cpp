@@ -136,6 +136,8 @@ void ExportCommandTest::pdfHoldsTheDocumentText()
     for (const char *expected : {"Outline", "First same.", "Second same.", "print(\"hello code\")", "alpha",
                                  "=1+1", "Deep heading", "Closing words.", "mc"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    // The page waited for the document's image before printing.
+    QCOMPARE(pdfImageSizes(out), QStringList{QStringLiteral("8x6")});
 }
 
 void ExportCommandTest::unwritableTargetFailsAndLeavesNothing_data()
