@@ -3,6 +3,7 @@
 #include "config/settings.h"
 #include "app/startupdocument.h"
 #include "config/languages.h"
+#include "platform/appid.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/themepalette.h"
 #include "platform/websandbox.h"
@@ -14,10 +15,21 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstring>
 #include <exception>
+
+namespace {
+const char *const programVersion = "1.1.5.0";
+}
 
 int main(int argc, char *argv[])
 {
+    // Answered without a display, for package checks and scripts.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Vellora %s\n", programVersion);
+        return 0;
+    }
     qInstallMessageHandler(messageHandler);
     try {
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -34,8 +46,10 @@ int main(int argc, char *argv[])
         disableWebEngineSandboxForRoot();
 
         QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.1.5.0"));
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion));
         QApplication app(argc, argv);
+        // Lets the desktop match the windows with the installed entry and icon.
+        QGuiApplication::setDesktopFileName(desktopAppId());
 
         QFontDatabase::addApplicationFont(QStringLiteral(":/fontawesome/fontawesome-webfont.ttf"));
 

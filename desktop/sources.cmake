@@ -1,8 +1,6 @@
 # The ".md" file association: the registration logic on a small key store,
 # with the Windows registry or the XDG desktop's files behind it.
-set(VELLORA_APP_ID "org.vellora.Vellora")
 list(APPEND VELLORA_CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/appid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/classkeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registryhelper.cpp)
 if(WIN32)
@@ -14,7 +12,5 @@ else()
     ${CMAKE_CURRENT_LIST_DIR}/xdgmimequery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xdgkeystore.cpp)
 endif()
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/appid.cpp PROPERTIES
-  COMPILE_DEFINITIONS "VELLORA_APP_ID=\"${VELLORA_APP_ID}\"")
 list(APPEND VELLORA_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/fileassociationprompt.cpp)

@@ -1,6 +1,6 @@
 #include "desktop/xdgkeystore.h"
 
-#include "desktop/appid.h"
+#include "platform/appid.h"
 #include "desktop/classkeys.h"
 #include "desktop/desktopentry.h"
 #include "desktop/mimeappslist.h"
@@ -88,9 +88,19 @@ KeyStore::WriteResult XdgKeyStore::createKeyAndSetDefault(const QString &key, co
 {
     const XdgDirs dirs = XdgDirs::fromEnvironment();
     if (key == ClassKeys::extension()) {
-        const QString path = dirs.userMimeappsList();
-        return writeText(path, mimeappsWithDefault(readText(path).value_or(QString()), markdownType,
-                                                   value));
+        // The user's own list, and any other list of the user's that names a
+        // default for the type (a desktop-specific one is read first).
+        for (const QString &path : userMimeappsLists(dirs)) {
+            const std::optional<QString> text = readText(path);
+            if (path != dirs.userMimeappsList()
+                && (!text || mimeappsDefaults(*text, markdownType).isEmpty()))
+                continue;
+            const WriteResult written = writeText(
+                path, mimeappsWithDefault(text.value_or(QString()), markdownType, value));
+            if (written.stage != WriteResult::Stage::Done)
+                return written;
+        }
+        return {};
     }
     const QString id = ClassKeys::handlerOfOpenCommand(key);
     if (id.isEmpty())

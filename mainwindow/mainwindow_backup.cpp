@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int backupIntervalMs = 10000;
@@ -103,13 +105,16 @@ void MainWindow::on_actionBackup_triggered()
 void MainWindow::offerEndedBackup()
 {
     std::vector<EndedBackup> ended = claimEndedBackups(documentBackup.folder());
-    if (ended.empty())
+    // The newest readable one is offered; the others are released when this
+    // returns and stay in Backup Management.
+    std::optional<BackupContent> content;
+    const auto readable = std::find_if(ended.begin(), ended.end(), [&content](const EndedBackup &backup) {
+        content = readBackupFile(backup.entry.path);
+        return content.has_value();
+    });
+    if (readable == ended.end())
         return;
-    // The others are released: they stay in Backup Management.
-    EndedBackup &newest = ended.front();
-    const std::optional<BackupContent> content = readBackupFile(newest.entry.path);
-    if (!content)
-        return;
+    EndedBackup &newest = *readable;
     const QString document = content->sourcePath.isEmpty()
                                  ? tr("an untitled document")
                                  : QDir::toNativeSeparators(content->sourcePath);

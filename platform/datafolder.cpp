@@ -1,5 +1,7 @@
 #include "platform/datafolder.h"
 
+#include "platform/appid.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +26,15 @@ QString programDataFolder(const QString &name)
     return programFolder;
 }
 
+QString installedDesktopEntryPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                           + QStringLiteral(VELLORA_ENTRIES_FROM_BINDIR) + QLatin1Char('/')
+                           + desktopFileId());
+}
+
+// A build or portable folder has no desktop entry installed beside it.
 bool runsFromInstalledLayout()
 {
-    return QFileInfo(installedDataFolder()).isDir();
+    return QFileInfo::exists(installedDesktopEntryPath());
 }

@@ -15,7 +15,10 @@ QString programDataFolder(const QString &name);
 // <prefix>/share/vellora for the running executable in <prefix>/bin.
 QString installedDataFolder();
 
+// <prefix>/share/applications/<desktop-file id> for the running executable.
+QString installedDesktopEntryPath();
+
 // Whether the program runs from an installed layout (a package or
-// "cmake --install"), which only the package manager or the installer
-// replaces.
+// "cmake --install": its desktop entry is installed beside the programs),
+// which only the package manager or the installer replaces.
 bool runsFromInstalledLayout();

@@ -36,10 +36,19 @@ list(APPEND VELLORA_RESOURCES ${_vellora_qm_cpp})
 
 # Refreshing needs Python for the English completion; building does not.
 find_package(Python3 COMPONENTS Interpreter)
+# Texts are gathered from every folder that contributes sources to the editor.
+file(GLOB _vellora_fragment_files ${CMAKE_SOURCE_DIR}/*/sources*.cmake)
+set(_vellora_text_dirs)
+foreach(fragment ${_vellora_fragment_files})
+  get_filename_component(_dir ${fragment} DIRECTORY)
+  file(RELATIVE_PATH _dir ${CMAKE_SOURCE_DIR} ${_dir})
+  list(APPEND _vellora_text_dirs ${_dir})
+endforeach()
+list(REMOVE_DUPLICATES _vellora_text_dirs)
 if(Python3_Interpreter_FOUND)
   add_custom_target(vellora_lupdate
     COMMAND Qt5::lupdate -silent -locations none -no-obsolete -I ${CMAKE_SOURCE_DIR}
-            app platform mainwindow conversion visual sourceeditor images backup export config update
+            ${_vellora_text_dirs}
             -ts ${_vellora_ts_files}
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/complete-english-catalogue.py
             ${CMAKE_CURRENT_LIST_DIR}/translations/English.ts

@@ -13,7 +13,7 @@ packages=(
   libbenchmark-dev
   gnome-keyring dbus-x11 libsecret-tools
   xdotool poppler-utils desktop-file-utils appstream xdg-utils shared-mime-info
-  dpkg-dev file qttranslations5-l10n
+  dpkg-dev file qttranslations5-l10n groff-base libglib2.0-bin
 )
 
 missing=()

@@ -1,6 +1,6 @@
 // The ".md" association on an XDG desktop, in a home and XDG folders of the
-// test's own, checked against the desktop's own tool (xdg-mime).
-#include "desktop/appid.h"
+// test's own, checked against the desktop's own tools (xdg-mime, gio).
+#include "platform/appid.h"
 #include "desktop/desktopentry.h"
 #include "desktop/mimeappslist.h"
 #include "desktop/registryhelper.h"
@@ -52,9 +52,12 @@ private slots:
     void identityIsHandlerAndProgramNotSubstring();
     void installedEntryIsUsedNotShadowed();
     void removingWhenNothingIsRegistered();
+    void desktopSpecificDefaultIsOverriddenAndRestored();
 
 private:
+    QString askDesktop(const QString &program, const QStringList &arguments) const;
     QString xdgMimeDefault() const;
+    QString gioDefault() const;
     QString home() const { return m_dir->path() + QStringLiteral("/home"); }
     QString systemData() const { return m_dir->path() + QStringLiteral("/system"); }
     QString userApplications() const { return home() + QStringLiteral("/.local/share/applications"); }
@@ -84,21 +87,42 @@ void TestXdgAssociation::init()
     QDir().mkpath(home() + QStringLiteral("/.config"));
 }
 
-// What the desktop answers: xdg-mime's generic lookup, without any desktop
-// environment's own tool.
-QString TestXdgAssociation::xdgMimeDefault() const
+// What the desktop answers, asked of a program that reads the XDG files
+// with the test's environment (no desktop session's own settings).
+QString TestXdgAssociation::askDesktop(const QString &program, const QStringList &arguments) const
 {
     QProcessEnvironment env;
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                             "XDG_CONFIG_DIRS", "PATH"})
-        env.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+                             "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP", "PATH"}) {
+        if (qEnvironmentVariableIsSet(name))
+            env.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+    }
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral("xdg-mime"),
-                  {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/markdown")});
+    process.start(program, arguments);
     if (!process.waitForFinished(20000))
-        return QStringLiteral("<xdg-mime did not finish>");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return QStringLiteral("<%1 did not finish>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// xdg-mime's generic lookup.
+QString TestXdgAssociation::xdgMimeDefault() const
+{
+    return askDesktop(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                  QStringLiteral("text/markdown")})
+        .trimmed();
+}
+
+// GLib's lookup, which GTK file managers use: "Default application for
+// 'text/markdown': <id>", or no such line.
+QString TestXdgAssociation::gioDefault() const
+{
+    const QString answer = askDesktop(QStringLiteral("gio"), {QStringLiteral("mime"), QStringLiteral("text/markdown")});
+    const QString firstLine = answer.section(QLatin1Char('\n'), 0, 0);
+    if (!firstLine.startsWith(QLatin1String("Default application for")))
+        return {};
+    return firstLine.section(QStringLiteral(": "), -1).trimmed();
 }
 
 void TestXdgAssociation::execValuesRoundTrip_data()
@@ -165,10 +189,12 @@ void TestXdgAssociation::setQueryRemoveOverAnotherDefault()
                           "[Default Applications]\ntext/plain=othermd.desktop;\n"
                           "text/markdown=othermd.desktop;\n");
     QCOMPARE(xdgMimeDefault(), QStringLiteral("othermd.desktop"));
+    QCOMPARE(gioDefault(), QStringLiteral("othermd.desktop"));
     QVERIFY(!RegistryHelper::isDefaultMdHandler(m_appPath));
 
     QVERIFY(RegistryHelper::setDefaultMdHandler(m_appPath));
     QCOMPARE(xdgMimeDefault(), desktopFileId());
+    QCOMPARE(gioDefault(), desktopFileId());
     QVERIFY(RegistryHelper::isDefaultMdHandler(m_appPath));
     const QString written = QString::fromUtf8(readFile(userApplications() + QLatin1Char('/') + desktopFileId()));
     QCOMPARE(desktopExecProgram(desktopEntryValue(written, QStringLiteral("Exec"))), m_appPath);
@@ -182,6 +208,7 @@ void TestXdgAssociation::setQueryRemoveOverAnotherDefault()
 
     QVERIFY(RegistryHelper::deleteDefaultMdHandler(m_appPath));
     QCOMPARE(xdgMimeDefault(), QStringLiteral("othermd.desktop"));
+    QCOMPARE(gioDefault(), QStringLiteral("othermd.desktop"));
     QVERIFY(!RegistryHelper::isDefaultMdHandler(m_appPath));
     QVERIFY(!QFile::exists(userApplications() + QLatin1Char('/') + desktopFileId()));
     QCOMPARE(QString::fromUtf8(readFile(mimeapps())),
@@ -244,6 +271,26 @@ void TestXdgAssociation::removingWhenNothingIsRegistered()
     QVERIFY(!RegistryHelper::isDefaultMdHandler(m_appPath));
     QVERIFY(RegistryHelper::deleteDefaultMdHandler(m_appPath));
     QVERIFY(!QFile::exists(mimeapps()));
+}
+
+void TestXdgAssociation::desktopSpecificDefaultIsOverriddenAndRestored()
+{
+    // A desktop's own list is read before mimeapps.list.
+    qputenv("XDG_CURRENT_DESKTOP", "X-Test:GNOME");
+    writeFile(systemData() + QStringLiteral("/applications/othermd.desktop"),
+              entry(QStringLiteral("Other"), QStringLiteral("othermd %F")));
+    const QString gnomeList = home() + QStringLiteral("/.config/gnome-mimeapps.list");
+    writeFile(gnomeList, "[Default Applications]\ntext/markdown=othermd.desktop;\n");
+    QCOMPARE(gioDefault(), QStringLiteral("othermd.desktop"));
+    QVERIFY(RegistryHelper::setDefaultMdHandler(m_appPath));
+    QCOMPARE(gioDefault(), desktopFileId());
+    QCOMPARE(mimeappsDefaults(QString::fromUtf8(readFile(gnomeList)), QStringLiteral("text/markdown")),
+             (QStringList{desktopFileId(), QStringLiteral("othermd.desktop")}));
+    QVERIFY(RegistryHelper::deleteDefaultMdHandler(m_appPath));
+    QCOMPARE(gioDefault(), QStringLiteral("othermd.desktop"));
+    QCOMPARE(mimeappsDefaults(QString::fromUtf8(readFile(gnomeList)), QStringLiteral("text/markdown")),
+             QStringList{QStringLiteral("othermd.desktop")});
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 QTEST_GUILESS_MAIN(TestXdgAssociation)

@@ -1,6 +1,7 @@
 // The Help menu of the real window: the web pages, Help with and without an
-// address, and Feedback by mail and through the issue form. The desktop's
-// opener is a recorder, so no browser or mail program starts.
+// address (and F1 pressed with real X input), and Feedback by mail and
+// through the issue form. The desktop's opener is a recorder, so no browser
+// or mail program starts.
 #include "config/settings.h"
 #include "mainwindow/mainwindow.h"
 #include "updater/modalanswerer.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -152,6 +154,20 @@ private slots:
                                  ".local/share/Vellora/backup"})
             QVERIFY2(shown.contains(QLatin1String(part)), part);
         QVERIFY(opener.opened.isEmpty());
+    }
+
+    void f1OpensTheHelp()
+    {
+        window->activateWindow();
+        QVERIFY(QProcess::execute(QStringLiteral("xdotool"),
+                                  {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                   QString::number(window->winId())})
+                == 0);
+        ModalAnswerer answerer;
+        answerer.then([](QDialog *dialog) { dialog->reject(); });
+        QVERIFY(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F1")}) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
+        QCOMPARE(answerer.seen.constFirst().objectName, QStringLiteral("HelpWindow"));
     }
 
     void mailFeedback_data()

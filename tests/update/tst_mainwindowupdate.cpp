@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -141,12 +140,12 @@ void TestMainWindowUpdate::newVersionAnsweredNoKeepsWindow()
 void TestMainWindowUpdate::installedCopyOpensPageInsteadOfUpdater()
 {
     // The test program's folder seen as <prefix>/bin of an installed layout.
-    const QString dataFolder = installedDataFolder();
-    QVERIFY(QDir().mkpath(dataFolder));
-    struct RemoveFolder {
+    const QString entry = installedDesktopEntryPath();
+    QVERIFY(TestFiles::write(entry, "[Desktop Entry]\n", false));
+    struct RemoveFile {
         QString path;
-        ~RemoveFolder() { QDir(path).removeRecursively(); }
-    } removeAfterwards{dataFolder};
+        ~RemoveFile() { QFile::remove(path); }
+    } removeAfterwards{entry};
     QVERIFY(runsFromInstalledLayout());
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");

@@ -1,4 +1,4 @@
-#include "desktop/appid.h"
+#include "platform/appid.h"
 
 // VELLORA_APP_ID comes from the build, which installs the files by that name.
 QString desktopAppId()
