@@ -1,7 +1,7 @@
 #include "export/exportdocument.h"
 
 #include "config/settings.h"
-#include "platform/datafolder.h"
+#include "config/visualthemes.h"
 #include "conversion/markdowntohtml.h"
 #include "visual/editorpage.h"
 #include "visual/editortemplate.h"
@@ -82,9 +82,7 @@ void ExportDocument::loadOffscreen(const QString &html, const QString &folderUrl
 
     QSettings &settings = appSettings();
     EditorTemplateValues values;
-    values.themeUrl = pageThemeUrl(
-        programDataFolder(QStringLiteral("themes")),
-        settings.value(QStringLiteral("cssfile"), QStringLiteral("github-markdown-light")).toString());
+    values.themeUrl = visualThemeUrl(settings.value(QStringLiteral("cssfile"), defaultVisualThemeName).toString());
     values.codeBlockTheme = settings.value(QStringLiteral("codeBlockStyle"), QStringLiteral("default")).toString();
     values.codeBlockThemeUrl = codeBlockThemeUrl(values.codeBlockTheme);
     connect(editorPage, &QWebEnginePage::loadFinished, this, [this, html, folderUrl](bool ok) {

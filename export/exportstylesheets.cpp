@@ -1,6 +1,7 @@
 #include "export/exportstylesheets.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -111,14 +112,11 @@ QString inlineImports(const QString &css, const StyleResourceLoader &load)
     return text;
 }
 
-ExportStyleSheets readExportStyleSheets(const QString &programFolder, const QString &cssFile,
-                                        const QString &codeBlockStyle)
+ExportStyleSheets readExportStyleSheets(const QString &themeFile, const QString &codeBlockStyle)
 {
-    const QString themeFolder = programFolder + QStringLiteral("/themes");
     ExportStyleSheets sheets;
-    sheets.theme = inlineImports(
-        QString::fromUtf8(readFile(themeFolder + QLatin1Char('/') + cssFile + QStringLiteral(".css"))),
-        folderLoader(themeFolder));
+    sheets.theme = inlineImports(QString::fromUtf8(readFile(themeFile)),
+                                 folderLoader(QFileInfo(themeFile).absolutePath()));
     sheets.codeBlockBase = QString::fromUtf8(readFile(QStringLiteral(":/codemirror/lib/codemirror.css")));
     if (codeBlockStyle != QLatin1String("default"))
         sheets.codeBlockTheme = QString::fromUtf8(

@@ -28,8 +28,8 @@ QString inlineFontFaces(const QString &css, const StyleResourceLoader &load);
 // a few levels deep, so that a theme built on another keeps both.
 QString inlineImports(const QString &css, const StyleResourceLoader &load);
 
-// The sheets for the theme named cssFile (in programFolder + "/themes") and
-// the code-block theme codeBlockStyle, the code-block and formula sheets from
-// the program's resources. A sheet that cannot be read is empty.
-ExportStyleSheets readExportStyleSheets(const QString &programFolder, const QString &cssFile,
-                                        const QString &codeBlockStyle);
+// The sheets for the page theme's style sheet file (with the sheets it
+// imports from its folder) and the code-block theme codeBlockStyle; the
+// code-block and formula sheets come from the program's resources. A sheet
+// that cannot be read is empty.
+ExportStyleSheets readExportStyleSheets(const QString &themeFile, const QString &codeBlockStyle);

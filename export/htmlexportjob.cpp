@@ -1,7 +1,7 @@
 #include "export/htmlexportjob.h"
 
 #include "config/settings.h"
-#include "platform/datafolder.h"
+#include "config/visualthemes.h"
 #include "export/exportdocument.h"
 #include "export/exportfile.h"
 #include "export/exporthtml.h"
@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
+#include <QUrl>
 
 HtmlExportJob::HtmlExportJob(ExportDocument *document, const QString &path, Kind kind,
                              bool tableOfContents, QObject *parent)
@@ -32,9 +33,10 @@ void HtmlExportJob::start()
                     return;
                 }
                 QSettings &settings = appSettings();
+                const QString theme =
+                    settings.value(QStringLiteral("cssfile"), defaultVisualThemeName).toString();
                 const ExportStyleSheets sheets = readExportStyleSheets(
-                    programDataFolder(QStringLiteral("themes")),
-                    settings.value(QStringLiteral("cssfile"), QStringLiteral("github-markdown-light")).toString(),
+                    QUrl(visualThemeUrl(theme)).toLocalFile(),
                     settings.value(QStringLiteral("codeBlockStyle"), QStringLiteral("default")).toString());
                 ExportOptions options;
                 options.title = self->kind == Kind::Html ? QFileInfo(self->path()).completeBaseName()

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class ConfigWindow;
 class Content;
 class DocumentPrinter;
 class ExportDocument;
@@ -365,6 +366,16 @@ private:
     DocumentPrinter *documentPrinter = nullptr;
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
+private slots:
+    void on_actionConfiguration_triggered();
+
+private:
+    void buildConfigWindow();
+    void connectConfigWindow();
+    // A colour scheme brings its page and editor themes unless the user
+    // chose other ones.
+    void followSchemeThemes(int scheme);
+    ConfigWindow *configWindow = nullptr;
 
     // Update check (mainwindow_update.cpp), feedback and web links
     // (mainwindow_help.cpp)

@@ -3,7 +3,6 @@
 #include "visual/scriptliteral.h"
 
 #include <QFile>
-#include <QUrl>
 
 QString readEditorTemplate()
 {
@@ -14,15 +13,6 @@ QString readEditorTemplate()
     if (pageTemplate.startsWith(QChar(0xfeff)))
         pageTemplate.remove(0, 1);
     return pageTemplate;
-}
-
-QString pageThemeUrl(const QString &programFolder, const QString &cssFile)
-{
-    // The page's base URL is qrc:///, so a bare absolute path would resolve
-    // into the resources; a file URL reaches the theme on every platform.
-    return QUrl::fromLocalFile(programFolder + QStringLiteral("/themes/") + cssFile
-                               + QStringLiteral(".css"))
-        .toString(QUrl::FullyEncoded);
 }
 
 QString codeBlockThemeUrl(const QString &codeBlockStyle)

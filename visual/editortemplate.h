@@ -16,10 +16,6 @@ struct EditorTemplateValues
 // without a byte-order mark; empty when it cannot be read.
 QString readEditorTemplate();
 
-// Page theme style sheet of the theme name: a file URL into the "themes"
-// folder of the program folder.
-QString pageThemeUrl(const QString &programFolder, const QString &cssFile);
-
 // Code-block theme style sheet of the theme name; empty for "default", which
 // needs none.
 QString codeBlockThemeUrl(const QString &codeBlockStyle);

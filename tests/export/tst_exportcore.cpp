@@ -175,9 +175,9 @@ void ExportCoreTest::fontFacesInlineTheirWoff2()
 
 void ExportCoreTest::exportStyleSheetsFromTheProgram()
 {
-    const QString programFolder = QStringLiteral(VELLORA_BINARY_DIR);
+    const QString themes = QStringLiteral(VELLORA_BINARY_DIR "/themes/");
     const ExportStyleSheets light =
-        readExportStyleSheets(programFolder, QStringLiteral("github-markdown-light"), QStringLiteral("default"));
+        readExportStyleSheets(themes + QStringLiteral("github-markdown-light.css"), QStringLiteral("default"));
     QVERIFY(light.theme.contains(QStringLiteral(".markdown-body")));
     QVERIFY(light.codeBlockBase.contains(QStringLiteral(".CodeMirror")));
     QVERIFY(light.codeBlockTheme.isEmpty());
@@ -186,15 +186,23 @@ void ExportCoreTest::exportStyleSheetsFromTheProgram()
     QCOMPARE(light.formulas.count(QStringLiteral("url(data:font/woff2;base64,")),
              light.formulas.count(QStringLiteral("@font-face")));
 
-    // A theme built on another carries both; a code-block theme is read.
-    const ExportStyleSheets dark =
-        readExportStyleSheets(programFolder, QStringLiteral("github-markdown-dark"), QStringLiteral("monokai"));
-    QVERIFY(!dark.theme.contains(QStringLiteral("@import")));
-    QVERIFY(dark.theme.contains(light.theme.trimmed()));
-    QVERIFY(dark.codeBlockTheme.contains(QStringLiteral(".cm-s-monokai")));
+    // A user's theme built on another carries both, and nothing from
+    // outside its folder; a code-block theme is read.
+    QTemporaryDir userThemes;
+    const auto write = [&userThemes](const QString &name, const QByteArray &css) {
+        QFile file(userThemes.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(css);
+    };
+    write(QStringLiteral("base.css"), ".base { color: red; }");
+    write(QStringLiteral("mine.css"), "@import url(\"base.css\");\n@import \"../outside.css\";\n.mine { color: blue; }");
+    const ExportStyleSheets mine =
+        readExportStyleSheets(userThemes.filePath(QStringLiteral("mine.css")), QStringLiteral("monokai"));
+    QCOMPARE(mine.theme, QStringLiteral(".base { color: red; }\n\n.mine { color: blue; }"));
+    QVERIFY(mine.codeBlockTheme.contains(QStringLiteral(".cm-s-monokai")));
 
     const ExportStyleSheets missing =
-        readExportStyleSheets(programFolder, QStringLiteral("no-such-theme"), QStringLiteral("no-such-style"));
+        readExportStyleSheets(themes + QStringLiteral("no-such-theme.css"), QStringLiteral("no-such-style"));
     QVERIFY(missing.theme.isEmpty());
     QVERIFY(missing.codeBlockTheme.isEmpty());
 }
