@@ -2,6 +2,8 @@
 // line. Reads the named file or standard input, writes standard output.
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
+#include "conversion/preservingconverter.h"
+#include "mainwindow/documentfile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -19,7 +21,11 @@ namespace {
 
 constexpr const char *kUsage =
     "usage: vellora-convert md2html [--view] [FILE]\n"
-    "       vellora-convert html2md [FILE]\n";
+    "       vellora-convert html2md [--original MARKDOWN-FILE] [FILE]\n"
+    "\n"
+    "md2html reads files as the editor opens them (byte-order mark and line ends\n"
+    "set aside). html2md --original writes what saving the page as an edit of\n"
+    "MARKDOWN-FILE writes: its unedited blocks as they stand, in its line ends.\n";
 
 int usage()
 {
@@ -57,9 +63,13 @@ int main(int argc, char *argv[])
         return usage();
     int arg = 2;
     bool view = false;
+    const char *originalPath = nullptr;
     if (toHtml && arg < argc && std::strcmp(argv[arg], "--view") == 0) {
         view = true;
         ++arg;
+    } else if (!toHtml && arg + 1 < argc && std::strcmp(argv[arg], "--original") == 0) {
+        originalPath = argv[arg + 1];
+        arg += 2;
     }
     if (argc - arg > 1 || (arg < argc && argv[arg][0] == '-' && argv[arg][1] != '\0'))
         return usage();
@@ -75,13 +85,25 @@ int main(int argc, char *argv[])
         QByteArray input;
         if (!readInput(path, input))
             return 1;
-        text = QString::fromUtf8(input.constData(), input.size());
+        text = toHtml ? decodeDocument(input).text : QString::fromUtf8(input.constData(), input.size());
         // Markdown reads a NUL as U+FFFD; HTML would drop it unseen, so both
         // directions replace it the Markdown way.
         text.replace(QChar::Null, QChar::ReplacementCharacter);
     }
-    const QString result = toHtml ? (view ? renderMarkdownForView(text) : markdownToHtml(text)) : htmlToMarkdown(text);
-    const QByteArray output = result.toUtf8();
+    QByteArray output;
+    if (toHtml) {
+        output = (view ? renderMarkdownForView(text) : markdownToHtml(text)).toUtf8();
+    } else if (originalPath != nullptr) {
+        QByteArray originalBytes;
+        if (!readInput(originalPath, originalBytes))
+            return 1;
+        const DecodedDocument original = decodeDocument(originalBytes);
+        CanonicalCache cache;
+        output = encodeDocument(
+            htmlToMarkdownKeeping(text, BlockMap(original.text, BlockMap::Rendering::View), cache), original.format);
+    } else {
+        output = htmlToMarkdown(text).toUtf8();
+    }
     if (std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout)
             != static_cast<std::size_t>(output.size())
         || std::fflush(stdout) != 0) {

@@ -195,12 +195,22 @@ QString markdownToHtml(const QString &markdown)
     thread_local std::string html;
     encodeUtf8(markdown, utf8);
     html.clear();
-    html.reserve(utf8.size() + utf8.size() / 2 + 64);
-    md_html(utf8.data(), static_cast<MD_SIZE>(utf8.size()), appendRewritten, &html, kParserFlags, 0);
+    renderMarkdownUtf8(utf8, html);
     const QString result = QString::fromUtf8(html.data(), static_cast<int>(html.size()));
     releaseIfHuge(utf8);
     releaseIfHuge(html);
     return result;
+}
+
+void renderMarkdownUtf8(std::string_view markdown, std::string &html)
+{
+    html.reserve(html.size() + markdown.size() + markdown.size() / 2 + 64);
+    md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendRewritten, &html, kParserFlags, 0);
+}
+
+unsigned markdownDialectFlags()
+{
+    return kParserFlags;
 }
 
 QString renderMarkdownForView(const QString &markdown)

@@ -2,11 +2,20 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 // Markdown to the HTML fragment that the visual editor page shows. MD4C with
 // the editor's dialect: tables, strike-through, task items, underline, formula
 // spans, permissive autolinks, no raw HTML. Formulas and code blocks leave as
 // non-editable islands of the editable page.
 QString markdownToHtml(const QString &markdown);
+
+// markdownToHtml on UTF-8 text, appending the HTML to html.
+void renderMarkdownUtf8(std::string_view markdown, std::string &html);
+
+// The MD4C parser flags of the editor's dialect.
+unsigned markdownDialectFlags();
 
 // The rendering used when the source editor hands its text to the visual
 // editor: table padding first, then markdownToHtml.

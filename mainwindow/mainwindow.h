@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/documentbackup.h"
+#include "conversion/loadedmarkdown.h"
 #include "export/htmlexportjob.h"
 #include "mainwindow/documentfile.h"
 
@@ -304,6 +305,9 @@ private:
     // Which editor holds the document, switched with the tabs. Unlike the
     // dock's visible region it is also right before the window is shown.
     bool visualEditorHoldsDocument = true;
+    // The Markdown the page was filled from: every read-back of the page
+    // writes the blocks the user did not edit as they stand there.
+    LoadedMarkdown pageMarkdown;
 
     // Images (mainwindow_images.cpp)
 private slots:

@@ -2,7 +2,6 @@
 
 #include "config/settings.h"
 #include "config/visualthemes.h"
-#include "conversion/htmltomarkdown.h"
 #include "surfaces/visualsurface.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
@@ -151,7 +150,7 @@ std::optional<QString> MainWindow::visualMarkdown()
     const std::optional<QString> html = pageHtml();
     if (!html)
         return std::nullopt;
-    return htmlToMarkdown(*html);
+    return pageMarkdown.markdownFor(*html);
 }
 
 void MainWindow::changeCssTheme()

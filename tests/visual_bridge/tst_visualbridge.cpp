@@ -1,7 +1,5 @@
 #include "config/settings.h"
 #include "config/visualthemes.h"
-#include "conversion/htmltomarkdown.h"
-#include "conversion/markdowntohtml.h"
 #include "mainwindow/mainwindow.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/content.h"
@@ -202,7 +200,8 @@ void TestVisualBridge::startupDocumentSurvivesSwitchesAndSave()
     waitForDocument();
     QVERIFY(!window->windowTitle().startsWith(QLatin1Char('*')));
 
-    const QString expected = htmlToMarkdown(markdownToHtml(QString::fromUtf8(fixtureMarkdown)));
+    // Nothing was edited: the source tab and the save show the file's own text.
+    const QString expected = QString::fromUtf8(fixtureMarkdown);
     const QRegularExpression alignedTable(QStringLiteral("\\| *:-+ *\\| *:-+: *\\| *-+: *\\|"));
     QVERIFY(expected.contains(alignedTable));
 
