@@ -2,6 +2,7 @@
 
 #include "backup/documentbackup.h"
 #include "conversion/loadedmarkdown.h"
+#include "export/htmlexportjob.h"
 #include "mainwindow/documentfile.h"
 
 #include <QJsonObject>
@@ -16,6 +17,8 @@
 
 class ConfigWindow;
 class Content;
+class DocumentPrinter;
+class ExportDocument;
 struct HeaderData;
 template <typename T>
 class QFutureWatcher;
@@ -398,6 +401,20 @@ private:
     QTimer *backupTimer = nullptr;
 
     // Export and print (mainwindow_export.cpp)
+private slots:
+    void on_actionHTML_triggered();
+    void on_actionWordDocx_triggered();
+    void on_actionPDF_triggered();
+    void on_actionPrint_triggered();
+    void on_actionGet_HTML_triggered();
+
+private:
+    void startHtmlExport(const QString &path, HtmlExportJob::Kind kind);
+    // The document as it stands, for an export to read or print: the visual
+    // editor's page when it holds the document, else the current Markdown
+    // rendered off screen.
+    ExportDocument *documentForExport();
+    DocumentPrinter *documentPrinter = nullptr;
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
 private slots:
