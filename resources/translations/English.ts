@@ -1355,7 +1355,7 @@ Use the formula as it is?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>%n more backup(s) left the same way can be restored from Options &gt; Backup.</numerusform><numerusform>%n more backup(s) left the same way can be restored from Options &gt; Backup.</numerusform></translation>
+        <translation><numerusform>%n more backup left the same way can be restored from Options &gt; Backup.</numerusform><numerusform>%n more backups left the same way can be restored from Options &gt; Backup.</numerusform></translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
