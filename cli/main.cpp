@@ -11,6 +11,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -52,6 +54,41 @@ bool readInput(const char *path, QByteArray &data)
     return true;
 }
 
+// Markdown reads a NUL as U+FFFD; HTML would drop it unseen, so both
+// directions replace it the Markdown way.
+constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
+QString decodedHtml(const QByteArray &input)
+{
+    QString text = QString::fromUtf8(input.constData(), input.size());
+    text.replace(QChar::Null, QChar::ReplacementCharacter);
+    return text;
+}
+
+std::string convertMarkdown(QByteArray &input, bool view)
+{
+    QString text = decodeDocument(input).text;
+    input = QByteArray();
+    text.replace(QChar::Null, QChar::ReplacementCharacter);
+    return (view ? renderMarkdownForView(text) : markdownToHtml(text)).toStdString();
+}
+
+// Large HTML goes through as UTF-8 bytes: a QString of it would cost twice
+// its size on the way in and again on the way out.
+std::string convertHtml(QByteArray &input)
+{
+    std::string html;
+    html.reserve(static_cast<std::size_t>(input.size()));
+    for (const char c : qAsConst(input)) {
+        if (c == '\0')
+            html.append(kReplacementCharacter);
+        else
+            html.push_back(c);
+    }
+    input = QByteArray();
+    return htmlToMarkdownUtf8(html);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -80,33 +117,26 @@ int main(int argc, char *argv[])
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
 
-    QString text;
-    {
-        QByteArray input;
-        if (!readInput(path, input))
-            return 1;
-        text = toHtml ? decodeDocument(input).text : QString::fromUtf8(input.constData(), input.size());
-        // Markdown reads a NUL as U+FFFD; HTML would drop it unseen, so both
-        // directions replace it the Markdown way.
-        text.replace(QChar::Null, QChar::ReplacementCharacter);
-    }
-    QByteArray output;
+    QByteArray input;
+    if (!readInput(path, input))
+        return 1;
+    std::string output;
     if (toHtml) {
-        output = (view ? renderMarkdownForView(text) : markdownToHtml(text)).toUtf8();
+        output = convertMarkdown(input, view);
     } else if (originalPath != nullptr) {
         QByteArray originalBytes;
         if (!readInput(originalPath, originalBytes))
             return 1;
         const DecodedDocument original = decodeDocument(originalBytes);
         CanonicalCache cache;
-        output = encodeDocument(
-            htmlToMarkdownKeeping(text, BlockMap(original.text, BlockMap::Rendering::View), cache), original.format);
+        output = encodeDocument(htmlToMarkdownKeeping(decodedHtml(input),
+                                                      BlockMap(original.text, BlockMap::Rendering::View), cache),
+                                original.format)
+                     .toStdString();
     } else {
-        output = htmlToMarkdown(text).toUtf8();
+        output = convertHtml(input);
     }
-    if (std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout)
-            != static_cast<std::size_t>(output.size())
-        || std::fflush(stdout) != 0) {
+    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
         std::fputs("vellora-convert: cannot write standard output\n", stderr);
         return 1;
     }

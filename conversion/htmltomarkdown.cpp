@@ -3,6 +3,7 @@
 #include "mdwriter/mdwriter.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -87,5 +88,5 @@ std::string htmlToMarkdownUtf8(std::string_view html, const mdwriter::Options &o
     // keeps the peak memory of a large document low.
     std::string prepared = emptyNewTableCells(html);
     prepared = equationsToTex(prepared);
-    return mdwriter::convert(prepared, options);
+    return mdwriter::convert(std::move(prepared), options);
 }

@@ -1,5 +1,7 @@
 #include "conversion/markdowntohtml.h"
 
+#include "mdwriter/nestinglimiter.h"
+
 #include <QVector>
 
 #include <md4c-html.h>
@@ -14,7 +16,7 @@
 namespace {
 
 // Permissive URL, e-mail and www autolinks, raw HTML blocks and spans
-// recognised (and shown as their source, see RawHtmlMarker), tables,
+// recognised (and shown as their source, see appendRawPiece), tables,
 // strike-through, task items, formula spans and underline.
 constexpr unsigned kParserFlags = MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEEMAILAUTOLINKS
     | MD_FLAG_PERMISSIVEWWWAUTOLINKS | MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS
@@ -33,37 +35,6 @@ constexpr TagRewrite kRewrites[] = {
     {"<pre>", "<pre contenteditable=\"false\">"},
 };
 
-// Appends one piece of renderer output, rewriting the island tags on the
-// way. The renderer writes each of its tags as the start of a piece of its
-// own, and text never starts with a raw "<" (the renderer escapes it), so
-// only the start of a piece needs a look.
-void appendRewritten(std::string &out, std::string_view piece)
-{
-    if (piece.size() > 4 && piece[0] == '<') {
-        for (const TagRewrite &rewrite : kRewrites) {
-            if (piece.substr(0, rewrite.tag.size()) == rewrite.tag) {
-                out.append(rewrite.replacement);
-                out.append(piece.substr(rewrite.tag.size()));
-                return;
-            }
-        }
-    }
-    out.append(piece);
-}
-
-void appendHtmlEscaped(std::string &out, std::string_view text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&': out.append("&amp;"); break;
-        case '<': out.append("&lt;"); break;
-        case '>': out.append("&gt;"); break;
-        case '"': out.append("&quot;"); break;
-        default: out.push_back(c);
-        }
-    }
-}
-
 // One text callback of raw HTML, in the order the renderer writes them.
 struct RawPiece {
     enum class Place { Block, Inline, ImageAlt };
@@ -78,19 +49,180 @@ struct RawPiece {
     MD_SIZE lead = 0;
 };
 
-// Finds the raw HTML of a document with the parser alone. The HTML renderer
+// The renderer writes only the first word of a code fence's info string, as
+// the language; the whole string rides along on the block's "pre" as
+// data-info, so that the rest ("title="app.py" {1,3}") comes back on save.
+struct RenderTarget {
+    std::string *out = nullptr;
+    // The info string of every code block in document order, empty for
+    // indented blocks; empty as a whole when no fence has more than a word.
+    std::vector<std::string> codeInfos;
+    std::size_t nextCodeBlock = 0;
+    // The raw HTML of the document (see RawHtmlFinder).
+    std::vector<RawPiece> raw;
+    std::size_t nextRaw = 0;
+};
+
+void appendHtmlEscaped(std::string &out, std::string_view text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '&': out.append("&amp;"); break;
+        case '"': out.append("&quot;"); break;
+        case '<': out.append("&lt;"); break;
+        case '>': out.append("&gt;"); break;
+        default: out.push_back(c);
+        }
+    }
+}
+
+void appendCodeBlockStart(RenderTarget &target, std::string_view rewritten)
+{
+    std::string &out = *target.out;
+    if (target.nextCodeBlock >= target.codeInfos.size()) {
+        out.append(rewritten);
+        return;
+    }
+    const std::string &info = target.codeInfos[target.nextCodeBlock++];
+    if (info.find_first_of(" \t") == std::string::npos) {
+        out.append(rewritten);
+        return;
+    }
+    out.append(rewritten.substr(0, rewritten.size() - 1));
+    out.append(" data-info=\"");
+    appendHtmlEscaped(out, info);
+    out.append("\">");
+}
+
+// Appends one piece of renderer output, rewriting the island tags on the
+// way. The renderer writes each of its tags as the start of a piece of its
+// own, and text never starts with a raw "<" (the renderer escapes it), so
+// only the start of a piece needs a look.
+void appendRewritten(RenderTarget &target, std::string_view piece)
+{
+    std::string &out = *target.out;
+    if (piece.size() > 4 && piece[0] == '<') {
+        for (const TagRewrite &rewrite : kRewrites) {
+            if (piece.substr(0, rewrite.tag.size()) == rewrite.tag) {
+                if (rewrite.tag == "<pre>")
+                    appendCodeBlockStart(target, rewrite.replacement);
+                else
+                    out.append(rewrite.replacement);
+                out.append(piece.substr(rewrite.tag.size()));
+                return;
+            }
+        }
+    }
+    out.append(piece);
+}
+
+// Raw HTML is never passed on as markup: it becomes its own source text,
+// escaped, inside the page's raw elements (x-raw-block for HTML blocks,
+// x-raw for inline HTML), which the converter back to Markdown writes out
+// as they stand. In an image's alternative text it is only escaped, as all
+// text there.
+void appendRawPiece(std::string &out, const RawPiece &raw, std::string_view piece)
+{
+    switch (raw.place) {
+    case RawPiece::Place::ImageAlt:
+        appendHtmlEscaped(out, piece);
+        break;
+    case RawPiece::Place::Inline:
+        if (raw.opens)
+            out.append("<x-raw>");
+        appendHtmlEscaped(out, piece);
+        if (raw.closes)
+            out.append("</x-raw>");
+        break;
+    case RawPiece::Place::Block:
+        if (raw.opens) {
+            // The indentation before the opening piece went out already.
+            const std::string lead = out.substr(out.size() - raw.lead);
+            out.resize(out.size() - raw.lead);
+            out.append("<x-raw-block>");
+            out.append(lead);
+        }
+        // The block's last piece is the line feed that ends it.
+        if (raw.closes && piece == "\n") {
+            out.append("</x-raw-block>\n");
+            break;
+        }
+        appendHtmlEscaped(out, piece);
+        if (raw.closes)
+            out.append("</x-raw-block>\n");
+        break;
+    }
+}
+
+void appendPiece(const MD_CHAR *data, MD_SIZE size, void *userdata)
+{
+    auto &target = *static_cast<RenderTarget *>(userdata);
+    const std::string_view piece(data, size);
+    if (target.nextRaw < target.raw.size() && target.raw[target.nextRaw].data == data
+        && target.raw[target.nextRaw].size == size) {
+        appendRawPiece(*target.out, target.raw[target.nextRaw++], piece);
+        return;
+    }
+    appendRewritten(target, piece);
+}
+
+// Whether some line holds a code fence whose info string has more than one
+// word. A cheap look that spares most documents the extra parse below; it
+// may say yes for a fence-like run of backticks inside a paragraph.
+bool mayHaveLongCodeInfo(std::string_view text)
+{
+    for (std::size_t at = text.find_first_of("`~"); at != std::string_view::npos;
+         at = text.find_first_of("`~", at)) {
+        const char fence = text[at];
+        std::size_t run = at;
+        while (run < text.size() && text[run] == fence)
+            ++run;
+        const std::size_t lineEnd = std::min(text.find('\n', run), text.size());
+        if (run - at >= 3) {
+            const std::string_view info = text.substr(run, lineEnd - run);
+            const std::size_t first = info.find_first_not_of(" \t\r");
+            if (first != std::string_view::npos) {
+                const std::size_t gap = info.find_first_of(" \t", first);
+                if (gap != std::string_view::npos && info.find_first_not_of(" \t\r", gap) != std::string_view::npos)
+                    return true;
+            }
+        }
+        at = run;
+    }
+    return false;
+}
+
+std::string codeInfo(const MD_BLOCK_CODE_DETAIL &detail)
+{
+    const MD_ATTRIBUTE &info = detail.info;
+    std::string text;
+    for (unsigned i = 0; info.substr_offsets != nullptr && info.substr_offsets[i] < info.size; ++i) {
+        const MD_OFFSET from = info.substr_offsets[i];
+        const MD_OFFSET to = info.substr_offsets[i + 1];
+        if (info.substr_types[i] == MD_TEXT_NULLCHAR)
+            text.append("\xEF\xBF\xBD");
+        else
+            text.append(info.text + from, to - from);
+    }
+    return text;
+}
+
+// Finds the raw HTML and, when asked, the code blocks' info strings of a
+// document with the parser alone. The HTML renderer
 // writes raw HTML as it stands, each text callback as one piece of output
 // with the very pointer the parser gave, so the pieces found here are
 // recognised in the renderer's output by pointer and length.
 class RawHtmlFinder
 {
 public:
-    static std::vector<RawPiece> find(std::string_view markdown)
+    static void find(std::string_view markdown, RenderTarget &target, bool raw, bool codeInfos)
     {
-        RawHtmlFinder finder(markdown);
+        RawHtmlFinder finder(markdown, codeInfos);
         MD_PARSER parser = {};
         parser.flags = kParserFlags;
-        parser.enter_block = [](MD_BLOCKTYPE type, void *, void *self) { return that(self).block(type, true); };
+        parser.enter_block = [](MD_BLOCKTYPE type, void *detail, void *self) {
+            return that(self).enterBlock(type, detail);
+        };
         parser.leave_block = [](MD_BLOCKTYPE type, void *, void *self) { return that(self).block(type, false); };
         parser.enter_span = [](MD_SPANTYPE type, void *, void *self) { return that(self).span(type, 1); };
         parser.leave_span = [](MD_SPANTYPE type, void *, void *self) { return that(self).span(type, -1); };
@@ -99,16 +231,27 @@ public:
         };
         md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &finder);
         finder.endInlineRun();
-        return std::move(finder.m_pieces);
+        if (raw)
+            target.raw = std::move(finder.m_pieces);
+        if (codeInfos)
+            target.codeInfos = std::move(finder.m_codeInfos);
     }
 
 private:
-    explicit RawHtmlFinder(std::string_view markdown)
+    RawHtmlFinder(std::string_view markdown, bool codeInfos)
         : m_markdown(markdown)
+        , m_wantCodeInfos(codeInfos)
     {
     }
 
     static RawHtmlFinder &that(void *self) { return *static_cast<RawHtmlFinder *>(self); }
+
+    int enterBlock(MD_BLOCKTYPE type, void *detail)
+    {
+        if (type == MD_BLOCK_CODE && m_wantCodeInfos)
+            m_codeInfos.push_back(codeInfo(*static_cast<const MD_BLOCK_CODE_DETAIL *>(detail)));
+        return block(type, true);
+    }
 
     int block(MD_BLOCKTYPE type, bool enter)
     {
@@ -164,79 +307,14 @@ private:
     }
 
     std::string_view m_markdown;
+    bool m_wantCodeInfos;
+    std::vector<std::string> m_codeInfos;
     std::vector<RawPiece> m_pieces;
     MD_SIZE m_lead = 0;
     bool m_inBlock = false;
     bool m_blockStarts = false;
     bool m_inInlineRun = false;
     int m_imageDepth = 0;
-};
-
-// Collects the renderer's output. Raw HTML is never passed on as markup: it
-// becomes its own source text, escaped, inside the page's raw elements
-// (x-raw-block for HTML blocks, x-raw for inline HTML), which the converter
-// back to Markdown writes out as they stand. In an image's alternative text
-// it is only escaped, as all text there.
-class RawHtmlMarker
-{
-public:
-    RawHtmlMarker(std::string &out, std::vector<RawPiece> raw)
-        : m_out(out)
-        , m_raw(std::move(raw))
-    {
-    }
-
-    static void append(const MD_CHAR *data, MD_SIZE size, void *self)
-    {
-        static_cast<RawHtmlMarker *>(self)->receive(std::string_view(data, size));
-    }
-
-    // Every raw piece was found in the output; otherwise some of it may
-    // have gone out as markup.
-    bool sawAll() const { return m_next == m_raw.size(); }
-
-private:
-    void receive(std::string_view piece)
-    {
-        if (m_next == m_raw.size() || m_raw[m_next].data != piece.data() || m_raw[m_next].size != piece.size()) {
-            appendRewritten(m_out, piece);
-            return;
-        }
-        const RawPiece &raw = m_raw[m_next++];
-        switch (raw.place) {
-        case RawPiece::Place::ImageAlt:
-            appendHtmlEscaped(m_out, piece);
-            break;
-        case RawPiece::Place::Inline:
-            if (raw.opens)
-                m_out.append("<x-raw>");
-            appendHtmlEscaped(m_out, piece);
-            if (raw.closes)
-                m_out.append("</x-raw>");
-            break;
-        case RawPiece::Place::Block:
-            if (raw.opens) {
-                // The indentation before the opening piece went out already.
-                const std::string lead = m_out.substr(m_out.size() - raw.lead);
-                m_out.resize(m_out.size() - raw.lead);
-                m_out.append("<x-raw-block>");
-                m_out.append(lead);
-            }
-            // The block's last piece is the line feed that ends it.
-            if (raw.closes && piece == "\n") {
-                m_out.append("</x-raw-block>\n");
-                break;
-            }
-            appendHtmlEscaped(m_out, piece);
-            if (raw.closes)
-                m_out.append("</x-raw-block>\n");
-            break;
-        }
-    }
-
-    std::string &m_out;
-    std::vector<RawPiece> m_raw;
-    std::size_t m_next = 0;
 };
 
 bool isFenceLine(std::string_view line, std::string_view fence)
@@ -443,18 +521,22 @@ void renderMarkdownUtf8(std::string_view markdown, std::string &html)
         html.append("</x-raw-block>\n");
         markdown.remove_prefix(frontMatter);
     }
-    std::vector<RawPiece> raw;
-    if (markdown.find('<') != std::string_view::npos)
-        raw = RawHtmlFinder::find(markdown);
+    RenderTarget target;
+    target.out = &html;
+    const bool raw = markdown.find('<') != std::string_view::npos;
+    const bool codeInfos = mayHaveLongCodeInfo(markdown);
+    if (raw || codeInfos)
+        RawHtmlFinder::find(markdown, target, raw, codeInfos);
     const std::size_t start = html.size();
-    RawHtmlMarker marker(html, std::move(raw));
-    md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), RawHtmlMarker::append, &marker, kParserFlags, 0);
-    if (!marker.sawAll()) {
+    md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendPiece, &target, kParserFlags, 0);
+    if (target.nextRaw != target.raw.size()) {
         // Never reached with the renderer as it is; should it ever write raw
-        // HTML otherwise, the document is shown with all of it as text.
+        // HTML otherwise than found, the document shows all of it as text.
         html.resize(start);
-        RawHtmlMarker plain(html, {});
-        md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), RawHtmlMarker::append, &plain,
+        RenderTarget plain;
+        plain.out = &html;
+        plain.codeInfos = std::move(target.codeInfos);
+        md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendPiece, &plain,
                 kParserFlags | MD_FLAG_NOHTML, 0);
     }
 }
@@ -467,6 +549,19 @@ unsigned markdownDialectFlags()
 QString renderMarkdownForView(const QString &markdown)
 {
     return markdownToHtml(padTableBlocks(markdown));
+}
+
+QString limitPageNesting(const QString &html)
+{
+    constexpr std::size_t kPageNestingDepth = 200;
+    if (html.size() < static_cast<int>(kPageNestingDepth) * 4)
+        return html;
+    const QByteArray utf8 = html.toUtf8();
+    std::string limited;
+    if (!mdwriter::limitNesting(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                                kPageNestingDepth, limited))
+        return html;
+    return QString::fromUtf8(limited.data(), static_cast<int>(limited.size()));
 }
 
 bool isTableLine(const QString &line)

@@ -23,6 +23,13 @@ unsigned markdownDialectFlags();
 // editor: table padding first, then markdownToHtml.
 QString renderMarkdownForView(const QString &markdown);
 
+// HTML for the visual editor page with quotes, lists and other containers
+// nested at most 200 levels deep, all text kept. The browser's parser needs
+// time that grows with the square of the nesting depth (minutes for tens of
+// thousands of levels) and puts whatever lies deeper than 512 elements
+// beside instead of inside; a list level is two elements.
+QString limitPageNesting(const QString &html);
+
 // Puts an empty line before and after every pipe table that is glued to the
 // text around it, so that the parser sees the table. Only real tables (a
 // header line followed by a delimiter row) outside code blocks are touched.
