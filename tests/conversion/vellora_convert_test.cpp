@@ -39,6 +39,7 @@ private slots:
     void viewRenderingPadsTables();
     void nulBytesAreReplacedNotCut();
     void savingAsAnEditOfTheOriginalKeepsIt();
+    void rawSourceSurvivesThePipeline();
     void unreadableFileFailsWithOneLine();
     void wrongCallsPrintUsage_data();
     void wrongCallsPrintUsage();
@@ -91,6 +92,39 @@ void VelloraConvertTest::savingAsAnEditOfTheOriginalKeepsIt()
     QVERIFY2(saved.out.contains("three\r\n"), saved.out.constData());
 
     QCOMPARE(convert({"html2md", "--original", dir.filePath("missing.md")}, html.out).exitCode, 1);
+}
+
+void VelloraConvertTest::rawSourceSurvivesThePipeline()
+{
+    // Front matter, HTML blocks and spans, a comment, a footnote and a
+    // definition around the paragraph that is edited.
+    const QByteArray original("---\ntitle: Doc\n---\n\n<div align=\"center\">\n  <img src=\"logo.png\">\n</div>\n\n"
+                              "Neighbour <kbd>K</kbd>, x<sup>2</sup><br>y <!-- c --> z.\n\nSee [the site][s] and[^1].\n\n"
+                              "<!-- a\n\nnote -->\n\n[^1]: The source.\n[s]: https://example.com\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raw.md");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(original);
+    file.close();
+
+    const Run html = convert({"md2html", "--view", path});
+    QCOMPARE(html.exitCode, 0);
+    QVERIFY2(!html.out.contains("<kbd") && !html.out.contains("<div") && !html.out.contains("<img"), html.out.constData());
+    QCOMPARE(convert({"html2md", "--original", path}, html.out).out, original);
+
+    QByteArray edited = html.out;
+    edited.replace("Neighbour", "Edited neighbour");
+    QByteArray expected = original;
+    expected.replace("Neighbour", "Edited neighbour");
+    QCOMPARE(convert({"html2md", "--original", path}, edited).out, expected);
+
+    // Without the original the raw source still comes back as written.
+    const QByteArray plain = convert({"html2md"}, edited).out;
+    QVERIFY2(plain.startsWith("---\ntitle: Doc\n---\n\n<div align=\"center\">\n  <img src=\"logo.png\">\n</div>\n"),
+             plain.constData());
+    QVERIFY2(plain.contains("<kbd>K</kbd>, x<sup>2</sup><br>y <!-- c -->") && plain.contains("<!-- a\n\nnote -->"),
+             plain.constData());
 }
 
 void VelloraConvertTest::convertsAFile()

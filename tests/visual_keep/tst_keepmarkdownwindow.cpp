@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,6 +37,23 @@ const QByteArray kFixture = QByteArray(
     "Last paragraph.\r\n"
     "\r\n"
     "[ref]: https://example.com\r\n");
+
+// Raw HTML, front matter, a footnote and its note around one paragraph.
+const QByteArray kRawFixture = QByteArray(
+    "---\n"
+    "title: Raw\n"
+    "---\n"
+    "\n"
+    "<details>\n"
+    "<summary>More</summary>\n"
+    "\n"
+    "Neighbour paragraph with <kbd>Ctrl</kbd>, x<sup>2</sup><br>and a note[^1].\n"
+    "\n"
+    "</details>\n"
+    "\n"
+    "<!-- a comment -->\n"
+    "\n"
+    "[^1]: The source.\n");
 
 bool xdotool(const QStringList &arguments)
 {
@@ -83,6 +102,43 @@ private:
             return false;
         runPageScript(bridge.view->page(), QStringLiteral("document.getElementById('bodyeditor').textContent='';"));
         return bridge.window->openFile(path) && QTest::qWaitFor([this] { return pageBlockCount() > 0; }, 10000);
+    }
+
+    // Puts the caret after `word` in the first text of the page element that
+    // `selector` finds, as a click would put it.
+    bool placeCaretAfter(const QString &selector, const QString &word)
+    {
+        return runPageScript(bridge.view->page(), QStringLiteral(
+            "(function () {"
+            "  var text = document.querySelector(%1).firstChild;"
+            "  var at = text.data.indexOf(%2);"
+            "  if (at < 0) return false;"
+            "  var range = document.createRange();"
+            "  range.setStart(text, at + %2.length);"
+            "  range.collapse(true);"
+            "  var selection = window.getSelection();"
+            "  selection.removeAllRanges();"
+            "  selection.addRange(range);"
+            "  return true;"
+            "})()").arg(jsonString(selector), jsonString(word))).toBool();
+    }
+
+    static QString jsonString(const QString &text)
+    {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    }
+
+    bool typeIntoWindow(const QString &text)
+    {
+        const QString window = QString::number(bridge.window->winId());
+        return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})
+            && xdotool({QStringLiteral("type"), QStringLiteral("--window"), window, text});
+    }
+
+    QString pageText()
+    {
+        return runPageScript(bridge.view->page(), QStringLiteral("document.getElementById('bodyeditor').textContent"))
+            .toString();
     }
 
     // Ctrl+S typed into the page; waits until the file was written.
@@ -166,6 +222,31 @@ private slots:
         QVERIFY2(saved.startsWith(head) && saved.endsWith(tail), saved.constData());
         const QByteArray paragraph = saved.mid(head.size(), saved.size() - head.size() - tail.size());
         QVERIFY2(paragraph.contains("here now.") && paragraph.contains("*stars*"), paragraph.constData());
+    }
+
+    void rawSourceStaysBesideAndInsideTypedText()
+    {
+        const QString path = folder.filePath(QStringLiteral("raw.md"));
+        writeAll(path, kRawFixture);
+        QVERIFY(openInPage(path));
+        // Shown as source text: none of it became an element of the page.
+        QVERIFY(runPageScript(bridge.view->page(), QStringLiteral(
+            "document.querySelectorAll('#bodyeditor x-raw-block').length === 4"
+            " && !document.querySelector('#bodyeditor details, #bodyeditor kbd, #bodyeditor sup, #bodyeditor br')"))
+                    .toBool());
+
+        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor > p"), QStringLiteral("paragraph")));
+        QVERIFY(typeIntoWindow(QStringLiteral(" now")));
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("paragraph now with")), 10000);
+        // Typed into the front matter: it stays front matter.
+        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor > x-raw-block"), QStringLiteral("title: Raw")));
+        QVERIFY(typeIntoWindow(QStringLiteral("s")));
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("title: Raws")), 10000);
+
+        QVERIFY(pressCtrlS(path));
+        QByteArray expected = kRawFixture;
+        expected.replace("paragraph with", "paragraph now with").replace("title: Raw", "title: Raws");
+        QCOMPARE(readAll(path), expected);
     }
 };
 
