@@ -7,5 +7,18 @@ QString copyableHtml(QString renderedHtml)
     static const QRegularExpression spaceBeforeBracket(QStringLiteral(R"((<\w+)\s*>)"));
     renderedHtml.remove(QStringLiteral("contenteditable=\"false\""));
     renderedHtml.replace(spaceBeforeBracket, QStringLiteral("\\1>"));
-    return renderedHtml;
+    return withRawSourceAsText(std::move(renderedHtml));
+}
+
+QString withRawSourceAsText(QString html)
+{
+    // The text inside is escaped, so every "<x-raw" is one of the tags.
+    if (!html.contains(QLatin1String("x-raw")))
+        return html;
+    static const QRegularExpression inlineTag(QStringLiteral("</?x-raw(\\s[^>]*)?>"));
+    static const QRegularExpression blockStart(QStringLiteral("<x-raw-block(\\s[^>]*)?>"));
+    html.remove(inlineTag);
+    html.replace(blockStart, QStringLiteral("<pre>"));
+    html.replace(QLatin1String("</x-raw-block>"), QLatin1String("</pre>"));
+    return html;
 }

@@ -1,5 +1,6 @@
 #include "export/exporthtml.h"
 
+#include "export/copyablehtml.h"
 #include "export/headinganchors.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ QString buildExportHtml(const ExportPageContent &page, const ExportStyleSheets &
         html += styleElementText(sheet) + QLatin1Char('\n');
     html += QLatin1String("</style>\n</head>\n<body>\n");
 
-    QString body = page.bodyHtml;
+    QString body = withRawSourceAsText(page.bodyHtml);
     if (options.tableOfContents) {
         AnchoredBody anchored = anchorHeadings(body);
         html += tocSidebar(anchored.entries) + QLatin1Char('\n');

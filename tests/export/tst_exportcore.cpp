@@ -213,6 +213,8 @@ void ExportCoreTest::copyableHtml_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("space before bracket") << "<p >text</p>\n<table >" << "<p>text</p>\n<table>";
     QTest::newRow("attributes unchanged") << "<a href=\"x\" >y</a>" << "<a href=\"x\" >y</a>";
+    QTest::newRow("raw source as text") << "<x-raw-block>---\na: &lt;b&gt;\n---</x-raw-block>\n<p>x <x-raw>&lt;kbd&gt;</x-raw>"
+                                        << "<pre>---\na: &lt;b&gt;\n---</pre>\n<p>x &lt;kbd&gt;";
     QTest::newRow("editor markers") << "<x-equation contenteditable=\"false\">x</x-equation>"
                                     << "<x-equation >x</x-equation>";
 }
