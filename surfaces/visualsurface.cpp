@@ -105,8 +105,9 @@ void VisualSurface::setParagraph()
 
 void VisualSurface::makeList(ListKind kind)
 {
-    runScript(execCommand(kind == ListKind::Numbered ? QStringLiteral("insertOrderedList")
-                                                     : QStringLiteral("insertUnorderedList")));
+    runScript(QStringLiteral("makeList(%1);")
+                  .arg(jsStringLiteral(kind == ListKind::Numbered ? QStringLiteral("insertOrderedList")
+                                                                  : QStringLiteral("insertUnorderedList"))));
 }
 
 void VisualSurface::insertHorizontalRule()
