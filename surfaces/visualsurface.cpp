@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
-#include <QWidget>
 
 #include <memory>
 
@@ -45,19 +44,9 @@ QString queryArguments(const SearchQuery &query)
 
 } // namespace
 
-VisualSurface::VisualSurface(QWidget *view, QWebEnginePage *page, Content *content, QObject *parent)
-    : EditorSurface(parent), view(view), page(page), content(content)
+VisualSurface::VisualSurface(QWebEnginePage *page, Content *content, QObject *parent)
+    : EditorSurface(parent), page(page), content(content)
 {
-}
-
-bool VisualSurface::isVisual() const
-{
-    return true;
-}
-
-void VisualSurface::focus()
-{
-    view->setFocus();
 }
 
 void VisualSurface::runScript(const QString &script, std::function<void(const QVariant &)> answer)
