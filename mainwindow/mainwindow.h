@@ -176,7 +176,6 @@ private:
     void applyEditorTheme();
     Highlighter *highlighter = nullptr;
 
-
     // Formatting and editing commands (mainwindow_commands.cpp). The two
     // editors as surfaces; every command that works in both asks
     // shownSurface(), the one on screen.
@@ -345,8 +344,6 @@ private:
                        std::unique_ptr<QLockFile> lock);
     DocumentBackup documentBackup;
     QTimer *backupTimer = nullptr;
-
-    // Export and print (mainwindow_export.cpp)
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
 private slots:
