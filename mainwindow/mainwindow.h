@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/documentbackup.h"
+#include "conversion/loadedmarkdown.h"
 #include "mainwindow/documentfile.h"
 
 #include <QJsonObject>
@@ -165,7 +166,9 @@ private:
     bool mayWriteAsUtf8();
     void markDocumentSaved();
     void warnTextUnavailable();
-    std::optional<QString> firstOutlineHeading() const;
+    // Where Save As starts: the document's folder, else the folder of the
+    // last document opened or saved, else the home folder.
+    QString saveDialogFolder() const;
 
     QVector<QAction *> recentFileActions;
     static constexpr int recentFileSlots = 6;
@@ -300,6 +303,9 @@ private:
     // Which editor holds the document, switched with the tabs. Unlike the
     // dock's visible region it is also right before the window is shown.
     bool visualEditorHoldsDocument = true;
+    // The Markdown the page was filled from: every read-back of the page
+    // writes the blocks the user did not edit as they stand there.
+    LoadedMarkdown pageMarkdown;
 
     // Images (mainwindow_images.cpp)
 private slots:

@@ -30,6 +30,7 @@ void MainWindow::setUpSurfaces()
 {
     sourceSurface = new SourceSurface(sourceEditor, this);
     visualSurface = new VisualSurface(editorPage, content, this);
+    visualSurface->keepMarkdownOf(&pageMarkdown);
 }
 
 void MainWindow::setUpKeyRouting()

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "config/visualthemes.h"
-#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
 #include "surfaces/visualsurface.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
@@ -118,8 +118,9 @@ void MainWindow::onPageReady()
     pendingPageMarkdown.clear();
 }
 
-void MainWindow::showHtmlInPage(const QString &html, const QString &markdown)
+void MainWindow::showHtmlInPage(const QString &documentHtml, const QString &markdown)
 {
+    const QString html = limitPageNesting(documentHtml);
     if (pageReady) {
         showDocumentFolderInPage();
         emit content->setHtmlSignal(html);
@@ -155,7 +156,7 @@ std::optional<QString> MainWindow::visualMarkdown()
     const std::optional<QString> html = pageHtml();
     if (!html)
         return std::nullopt;
-    return htmlToMarkdown(*html);
+    return pageMarkdown.markdownFor(*html);
 }
 
 void MainWindow::changeCssTheme()

@@ -1,6 +1,7 @@
 #include "surfaces/visualsurface.h"
 
 #include "conversion/htmltomarkdown.h"
+#include "conversion/loadedmarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "visual/content.h"
 #include "visual/scriptliteral.h"
@@ -204,7 +205,12 @@ std::optional<QString> VisualSurface::documentMarkdown()
     const std::optional<QString> html = documentHtml();
     if (!html)
         return std::nullopt;
-    return htmlToMarkdown(*html);
+    return loadedMarkdown ? loadedMarkdown->markdownFor(*html) : htmlToMarkdown(*html);
+}
+
+void VisualSurface::keepMarkdownOf(LoadedMarkdown *loaded)
+{
+    loadedMarkdown = loaded;
 }
 
 std::optional<QString> VisualSurface::documentHtml()

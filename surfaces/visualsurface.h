@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class Content;
+class LoadedMarkdown;
 class QWebEnginePage;
 
 // The visual editor as a surface: every command is a script run in the
@@ -47,7 +48,10 @@ public:
                               Done done) override;
     void replaceAll(const SearchQuery &query, const QString &replacement, Counted done) override;
 
+    // Written from the Markdown the page was filled from, keeping what the
+    // user did not edit, once keepMarkdownOf was told where it is.
     std::optional<QString> documentMarkdown() override;
+    void keepMarkdownOf(LoadedMarkdown *loaded);
     // The page's HTML as getHtml() gives it. Waits for the answer while
     // holding back user input, so nothing changes either editor meanwhile.
     std::optional<QString> documentHtml() override;
@@ -57,4 +61,5 @@ private:
 
     QWebEnginePage *page = nullptr;
     Content *content = nullptr;
+    LoadedMarkdown *loadedMarkdown = nullptr;
 };

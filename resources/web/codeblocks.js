@@ -191,6 +191,10 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
     if (code.charAt(code.length - 1) === '\n')
         code = code.slice(0, -1);
     var pre = codeElement.parentNode;
+    // A fence's whole info string ("python title="app.py""); the editor's
+    // language is its first word.
+    if (pre.hasAttribute('data-info'))
+        wrapper.setAttribute('data-info', pre.getAttribute('data-info'));
     pre.parentNode.replaceChild(wrapper, pre);
 
     var editor = CodeMirror(host, {
@@ -263,12 +267,27 @@ function changeCmTheme(themeName) {
     }
 }
 
+// The info string a code block is written with: the one it came with, its
+// first word replaced when another language was chosen.
+function codeBlockInfo(wrapper, language) {
+    var info = wrapper.getAttribute('data-info') || '';
+    var firstWord = info.match(/^\S*/)[0];
+    if (!info || firstWord === language)
+        return info;
+    return language + info.slice(firstWord.length);
+}
+
 // The pre/code pair a code-block wrapper stands for, with the editor's text.
 function codeBlockAsPre(wrapper) {
     var language = wrapper.querySelector('.cm-btn.lang').textContent.trim();
+    if (language === 'plaintext')
+        language = '';
     var pre = document.createElement('pre');
     var code = document.createElement('code');
-    if (language && language !== 'plaintext')
+    var info = codeBlockInfo(wrapper, language);
+    if (info)
+        pre.setAttribute('data-info', info);
+    if (language)
         code.className = language;
     code.textContent = wrapper.cmInstance.getValue();
     pre.appendChild(code);

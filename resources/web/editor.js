@@ -13,9 +13,41 @@ function caretToStart() {
     window.scrollTo(0, 0);
 }
 
+// What the empty editor shows while a large document is being built: the
+// page's own text from before it was ready.
+var loadingPlaceholder = bodyEditor.getAttribute('data-placeholder');
+var readyPlaceholder = '';
+var pendingDocumentHtml = null;
+
+// Documents above this size take long enough to build that the page first
+// shows it is loading instead of looking empty.
+var LARGE_DOCUMENT = 100000;
+
 // Handler of the bridge's setHtmlSignal. Formulas and code blocks are built
-// while the content is still detached, so the page lays out once.
+// while the content is still detached, so the page lays out once. A large
+// document is built after the next paint; reading the page back before then
+// builds it at once, so no answer ever misses it.
 function loadDocument(html) {
+    if (html.length < LARGE_DOCUMENT) {
+        pendingDocumentHtml = null;
+        buildDocument(html);
+        return;
+    }
+    pendingDocumentHtml = html;
+    bodyEditor.textContent = '';
+    bodyEditor.setAttribute('data-placeholder', loadingPlaceholder);
+    requestAnimationFrame(function () { setTimeout(finishLoadingDocument, 0); });
+}
+
+function finishLoadingDocument() {
+    if (pendingDocumentHtml === null)
+        return;
+    var html = pendingDocumentHtml;
+    pendingDocumentHtml = null;
+    buildDocument(html);
+}
+
+function buildDocument(html) {
     var fragment = parseInertHtml(html);
     var holder = document.createElement('div');
     holder.appendChild(fragment);
@@ -27,6 +59,8 @@ function loadDocument(html) {
         content.appendChild(holder.firstChild);
     bodyEditor.textContent = '';
     bodyEditor.appendChild(content);
+    if (readyPlaceholder)
+        bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
     caretToStart();
 }
 
@@ -50,6 +84,7 @@ function serializableCopy(node) {
 }
 
 function getHtml() {
+    finishLoadingDocument();
     var copy = bodyEditor.cloneNode(false);
     for (var child = bodyEditor.firstChild; child; child = child.nextSibling)
         copy.appendChild(serializableCopy(child));
@@ -267,7 +302,9 @@ function startEditor() {
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
     new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });
     bodyEditor.setAttribute('contenteditable', 'true');
-    bodyEditor.setAttribute('data-placeholder', document.getElementById('focusplaceholder').content.textContent);
+    readyPlaceholder = document.getElementById('focusplaceholder').content.textContent;
+    if (pendingDocumentHtml === null)
+        bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
     bodyEditor.focus();
 }
 

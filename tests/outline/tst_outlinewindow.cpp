@@ -165,7 +165,7 @@ void OutlineWindowTest::hiddenNavigationStillCountsWords()
 
     opened.window->setLeftBar(false);
     opened.source->setPlainText(QStringLiteral("Hello, world"));
-    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("4"), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("2"), 6000);
     QCOMPARE(topLevelTexts(), QStringList{"Before"});
 
     // Showing the sidebar again parses the source at once.
