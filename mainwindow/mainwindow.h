@@ -2,10 +2,12 @@
 
 #include "backup/documentbackup.h"
 #include "conversion/loadedmarkdown.h"
+#include "export/htmlexportjob.h"
 #include "mainwindow/documentfile.h"
 
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -15,6 +17,8 @@
 
 class ConfigWindow;
 class Content;
+class DocumentPrinter;
+class ExportDocument;
 struct HeaderData;
 template <typename T>
 class QFutureWatcher;
@@ -22,6 +26,8 @@ class QTreeWidgetItem;
 class QCloseEvent;
 class QAction;
 class Highlighter;
+class LaTeXEditorDialog;
+class TableDialog;
 class EditorPage;
 class QDialog;
 class QDockWidget;
@@ -307,6 +313,48 @@ private:
     // writes the blocks the user did not edit as they stand there.
     LoadedMarkdown pageMarkdown;
 
+    // Tables, formulas, code blocks and the visual editor's context menu
+    // (mainwindow_tables.cpp, mainwindow_formulas.cpp, mainwindow_contextmenu.cpp)
+public slots:
+    // Edits the formula the page found at xpath (from its "Modify" entry).
+    void dealModifyLaTeXSignal(QString forluma, QString xpath);
+
+private slots:
+    void on_actionTable_triggered();
+    void on_actionAddRowAbove_triggered();
+    void on_actionAddRowBelow_triggered();
+    void on_actionAddColumnLeft_triggered();
+    void on_actionAddColumnRight_triggered();
+    void on_actionUpRow_triggered();
+    void on_actionDownRow_triggered();
+    void on_actionShiftLeftColumn_triggered();
+    void on_actionShiftRightColumn_triggered();
+    void on_actionLeftAlignColumn_triggered();
+    void on_actionCenterAlignColumn_triggered();
+    void on_actionRightAlignColumn_triggered();
+    void on_actionDeleteRow_triggered();
+    void on_actionDeleteColumn_triggered();
+    void on_actionDeleteTable_triggered();
+    void on_actionLaTeX_triggered();
+    void on_actionCodeBlock_triggered();
+    void showVisualContextMenu(const QPoint &point);
+
+private:
+    // Table commands from the keyboard or the menu bar act on the table cell
+    // that holds the caret; the context menu's on the clicked point.
+    static constexpr QPoint caretPoint{-1, -1};
+    static std::pair<QString, QString> pagePoint(const QPoint &point);
+    void runTableScript(const QString &script, const QPoint &point = caretPoint);
+    void runTableCommand(const QAction *action, const QPoint &point = caretPoint);
+    QMenu *buildTableMenu(const QPoint &point);
+    void setUpVisualContextMenu();
+    void showVisualContextMenuFor(const QPoint &point, const QStringList &elementPath);
+    void setUpFormulaCommands();
+    // The formula dialog titled title + "LaTeX", holding tex.
+    LaTeXEditorDialog *formulaDialog(const QString &title, const QString &tex);
+    TableDialog *tableDialog = nullptr;
+    LaTeXEditorDialog *latexDialog = nullptr;
+
     // Images (mainwindow_images.cpp)
 private slots:
     void on_actionImage_triggered();
@@ -350,6 +398,22 @@ private:
                        std::unique_ptr<QLockFile> lock);
     DocumentBackup documentBackup;
     QTimer *backupTimer = nullptr;
+
+    // Export and print (mainwindow_export.cpp)
+private slots:
+    void on_actionHTML_triggered();
+    void on_actionWordDocx_triggered();
+    void on_actionPDF_triggered();
+    void on_actionPrint_triggered();
+    void on_actionGet_HTML_triggered();
+
+private:
+    void startHtmlExport(const QString &path, HtmlExportJob::Kind kind);
+    // The document as it stands, for an export to read or print: the visual
+    // editor's page when it holds the document, else the current Markdown
+    // rendered off screen.
+    ExportDocument *documentForExport();
+    DocumentPrinter *documentPrinter = nullptr;
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
 private slots:

@@ -102,7 +102,9 @@ void MainWindow::onUpdateLeftBar()
 
 void MainWindow::onUpdateWordCount()
 {
-    wordCountLabel->setText(QString::number(wordCountWatcher->result()));
+    const int count = wordCountWatcher->result();
+    wordCountLabel->setText(QString::number(count));
+    wordLabel->setText(wordCountNoun(count));
 }
 
 void MainWindow::onUpdateLeftBarWebView(QVariantList list)
@@ -128,6 +130,7 @@ void MainWindow::onUpdateLeftBarWebView(QVariantList list)
 void MainWindow::onUpdateWordCountWebView(QString text)
 {
     wordCountLabel->setText(text);
+    wordLabel->setText(wordCountNoun(text.toInt()));
 }
 
 void MainWindow::onTreeItemClicked(QTreeWidgetItem *item, int column)

@@ -11,7 +11,6 @@
 #include "visual/scriptliteral.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -59,14 +58,11 @@ void MainWindow::loadEditorPage()
             [this](const QUrl &url) { content->openUrl(url.toString()); });
     connect(editorPage, &QWebEnginePage::loadFinished, this, &MainWindow::onEditorPageLoaded);
 
-    QFile templateFile(QStringLiteral(":/resources/template.html"));
-    if (!templateFile.open(QIODevice::ReadOnly)) {
+    const QString pageTemplate = readEditorTemplate();
+    if (pageTemplate.isEmpty()) {
         qWarning() << "MainWindow::loadEditorPage: cannot read the editor template";
         return;
     }
-    QString pageTemplate = QString::fromUtf8(templateFile.readAll());
-    if (pageTemplate.startsWith(QChar(0xfeff)))
-        pageTemplate.remove(0, 1);
 
     EditorTemplateValues values;
     values.focusPlaceholder = tr("Please click here...");

@@ -2,6 +2,8 @@
 
 #include "conversion/markdowntohtml.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The script engine's \s, which the page's worker splits on.
@@ -43,4 +45,9 @@ int countWords(const QString &markdown)
         }
     }
     return count;
+}
+
+QString wordCountNoun(int count)
+{
+    return QCoreApplication::translate("MainWindow", "word", nullptr, count);
 }

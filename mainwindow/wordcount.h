@@ -9,3 +9,7 @@
 // UTF-16 unit one (each CJK character, for instance); white space as the
 // browser's script engine knows it, and U+9F98, only separate.
 int countWords(const QString &markdown);
+
+// The noun the status bar shows after the count ("word", "words"), in the
+// form the interface language uses for that number.
+QString wordCountNoun(int count);

@@ -122,7 +122,8 @@ void VisualSurface::removeLink()
 
 void VisualSurface::undo()
 {
-    runScript(editingCommand(QStringLiteral("undo")));
+    // The page's table and formula edits are undone by the page itself.
+    runScript(QStringLiteral("undoLastEdit();"));
 }
 
 void VisualSurface::redo()
@@ -240,4 +241,19 @@ std::optional<QString> VisualSurface::documentHtml()
         return std::nullopt;
     }
     return answer->value.toString();
+}
+
+void VisualSurface::insertTable(int rows, int columns)
+{
+    runScript(QStringLiteral("insertTable(%1,%2)").arg(rows).arg(columns));
+}
+
+void VisualSurface::insertFormula(const QString &tex)
+{
+    emit content->insertLaTeX(tex);
+}
+
+void VisualSurface::insertCodeBlock()
+{
+    runScript(QStringLiteral("insertCodeMirror();"));
 }

@@ -56,6 +56,10 @@ public:
     // holding back user input, so nothing changes either editor meanwhile.
     std::optional<QString> documentHtml() override;
 
+    void insertTable(int rows, int columns) override;
+    void insertFormula(const QString &tex) override;
+    void insertCodeBlock() override;
+
 private:
     void runForBool(const QString &script, Done done);
 

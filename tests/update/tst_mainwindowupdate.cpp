@@ -177,7 +177,7 @@ void TestMainWindowUpdate::checksThatCannotCompareSaySo_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no update site") << "" << "No update site is configured";
     QTest::newRow("http site") << "http" << "is not an https address";
-    QTest::newRow("port that refuses") << "refused" << "could not be completed: Connection refused";
+    QTest::newRow("port that refuses") << "refused" << "could not be completed: ";
     QTest::newRow("empty version file") << "empty" << "the update site sent no version";
 }
 
@@ -214,6 +214,10 @@ void TestMainWindowUpdate::checksThatCannotCompareSaySo()
     if (asks)
         QVERIFY(waitForCheck(window));
     QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 5000);
+    // The reason is the toolkit's own text, in the interface language the
+    // window set up (IsoCode).
+    if (site == QLatin1String("refused"))
+        message += QCoreApplication::translate("QNativeSocketEngine", "Connection refused");
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Update Prompt"));
     QVERIFY2(answerer.seen.first().text.contains(message), qPrintable(answerer.seen.first().text));
     QVERIFY(!answerer.seen.first().text.contains(QLatin1String("latest version")));

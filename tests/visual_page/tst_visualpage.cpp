@@ -120,12 +120,13 @@ void TestVisualPage::typingShortcutAtLineStart()
     QVERIFY(page.showDocument(QStringLiteral("<p>before</p><p id=\"line\"><br></p>")));
     placeCaret(QStringLiteral("#line"), false);
     QTest::keyClicks(input(), typed);
+    // The marker leaves nothing behind, not even a no-break space.
     QTRY_COMPARE(page.run(QStringLiteral("(function () { var e = bodyeditor.querySelector('%1');"
-                                         " return e ? e.textContent : null; })()").arg(selector)).toString(),
-                 QStringLiteral("\u00A0"));
+                                         " return e ? e.textContent : null; })()").arg(selector)),
+                 QVariant(QString()));
     QTest::keyClicks(input(), QStringLiteral("Title"));
-    QTRY_VERIFY(page.run(QStringLiteral("bodyeditor.querySelector('%1').textContent").arg(selector))
-                    .toString().contains(QStringLiteral("Title")));
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.querySelector('%1').textContent").arg(selector)).toString(),
+                 QStringLiteral("Title"));
 }
 
 void TestVisualPage::enterAtHeadingStartLeavesAnEmptyParagraph()
