@@ -47,6 +47,8 @@ private slots:
     void wordCountAgreesWithTheSourceEditor();
     void editorEndsWithEmptyParagraph();
     void boldOnTheTrailingParagraphWritesNothing();
+    void typingIntoTheTrailingParagraphKeepsNoSpace_data();
+    void typingIntoTheTrailingParagraphKeepsNoSpace();
     void largeDocumentShowsItIsLoading();
     void tableCommands_data();
     void tableCommands();
@@ -491,6 +493,34 @@ void TestVisualPage::boldOnTheTrailingParagraphWritesNothing()
     QTest::keyClick(input(), Qt::Key_B, Qt::ControlModifier);
     QTRY_VERIFY(page.getHtml().contains(QLatin1String("<b>&nbsp;</b>")));
     QCOMPARE(htmlToMarkdown(page.getHtml()), QStringLiteral("Text.\n"));
+}
+
+// Text typed into the empty paragraph the page keeps at the end is saved
+// without the no-break space that held the line open, wherever the caret
+// stood in it.
+void TestVisualPage::typingIntoTheTrailingParagraphKeepsNoSpace_data()
+{
+    QTest::addColumn<int>("caretOffset");
+    QTest::newRow("caret before the space") << 0;
+    QTest::newRow("caret after the space") << 1;
+}
+
+void TestVisualPage::typingIntoTheTrailingParagraphKeepsNoSpace()
+{
+    QFETCH(int, caretOffset);
+    QVERIFY(page.showDocument(QStringLiteral("<p>Text.</p>")));
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.lastElementChild.outerHTML")).toString(),
+                 QStringLiteral("<p>&nbsp;</p>"));
+    QApplication::setActiveWindow(&page.view);
+    page.view.setFocus();
+    QVERIFY(page.run(QStringLiteral(
+        "(function () { var t = bodyeditor.lastElementChild.firstChild; bodyeditor.focus();"
+        " getSelection().collapse(t, %1); return true; })()").arg(caretOffset)).toBool());
+    QTRY_VERIFY(input() && input()->hasFocus());
+    QTest::keyClicks(input(), QStringLiteral("typed"));
+    QTRY_VERIFY(page.getHtml().contains(QLatin1String("typed")));
+    const QString markdown = htmlToMarkdown(page.getHtml());
+    QCOMPARE(markdown, QStringLiteral("Text.\n\ntyped\n"));
 }
 
 // A large document is built after the page has painted that it is loading;
