@@ -303,14 +303,23 @@ std::string renderWithDefinitions(std::string_view markdown, std::string_view de
     // The definitions go first, so that a chunk that ends inside an open
     // construct cannot swallow them; what they render themselves (a line
     // that only looked like a definition) is cut off again.
+    // Front matter stays first, where it is front matter.
+    const std::size_t frontMatter = frontMatterLength(markdown);
     std::string definitionsHtml;
     renderMarkdownUtf8(definitions, definitionsHtml);
-    std::string text(definitions);
+    std::string text(markdown.substr(0, frontMatter));
+    text.append(definitions);
     text.append("\n\n");
-    text.append(markdown);
+    text.append(markdown.substr(frontMatter));
     render(text, html, rendering);
-    if (html.compare(0, definitionsHtml.size(), definitionsHtml) == 0)
-        html.erase(0, definitionsHtml.size());
+    std::size_t at = 0;
+    if (frontMatter > 0) {
+        constexpr std::string_view kEnd = "</x-raw-block>\n";
+        at = html.find(kEnd);
+        at = at == std::string::npos ? 0 : at + kEnd.size();
+    }
+    if (html.compare(at, definitionsHtml.size(), definitionsHtml) == 0)
+        html.erase(at, definitionsHtml.size());
     return html;
 }
 

@@ -37,7 +37,9 @@ constexpr TagRewrite kRewrites[] = {
 
 // One text callback of raw HTML, in the order the renderer writes them.
 struct RawPiece {
-    enum class Place { Block, Inline, ImageAlt };
+    // FootnoteMark: the text of a link written "[^label]", a footnote
+    // mark in the author's notation, which the dialect reads as a reference.
+    enum class Place { Block, Inline, ImageAlt, FootnoteMark };
     const MD_CHAR *data;
     MD_SIZE size;
     Place place;
@@ -61,6 +63,8 @@ struct RenderTarget {
     // The raw HTML of the document (see RawHtmlFinder).
     std::vector<RawPiece> raw;
     std::size_t nextRaw = 0;
+    // A footnote mark went out in place of a link, whose end tag is next.
+    bool dropLinkEnd = false;
 };
 
 void appendHtmlEscaped(std::string &out, std::string_view text)
@@ -127,6 +131,13 @@ void appendRawPiece(std::string &out, const RawPiece &raw, std::string_view piec
     case RawPiece::Place::ImageAlt:
         appendHtmlEscaped(out, piece);
         break;
+    case RawPiece::Place::FootnoteMark:
+        // The link's start tag went out just before its text.
+        out.resize(out.rfind("<a href=\""));
+        out.append("<x-raw>[");
+        appendHtmlEscaped(out, piece);
+        out.append("]</x-raw>");
+        break;
     case RawPiece::Place::Inline:
         if (raw.opens)
             out.append("<x-raw>");
@@ -160,7 +171,13 @@ void appendPiece(const MD_CHAR *data, MD_SIZE size, void *userdata)
     const std::string_view piece(data, size);
     if (target.nextRaw < target.raw.size() && target.raw[target.nextRaw].data == data
         && target.raw[target.nextRaw].size == size) {
-        appendRawPiece(*target.out, target.raw[target.nextRaw++], piece);
+        const RawPiece &raw = target.raw[target.nextRaw++];
+        appendRawPiece(*target.out, raw, piece);
+        target.dropLinkEnd = raw.place == RawPiece::Place::FootnoteMark;
+        return;
+    }
+    if (target.dropLinkEnd && piece == "</a>") {
+        target.dropLinkEnd = false;
         return;
     }
     appendRewritten(target, piece);
@@ -270,11 +287,31 @@ private:
         endInlineRun();
         if (type == MD_SPAN_IMG)
             m_imageDepth += step;
+        if (type == MD_SPAN_A) {
+            if (step < 0 && m_linkTexts == 1 && isFootnoteMark(m_linkText))
+                m_pieces.push_back({m_linkText.data(), static_cast<MD_SIZE>(m_linkText.size()),
+                                    RawPiece::Place::FootnoteMark, true, true});
+            m_linkTexts = 0;
+        }
         return 0;
+    }
+
+    // "^label" standing in the document as "[^label]", followed by neither
+    // a destination nor another label.
+    bool isFootnoteMark(std::string_view text) const
+    {
+        const char *begin = m_markdown.data();
+        const char *end = begin + m_markdown.size();
+        if (text.size() < 2 || text[0] != '^' || text.data() <= begin || text.data() + text.size() >= end)
+            return false;
+        const char *after = text.data() + text.size();
+        return text.data()[-1] == '[' && *after == ']' && (after + 1 == end || (after[1] != '(' && after[1] != '['));
     }
 
     int text(MD_TEXTTYPE type, const MD_CHAR *data, MD_SIZE size)
     {
+        if (++m_linkTexts == 1)
+            m_linkText = std::string_view(data, size);
         if (type != MD_TEXT_HTML) {
             endInlineRun();
             return 0;
@@ -311,6 +348,9 @@ private:
     std::vector<std::string> m_codeInfos;
     std::vector<RawPiece> m_pieces;
     MD_SIZE m_lead = 0;
+    // The texts of the innermost link so far: their count, and the first.
+    int m_linkTexts = 0;
+    std::string_view m_linkText;
     bool m_inBlock = false;
     bool m_blockStarts = false;
     bool m_inInlineRun = false;
@@ -325,36 +365,6 @@ bool isFenceLine(std::string_view line, std::string_view fence)
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// The length of the YAML ("---" … "---" or "...") or TOML ("+++" … "+++")
-// front matter that opens a document, 0 when there is none. The opening
-// line must be followed by content, so that a leading rule followed by a
-// blank line stays a rule.
-std::size_t frontMatterLength(std::string_view markdown)
-{
-    const std::size_t firstEnd = markdown.find('\n');
-    if (firstEnd == std::string_view::npos)
-        return 0;
-    const std::string_view first = markdown.substr(0, firstEnd);
-    const bool yaml = isFenceLine(first, "---");
-    if (!yaml && !isFenceLine(first, "+++"))
-        return 0;
-    std::size_t start = firstEnd + 1;
-    bool firstContentLine = true;
-    while (start < markdown.size()) {
-        std::size_t end = markdown.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? markdown.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = markdown.size();
-        const std::string_view line = markdown.substr(start, end - start);
-        if (firstContentLine && line.find_first_not_of(" \t\r") == std::string_view::npos)
-            return 0;
-        firstContentLine = false;
-        if (yaml ? isFenceLine(line, "---") || isFenceLine(line, "...") : isFenceLine(line, "+++"))
-            return next;
-        start = next;
-    }
-    return 0;
-}
 
 bool isBlank(QStringView line)
 {
@@ -523,7 +533,7 @@ void renderMarkdownUtf8(std::string_view markdown, std::string &html)
     }
     RenderTarget target;
     target.out = &html;
-    const bool raw = markdown.find('<') != std::string_view::npos;
+    const bool raw = markdown.find('<') != std::string_view::npos || markdown.find("[^") != std::string_view::npos;
     const bool codeInfos = mayHaveLongCodeInfo(markdown);
     if (raw || codeInfos)
         RawHtmlFinder::find(markdown, target, raw, codeInfos);
@@ -539,6 +549,33 @@ void renderMarkdownUtf8(std::string_view markdown, std::string &html)
         md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendPiece, &plain,
                 kParserFlags | MD_FLAG_NOHTML, 0);
     }
+}
+
+std::size_t frontMatterLength(std::string_view markdown)
+{
+    const std::size_t firstEnd = markdown.find('\n');
+    if (firstEnd == std::string_view::npos)
+        return 0;
+    const std::string_view first = markdown.substr(0, firstEnd);
+    const bool yaml = isFenceLine(first, "---");
+    if (!yaml && !isFenceLine(first, "+++"))
+        return 0;
+    std::size_t start = firstEnd + 1;
+    bool firstContentLine = true;
+    while (start < markdown.size()) {
+        std::size_t end = markdown.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? markdown.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = markdown.size();
+        const std::string_view line = markdown.substr(start, end - start);
+        if (firstContentLine && line.find_first_not_of(" \t\r") == std::string_view::npos)
+            return 0;
+        firstContentLine = false;
+        if (yaml ? isFenceLine(line, "---") || isFenceLine(line, "...") : isFenceLine(line, "+++"))
+            return next;
+        start = next;
+    }
+    return 0;
 }
 
 unsigned markdownDialectFlags()

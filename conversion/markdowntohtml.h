@@ -16,6 +16,12 @@ QString markdownToHtml(const QString &markdown);
 // markdownToHtml on UTF-8 text, appending the HTML to html.
 void renderMarkdownUtf8(std::string_view markdown, std::string &html);
 
+// The length of the YAML ("---" … "---" or "...") or TOML ("+++" … "+++")
+// front matter that opens a document, 0 when there is none. The opening
+// line must be followed by content, so that a leading rule followed by a
+// blank line stays a rule.
+std::size_t frontMatterLength(std::string_view markdown);
+
 // The MD4C parser flags of the editor's dialect.
 unsigned markdownDialectFlags();
 

@@ -47,6 +47,9 @@ void MarkdownToHtmlTest::rendersTheDialect_data()
         << "- a\n\n      b\n\n   <div>\n  x\n\n  </div>"
         << "<ul>\n<li><p>a</p>\n<pre contenteditable=\"false\"><code>b\n</code></pre>\n"
            "<x-raw-block> &lt;div&gt;\nx</x-raw-block>\n<x-raw-block>&lt;/div&gt;</x-raw-block>\n</li>\n</ul>\n";
+    QTest::newRow("footnote marks, not references written otherwise")
+        << "a[^1] b[^1][] c[^1](u) d [^2]\n\n[^1]: Note."
+        << "<p>a<x-raw>[^1]</x-raw> b<a href=\"Note.\">^1</a> c<a href=\"u\">^1</a> d [^2]</p>\n";
     QTest::newRow("yaml front matter") << "---\ntitle: T\n---\n# H"
                                        << "<x-raw-block>---\ntitle: T\n---</x-raw-block>\n<h1>H</h1>\n";
     QTest::newRow("toml front matter") << "+++\na = 1\n+++\n"

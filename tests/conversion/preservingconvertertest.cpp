@@ -163,6 +163,7 @@ void PreservingConverterTest::rawSourceSurvivesEditsBesideAndInside_data()
     // "Wiki" is replaced in the page, beside the raw source or inside it.
     QTest::addColumn<QString>("markdown");
     QTest::newRow("yaml front matter, edited inside") << QStringLiteral("---\ntitle: Wiki\nlist:\n  - a\n---\n\nWiki para.\n");
+    QTest::newRow("front matter and a definition") << QStringLiteral("---\ntitle: Wiki\n---\n\nWiki note[x][^1].\n\n[x]: /u\n[^1]: Source.\n");
     QTest::newRow("toml front matter") << QStringLiteral("+++\ntitle = \"x\"\n+++\n\nWiki para.\n");
     QTest::newRow("html block around the paragraph")
         << QStringLiteral("<details>\n<summary>More</summary>\n\nWiki para with *x*.\n\n</details>\n");

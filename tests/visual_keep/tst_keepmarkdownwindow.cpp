@@ -53,7 +53,7 @@ const QByteArray kRawFixture = QByteArray(
     "\n"
     "<!-- a comment -->\n"
     "\n"
-    "[^1]: The source.\n");
+    "[^1]: Source.\n");
 
 bool xdotool(const QStringList &arguments)
 {
@@ -232,6 +232,7 @@ private slots:
         // Shown as source text: none of it became an element of the page.
         QVERIFY(runPageScript(bridge.view->page(), QStringLiteral(
             "document.querySelectorAll('#bodyeditor x-raw-block').length === 4"
+            " && document.querySelectorAll('#bodyeditor x-raw').length === 5"
             " && !document.querySelector('#bodyeditor details, #bodyeditor kbd, #bodyeditor sup, #bodyeditor br')"))
                     .toBool());
 
