@@ -226,12 +226,12 @@ void ExportWindowTest::getHtmlShowsAndCopies()
     });
     action(QStringLiteral("actionGet_HTML"))->trigger();
     QTRY_VERIFY(!shown.isEmpty());
-    QCOMPARE(answerer->seen.first().title, QStringLiteral("HTML 源码"));
+    QCOMPARE(answerer->seen.first().title, QStringLiteral("HTML Source"));
     QVERIFY(shown.contains(QStringLiteral("<h2>Same</h2>")));
     QVERIFY(shown.contains(QStringLiteral("E=mc^2")));
     QVERIFY(!shown.contains(QStringLiteral("contenteditable=\"false\"")));
     QCOMPARE(QApplication::clipboard()->text(), shown);
-    QCOMPARE(caption, QStringLiteral("已复制！"));
+    QCOMPARE(caption, QStringLiteral("Copied!"));
 }
 
 void ExportWindowTest::excelWorkbookHoldsTheCellsAsText()
