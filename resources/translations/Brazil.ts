@@ -1351,7 +1351,7 @@ Usar a fórmula como está?</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>O Vellora não foi fechado normalmente. Restaurar as alterações não salvas de %1, guardadas às %2?</translation>
+        <translation>O Vellora não foi fechado normalmente. Restaurar as alterações não salvas de %1, do backup de %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>

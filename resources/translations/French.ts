@@ -1143,7 +1143,7 @@ Utiliser la formule telle quelle ?</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Commentaires</translation>
+        <translation>Envoyer des commentaires</translation>
     </message>
     <message>
         <source>About Us</source>
@@ -1351,7 +1351,7 @@ Utiliser la formule telle quelle ?</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>Vellora ne s’est pas fermé correctement. Restaurer les modifications non enregistrées de %1, sauvegardées à %2 ?</translation>
+        <translation>Vellora ne s’est pas fermé correctement. Restaurer les modifications non enregistrées ? Document : %1, sauvegardé le %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Please see CodeMirror theme demo</source>
-        <translation>Siehe die Demo der CodeMirror-Designs</translation>
+        <translation>Demo der CodeMirror-Designs ansehen</translation>
     </message>
     <message>
         <source>General</source>
@@ -1035,7 +1035,7 @@ Die Formel unverändert verwenden?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Formatierung löschen</translation>
     </message>
     <message>
         <source>Clear Formatting</source>
@@ -1143,7 +1143,7 @@ Die Formel unverändert verwenden?</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Rückmeldung</translation>
+        <translation>Rückmeldung senden</translation>
     </message>
     <message>
         <source>About Us</source>
@@ -1351,7 +1351,7 @@ Die Formel unverändert verwenden?</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>Vellora wurde nicht ordnungsgemäß beendet. Die ungespeicherten Änderungen an %1, gesichert um %2, wiederherstellen?</translation>
+        <translation>Vellora wurde nicht ordnungsgemäß beendet. Nicht gespeicherte Änderungen wiederherstellen? Dokument: %1, gesichert am %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>

@@ -292,7 +292,7 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation>Predefinita di sistema</translation>
+        <translation>Predefinita del sistema</translation>
     </message>
     <message>
         <source>Your system language is not supported, English will be used.</source>
@@ -491,7 +491,7 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     <name>FeedbackChooser</name>
     <message>
         <source>Feedback</source>
-        <translation>Commenti</translation>
+        <translation>Commenti e suggerimenti</translation>
     </message>
     <message>
         <source>Email Feedback</source>
@@ -1143,7 +1143,7 @@ Usare la formula così com'è?</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Commenti</translation>
+        <translation>Invia commenti</translation>
     </message>
     <message>
         <source>About Us</source>
@@ -1351,7 +1351,7 @@ Usare la formula così com'è?</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>Vellora non è stato chiuso correttamente. Ripristinare le modifiche non salvate di %1, salvate alle %2?</translation>
+        <translation>Vellora non è stato chiuso correttamente. Ripristinare le modifiche non salvate di %1, dal backup del %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>

@@ -1351,7 +1351,7 @@ De formule ongewijzigd gebruiken?</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>Vellora is niet normaal afgesloten. De niet-opgeslagen wijzigingen in %1, geback-upt om %2, herstellen?</translation>
+        <translation>Vellora is niet normaal afgesloten. De niet-opgeslagen wijzigingen in %1 herstellen (back-up van %2)?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
@@ -1429,7 +1429,7 @@ De formule ongewijzigd gebruiken?</translation>
         <source>Version %1 is available.
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Versie %1 is beschikbaar.
-Deze kopie van Vellora is op het systeem geïnstalleerd: werk haar bij met de pakketbeheerder of het installatieprogramma dat u hebt gebruikt. De downloadpagina openen?</translation>
+Deze kopie van Vellora is op het systeem geïnstalleerd: werk deze bij met de pakketbeheerder of het installatieprogramma dat u hebt gebruikt. De downloadpagina openen?</translation>
     </message>
 </context>
 <context>

@@ -1351,7 +1351,7 @@ Utilizar a fórmula tal como está?</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>O Vellora não foi fechado corretamente. Restaurar as alterações não guardadas de %1, copiadas às %2?</translation>
+        <translation>O Vellora não foi fechado corretamente. Restaurar as alterações não guardadas de %1, da cópia de segurança de %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>

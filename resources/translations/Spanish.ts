@@ -1143,7 +1143,7 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Comentarios</translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <source>About Us</source>
@@ -1351,7 +1351,7 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>Vellora no se cerró correctamente. ¿Restaurar los cambios sin guardar de %1, copiados a las %2?</translation>
+        <translation>Vellora no se cerró correctamente. ¿Restaurar los cambios sin guardar de %1, con copia de seguridad del %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
