@@ -243,10 +243,15 @@ private slots:
         QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor > x-raw-block"), QStringLiteral("title: Raw")));
         QVERIFY(typeIntoWindow(QStringLiteral("s")));
         QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("title: Raws")), 10000);
+        // A line of its own typed into the front matter.
+        const QString window = QString::number(bridge.window->winId());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return")}));
+        QVERIFY(typeIntoWindow(QStringLiteral("tags: a")));
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("tags: a")), 10000);
 
         QVERIFY(pressCtrlS(path));
         QByteArray expected = kRawFixture;
-        expected.replace("paragraph with", "paragraph now with").replace("title: Raw", "title: Raws");
+        expected.replace("paragraph with", "paragraph now with").replace("title: Raw", "title: Raws\ntags: a");
         QCOMPARE(readAll(path), expected);
     }
 };
