@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Prompt</source>
-        <translation>確認</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this backup?</source>
@@ -474,7 +474,7 @@ Replace it with the settings shown here?</source>
     </message>
     <message>
         <source>Prompt</source>
-        <translation>確認</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Export Successful</source>
@@ -621,7 +621,7 @@ If you select No, you can change it in the settings menu later.</source>
     </message>
     <message>
         <source>Prompt</source>
-        <translation>確認</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
@@ -839,7 +839,7 @@ If you select No, you can change it in the settings menu later.</source>
     </message>
     <message>
         <source>Prompt</source>
-        <translation>確認</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>The description is too long to travel in the page&apos;s address. It has been copied to the clipboard: paste it into the issue page.</source>
@@ -1263,7 +1263,7 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Prompt</source>
-        <translation>確認</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>The current document has not been saved. Please save the file first before pasting images.</source>

@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Bold Color</source>
-        <translation>굵게 색</translation>
+        <translation>굵은 글씨 색</translation>
     </message>
     <message>
         <source>Code Block Color</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Italic Color</source>
-        <translation>기울임꼴 색</translation>
+        <translation>기울임꼴 글씨 색</translation>
     </message>
     <message>
         <source>Keyword Color</source>

@@ -1035,7 +1035,7 @@ Vẫn dùng công thức như hiện tại?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Xóa</translation>
+        <translation>Xóa định dạng</translation>
     </message>
     <message>
         <source>Clear Formatting</source>
