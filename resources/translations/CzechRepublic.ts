@@ -1035,7 +1035,7 @@ Použít vzorec tak, jak je?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Vymazat</translation>
+        <translation>Vymazat formát</translation>
     </message>
     <message>
         <source>Clear Formatting</source>

@@ -1035,7 +1035,7 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Очистить формат</translation>
     </message>
     <message>
         <source>Clear Formatting</source>

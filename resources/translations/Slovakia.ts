@@ -1035,7 +1035,7 @@ Použiť vzorec tak, ako je?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Vymazať</translation>
+        <translation>Vymazať formát</translation>
     </message>
     <message>
         <source>Clear Formatting</source>

@@ -1035,7 +1035,7 @@ Ali želite formulo uporabiti takšno, kot je?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Počisti</translation>
+        <translation>Počisti obliko</translation>
     </message>
     <message>
         <source>Clear Formatting</source>

@@ -1035,7 +1035,7 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистити</translation>
+        <translation>Очистити формат</translation>
     </message>
     <message>
         <source>Clear Formatting</source>
