@@ -348,6 +348,8 @@ private:
     void runTableScript(const QString &script, const QPoint &point = caretPoint);
     void runTableCommand(const QAction *action, const QPoint &point = caretPoint);
     QMenu *buildTableMenu(const QPoint &point);
+    // The table at the point of the view as an Excel workbook.
+    void exportTableToExcel(const QPoint &point);
     void setUpVisualContextMenu();
     void showVisualContextMenuFor(const QPoint &point, const QStringList &elementPath);
     void setUpFormulaCommands();

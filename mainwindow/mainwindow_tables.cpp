@@ -1,11 +1,14 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "export/excelhelper.h"
 #include "surfaces/editorsurface.h"
 #include "visual/editorpage.h"
 #include "visual/tabledialog.h"
 
+#include <QIcon>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -87,7 +90,24 @@ QMenu *MainWindow::buildTableMenu(const QPoint &point)
         if (endsTableMenuGroup(ui, command))
             menu->addSeparator();
     }
+    QAction *excel = menu->addAction(QIcon(QStringLiteral(":/resources/icons/export-excel.svg")), tr("Export to Excel"));
+    connect(excel, &QAction::triggered, this, [this, point] { exportTableToExcel(point); });
     return menu;
+}
+
+void MainWindow::exportTableToExcel(const QPoint &point)
+{
+    QPointer<MainWindow> window(this);
+    editorPage->runJavaScript(QStringLiteral("getTableHtml(%1,%2)").arg(point.x()).arg(point.y()),
+                              [window](const QVariant &answer) {
+        // No table at the point: nothing to export, and nothing to say.
+        if (!window || answer.type() != QVariant::String || answer.toString().isEmpty())
+            return;
+        // Asked from the event loop: the file dialog runs a loop of its own.
+        const QString html = answer.toString();
+        QMetaObject::invokeMethod(
+            window, [window, html] { ExcelHelper(window).exportTableToExcel(html); }, Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::on_actionAddRowAbove_triggered() { runTableCommand(ui->actionAddRowAbove); }
