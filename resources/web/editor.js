@@ -13,20 +13,21 @@ function caretToStart() {
     window.scrollTo(0, 0);
 }
 
-// Handler of the bridge's setHtmlSignal. Formulas and code blocks are built
-// while the content is still detached, so the page lays out once.
+// Handler of the bridge's setHtmlSignal. The blocks at the start, which the
+// first screen shows, get their formulas and code-block editors while the
+// content is still detached; the others get them as they come near the view.
 function loadDocument(html) {
-    var fragment = parseInertHtml(html);
     var holder = document.createElement('div');
-    holder.appendChild(fragment);
-    renderAllFormulas(holder);
-    buildAllCodeBlocks(holder);
+    holder.appendChild(parseInertHtml(html));
+    var later = buildLeadingBlocks(holder);
     showLocalImages(holder);
     var content = document.createDocumentFragment();
     while (holder.firstChild)
         content.appendChild(holder.firstChild);
+    resetDocumentStats();
     bodyEditor.textContent = '';
     bodyEditor.appendChild(content);
+    buildNearView(later);
     caretToStart();
 }
 
@@ -41,7 +42,9 @@ function serializableCopy(node) {
         return codeBlockAsPre(node);
     if (node.localName === 'x-equation')
         return formulaAsTexAnnotation(node);
-    if (!node.querySelector('.cm-editor-wrapper, x-equation'))
+    if (isUnbuiltCodeBlock(node))
+        return unbuiltCodeBlockAsPre(node);
+    if (!node.querySelector('.cm-editor-wrapper, x-equation, pre'))
         return node.cloneNode(true);
     var copy = node.cloneNode(false);
     for (var child = node.firstChild; child; child = child.nextSibling)
@@ -230,21 +233,6 @@ function onKeyUp(event) {
 
 // --- change tracking ---
 
-// Mutations arrive in bursts (one keystroke can change several nodes, a
-// code-block editor redraws its lines); counting and the outline run once
-// per burst, as soon as the page is idle for a moment.
-var recountTimer = 0;
-
-function recountSoon() {
-    if (recountTimer)
-        return;
-    recountTimer = setTimeout(function () {
-        recountTimer = 0;
-        startWorker(bodyEditor.innerText);
-        updateSideBar();
-    }, 50);
-}
-
 function keepTrailingEmptyParagraph() {
     var last = bodyEditor.lastElementChild;
     if (last && last.tagName === 'P' && last.innerHTML === '&nbsp;')
@@ -254,8 +242,8 @@ function keepTrailingEmptyParagraph() {
     bodyEditor.appendChild(paragraph);
 }
 
-function onEditorMutation() {
-    recountSoon();
+function onEditorMutation(records) {
+    noteEditorMutations(records);
     keepTrailingEmptyParagraph();
 }
 
