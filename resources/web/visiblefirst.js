@@ -11,14 +11,15 @@ var unbuiltFormulas = new WeakSet();
 // screen holds.
 var LEADING_TEXT_LENGTH = 8000;
 
-var nearViewObserver = new IntersectionObserver(function (entries) {
-    entries.forEach(function (entry) {
-        if (!entry.isIntersecting)
-            return;
-        nearViewObserver.unobserve(entry.target);
-        buildBlock(entry.target);
-    });
-}, { rootMargin: '1500px 0px' });
+// How far beyond the view blocks are built, in CSS pixels.
+var NEAR_VIEW_MARGIN = 1500;
+
+// Blocks that still hold unbuilt formulas or code blocks, in document
+// order. They are found by their place when the view scrolls or changes
+// size: watching each of them would cost work in every frame, even when
+// only the caret blinks.
+var unbuiltBlocks = [];
+var nearViewFrame = 0;
 
 function isUnbuiltFormula(equation) {
     return unbuiltFormulas.has(equation);
@@ -68,7 +69,6 @@ function childOf(root, node) {
 // other blocks that hold any, to be built as they come near the view.
 function buildLeadingBlocks(root) {
     pendingRefresh.disconnect();
-    nearViewObserver.disconnect();
     typesetCopies.clear();
     var holding = new Set();
     root.querySelectorAll('x-equation').forEach(function (equation) {
@@ -80,7 +80,6 @@ function buildLeadingBlocks(root) {
         if (pre.firstElementChild !== code)
             return;
         unbuiltCodes.add(code);
-        pre.style.containIntrinsicSize = estimatedCodeBlockSize(code.textContent.split('\n').length);
         holding.add(childOf(root, pre));
     });
     var text = 0;
@@ -92,9 +91,42 @@ function buildLeadingBlocks(root) {
             buildBlock(block);
         block = next;
     }
-    return Array.from(holding);
+    return Array.prototype.filter.call(root.childNodes, function (node) { return holding.has(node); });
+}
+
+function firstBlockEndingBelow(blocks, y) {
+    var low = 0, high = blocks.length;
+    while (low < high) {
+        var middle = (low + high) >> 1;
+        if (blocks[middle].getBoundingClientRect().bottom < y)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+function buildBlocksNearView() {
+    nearViewFrame = 0;
+    // Blocks deleted by editing have no place any more.
+    unbuiltBlocks = unbuiltBlocks.filter(function (block) { return block.isConnected; });
+    var first = firstBlockEndingBelow(unbuiltBlocks, -NEAR_VIEW_MARGIN);
+    var end = first;
+    var limit = window.innerHeight + NEAR_VIEW_MARGIN;
+    while (end < unbuiltBlocks.length && unbuiltBlocks[end].getBoundingClientRect().top <= limit)
+        ++end;
+    unbuiltBlocks.splice(first, end - first).forEach(buildBlock);
+}
+
+function scheduleNearViewBuild() {
+    if (!nearViewFrame && unbuiltBlocks.length > 0)
+        nearViewFrame = requestAnimationFrame(buildBlocksNearView);
 }
 
 function buildNearView(blocks) {
-    blocks.forEach(function (block) { nearViewObserver.observe(block); });
+    unbuiltBlocks = blocks;
+    scheduleNearViewBuild();
 }
+
+window.addEventListener('scroll', scheduleNearViewBuild, { passive: true });
+window.addEventListener('resize', scheduleNearViewBuild);

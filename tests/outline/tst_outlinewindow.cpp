@@ -81,7 +81,7 @@ void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
     // Each selector finds its heading in the page.
     const QString selector = tree->topLevelItem(2)->data(0, Qt::UserRole).toString();
     QCOMPARE(runPageScript(opened.view->page(),
-                           QStringLiteral("document.querySelector('%1').innerText").arg(selector))
+                           QStringLiteral("document.querySelector('%1').textContent").arg(selector))
                  .toString(),
              QStringLiteral("Three"));
 
