@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSettings>
+#include <QStringList>
 #include <QTranslator>
 
 #include <algorithm>
@@ -196,12 +197,20 @@ QFont languageFont(const QString &code)
     return QFont(QStringLiteral("Arial"), 10);
 }
 
+bool isRightToLeftLanguage(const QString &code)
+{
+    static const QStringList rightToLeft = {QStringLiteral("he"), QStringLiteral("ar"),
+                                            QStringLiteral("ar-EG"), QStringLiteral("fa"),
+                                            QStringLiteral("ur")};
+    return rightToLeft.contains(code);
+}
+
 LanguageChoice languageChoice(const LangItem &selected, const QString &systemLocaleName)
 {
     if (selected.isoCode != systemDefaultLanguageCode)
-        return {selected.qmFile, selected.isoCode, false};
+        return {selected.qmFile, selected.isoCode, false, selected.isoCode};
     const LangItem system = languageForLocale(languageList(), systemLocaleName);
-    return {system.qmFile, systemDefaultLanguageCode, system.isoCode.isEmpty()};
+    return {system.qmFile, systemDefaultLanguageCode, system.isoCode.isEmpty(), system.isoCode};
 }
 
 QString catalogueForStoredCode(const QString &storedCode, const QString &systemLocaleName)
@@ -228,6 +237,9 @@ void setupInterfaceLanguage(QTranslator &translator)
         settings.setValue(key, code);
     }
     // A catalogue that cannot be loaded leaves the translator empty: English.
-    translator.load(findLanguage(languageList(), code).qmFile);
+    const LangItem language = findLanguage(languageList(), code);
+    translator.load(language.qmFile);
     QGuiApplication::setFont(languageFont(code));
+    QGuiApplication::setLayoutDirection(isRightToLeftLanguage(language.isoCode) ? Qt::RightToLeft
+                                                                                : Qt::LeftToRight);
 }

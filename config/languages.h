@@ -51,6 +51,10 @@ QString systemLanguageCode();
 // The application font that suits the language, point size 10.
 QFont languageFont(const QString &code);
 
+// Whether the language is written right to left (Hebrew, Arabic, Persian,
+// Urdu): the interface is then laid out from the right.
+bool isRightToLeftLanguage(const QString &code);
+
 // What a language choice in the configuration window does: the catalogue to
 // load and install (empty: leave the translators as they are) and the code
 // to store in IsoCode. Choosing "System Default" follows the system locale;
@@ -60,6 +64,7 @@ struct LanguageChoice {
     QString qmFile;
     QString storedCode;
     bool systemUnsupported = false;
+    QString shownCode; // the language the interface then shows; empty when it stays
 };
 LanguageChoice languageChoice(const LangItem &selected, const QString &systemLocaleName);
 
@@ -70,5 +75,5 @@ QString catalogueForStoredCode(const QString &storedCode, const QString &systemL
 
 // Start-up: read IsoCode (deriving and storing it from the system locale
 // when missing), load that language's catalogue into the translator and set
-// the application font for it.
+// the application font and layout direction for it.
 void setupInterfaceLanguage(QTranslator &translator);

@@ -36,8 +36,6 @@ public:
     void replace(EditorSurface &surface);
     void replaceAll(EditorSurface &surface);
 
-    QLineEdit *findField() const { return findEdit; }
-
 signals:
     void findNextRequested();
     void findPreviousRequested();

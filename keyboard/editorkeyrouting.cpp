@@ -1,7 +1,6 @@
 #include "keyboard/editorkeyrouting.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QWidget>
@@ -37,7 +36,7 @@ bool EditorKeyRouting::eventFilter(QObject *watched, QEvent *event)
     // focused widget. Its way up the parents, and a copy the web engine
     // hands back to the view's parent, are not looked at again.
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || !window || widget != QApplication::focusWidget() || widget->window() != window)
+    if (!widget || !window || widget != window->focusWidget())
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const bool inVisual = visual && (widget == visual || visual->isAncestorOf(widget));

@@ -50,7 +50,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         setUpSurfaces();
         setUpKeyRouting();
 
-        // Configuration window.
+        buildConfigWindow();
         recentMenu = new QMenu(tr("Recently Opened"), this);
         recentMenu->setObjectName(QStringLiteral("recentMenu"));
         ui->menuFile->addMenu(recentMenu);
@@ -89,6 +89,7 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
         // Watchers, editorChangeTimer and the main window's connections.
         setUpOutline();
+        connectConfigWindow();
 
         setUpFindReplace();
         // File browser connections.
@@ -155,7 +156,6 @@ void MainWindow::retranslateFrame()
     const QString schemeNames[] = {tr("Light"), tr("Dark"), tr("Blue Sky")};
     for (int index = 0; index < schemeActions.size() && index < 3; ++index)
         schemeActions[index]->setText(schemeNames[index]);
-    // Configuration window title re-set here.
     recentMenu->setTitle(tr("Recently Opened"));
     wordLabel->setText(tr("word"));
     editorDock->setWindowTitle(tr("Source Code Editor"));

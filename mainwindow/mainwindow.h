@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class ConfigWindow;
 class Content;
 struct HeaderData;
 template <typename T>
@@ -348,6 +349,16 @@ private:
     // Export and print (mainwindow_export.cpp)
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
+private slots:
+    void on_actionConfiguration_triggered();
+
+private:
+    void buildConfigWindow();
+    void connectConfigWindow();
+    // A colour scheme brings its page and editor themes unless the user
+    // chose other ones.
+    void followSchemeThemes(int scheme);
+    ConfigWindow *configWindow = nullptr;
 
     // Update check (mainwindow_update.cpp), feedback and web links
     // (mainwindow_help.cpp)

@@ -57,29 +57,121 @@ EditorSurface &MainWindow::shownSurface()
     return *sourceSurface;
 }
 
-void MainWindow::on_actionBold_triggered() { shownSurface().applyInlineStyle(EditorSurface::InlineStyle::Bold); }
-void MainWindow::on_actionItal_triggered() { shownSurface().applyInlineStyle(EditorSurface::InlineStyle::Italic); }
-void MainWindow::on_actionStrike_triggered() { shownSurface().applyInlineStyle(EditorSurface::InlineStyle::Strike); }
-void MainWindow::on_actionCode_triggered() { shownSurface().applyInlineStyle(EditorSurface::InlineStyle::Code); }
-void MainWindow::on_actionHeading1_triggered() { shownSurface().setHeading(1); }
-void MainWindow::on_actionHeading2_triggered() { shownSurface().setHeading(2); }
-void MainWindow::on_actionHeading3_triggered() { shownSurface().setHeading(3); }
-void MainWindow::on_actionHeading4_triggered() { shownSurface().setHeading(4); }
-void MainWindow::on_actionHeading5_triggered() { shownSurface().setHeading(5); }
-void MainWindow::on_actionHeading6_triggered() { shownSurface().setHeading(6); }
-void MainWindow::on_actionQuot_triggered() { shownSurface().setQuote(); }
-void MainWindow::on_actionOrderLine_triggered() { shownSurface().makeList(EditorSurface::ListKind::Numbered); }
-void MainWindow::on_actionUnOrderLine_triggered() { shownSurface().makeList(EditorSurface::ListKind::Bulleted); }
-void MainWindow::on_actionHoriLine_triggered() { shownSurface().insertHorizontalRule(); }
-void MainWindow::on_actionIndent_triggered() { shownSurface().toggleIndent(); }
-void MainWindow::on_actionParagraph_triggered() { shownSurface().setParagraph(); }
-void MainWindow::on_actionClear_triggered() { shownSurface().clearFormatting(); }
-void MainWindow::on_actionUndo_triggered() { shownSurface().undo(); }
-void MainWindow::on_actionRedo_triggered() { shownSurface().redo(); }
-void MainWindow::on_actionSelectAll_triggered() { shownSurface().selectAll(); }
-void MainWindow::on_actionDel_triggered() { shownSurface().deleteSelection(); }
-void MainWindow::on_actionCopy_triggered() { shownSurface().copy(); }
-void MainWindow::on_actionCut_triggered() { shownSurface().cut(); }
+void MainWindow::on_actionBold_triggered()
+{
+    shownSurface().applyInlineStyle(EditorSurface::InlineStyle::Bold);
+}
+
+void MainWindow::on_actionItal_triggered()
+{
+    shownSurface().applyInlineStyle(EditorSurface::InlineStyle::Italic);
+}
+
+void MainWindow::on_actionStrike_triggered()
+{
+    shownSurface().applyInlineStyle(EditorSurface::InlineStyle::Strike);
+}
+
+void MainWindow::on_actionCode_triggered()
+{
+    shownSurface().applyInlineStyle(EditorSurface::InlineStyle::Code);
+}
+
+void MainWindow::on_actionHeading1_triggered()
+{
+    shownSurface().setHeading(1);
+}
+
+void MainWindow::on_actionHeading2_triggered()
+{
+    shownSurface().setHeading(2);
+}
+
+void MainWindow::on_actionHeading3_triggered()
+{
+    shownSurface().setHeading(3);
+}
+
+void MainWindow::on_actionHeading4_triggered()
+{
+    shownSurface().setHeading(4);
+}
+
+void MainWindow::on_actionHeading5_triggered()
+{
+    shownSurface().setHeading(5);
+}
+
+void MainWindow::on_actionHeading6_triggered()
+{
+    shownSurface().setHeading(6);
+}
+
+void MainWindow::on_actionQuot_triggered()
+{
+    shownSurface().setQuote();
+}
+
+void MainWindow::on_actionOrderLine_triggered()
+{
+    shownSurface().makeList(EditorSurface::ListKind::Numbered);
+}
+
+void MainWindow::on_actionUnOrderLine_triggered()
+{
+    shownSurface().makeList(EditorSurface::ListKind::Bulleted);
+}
+
+void MainWindow::on_actionHoriLine_triggered()
+{
+    shownSurface().insertHorizontalRule();
+}
+
+void MainWindow::on_actionIndent_triggered()
+{
+    shownSurface().toggleIndent();
+}
+
+void MainWindow::on_actionParagraph_triggered()
+{
+    shownSurface().setParagraph();
+}
+
+void MainWindow::on_actionClear_triggered()
+{
+    shownSurface().clearFormatting();
+}
+
+void MainWindow::on_actionUndo_triggered()
+{
+    shownSurface().undo();
+}
+
+void MainWindow::on_actionRedo_triggered()
+{
+    shownSurface().redo();
+}
+
+void MainWindow::on_actionSelectAll_triggered()
+{
+    shownSurface().selectAll();
+}
+
+void MainWindow::on_actionDel_triggered()
+{
+    shownSurface().deleteSelection();
+}
+
+void MainWindow::on_actionCopy_triggered()
+{
+    shownSurface().copy();
+}
+
+void MainWindow::on_actionCut_triggered()
+{
+    shownSurface().cut();
+}
+
 
 void MainWindow::on_actionPasteAsText_triggered()
 {

@@ -4,6 +4,7 @@
 #include "sourceeditor/highlighter.h"
 #include "sourceeditor/qplaintexteditex.h"
 
+#include <QApplication>
 #include <QJsonObject>
 
 void MainWindow::applyEditorTheme()
@@ -12,8 +13,10 @@ void MainWindow::applyEditorTheme()
     sourceEditor->setFrameShape(QFrame::NoFrame);
 
     const QString themeName = currentEditorThemeName();
-    highlighter = new Highlighter(sourceEditor->document());
+    if (!highlighter)
+        highlighter = new Highlighter(sourceEditor->document());
     highlighter->loadTheme(themeName);
+    highlighter->rehighlight();
     const QJsonObject theme = highlighter->currentTheme();
 
     QFont font(theme.value(QStringLiteral("fontFamily")).toString());
@@ -25,12 +28,15 @@ void MainWindow::applyEditorTheme()
     font.setHintingPreference(QFont::PreferFullHinting);
     sourceEditor->setFont(font);
 
-    const QString textColour = theme.value(QStringLiteral("textColor")).toString();
-    QPalette palette = sourceEditor->palette();
-    palette.setBrush(QPalette::All, QPalette::Base,
-                     QColor(theme.value(QStringLiteral("editorBackground")).toString()));
-    palette.setBrush(QPalette::All, QPalette::Text,
-                     QColor(textColour.isEmpty() ? QStringLiteral("#000000") : textColour));
+    // A colour the theme lacks or misspells keeps the scheme's own: an
+    // invalid one would paint black, and black text on it.
+    QPalette palette = QApplication::palette(sourceEditor);
+    const QColor background(theme.value(QStringLiteral("editorBackground")).toString());
+    const QColor text(theme.value(QStringLiteral("textColor")).toString());
+    if (background.isValid())
+        palette.setBrush(QPalette::All, QPalette::Base, background);
+    if (text.isValid())
+        palette.setBrush(QPalette::All, QPalette::Text, text);
     sourceEditor->setPalette(palette);
 
     sourceEditor->setStyleSheet(QString());

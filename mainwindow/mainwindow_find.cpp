@@ -36,8 +36,27 @@ void MainWindow::on_actionReplace_triggered()
     on_actionFind_triggered();
 }
 
-void MainWindow::onFindNext() { findPanel->findNext(shownSurface()); }
-void MainWindow::onFindPrevious() { findPanel->findPrevious(shownSurface()); }
-void MainWindow::onReplace() { findPanel->replace(shownSurface()); }
-void MainWindow::onReplaceAndFind() { findPanel->replace(shownSurface()); }
-void MainWindow::onReplaceAll() { findPanel->replaceAll(shownSurface()); }
+void MainWindow::onFindNext()
+{
+    findPanel->findNext(shownSurface());
+}
+
+void MainWindow::onFindPrevious()
+{
+    findPanel->findPrevious(shownSurface());
+}
+
+void MainWindow::onReplace()
+{
+    findPanel->replace(shownSurface());
+}
+
+void MainWindow::onReplaceAndFind()
+{
+    findPanel->replace(shownSurface());
+}
+
+void MainWindow::onReplaceAll()
+{
+    findPanel->replaceAll(shownSurface());
+}

@@ -5,7 +5,6 @@
 #include "mainwindow/iconartwork.h"
 #include "mainwindow/iconpainter.h"
 #include "mainwindow/themepalette.h"
-#include "sourceeditor/qplaintexteditex.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -69,7 +68,7 @@ void MainWindow::changeTheme()
     updateSidebarButtonIcon();
     updateIcons();
 
-    sourceEditor->setPalette(palette());
+    followSchemeThemes(chosen->data().toInt());
     emit changeThemeSignal();
 }
 

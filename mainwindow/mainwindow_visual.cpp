@@ -1,8 +1,8 @@
 #include "mainwindow/mainwindow.h"
 
 #include "config/settings.h"
+#include "config/visualthemes.h"
 #include "conversion/htmltomarkdown.h"
-#include "platform/datafolder.h"
 #include "surfaces/visualsurface.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
@@ -30,9 +30,7 @@ constexpr int pageReadyAttempts = 400;
 
 QString cssFileSetting()
 {
-    return appSettings()
-        .value(QStringLiteral("cssfile"), QStringLiteral("github-markdown-light"))
-        .toString();
+    return appSettings().value(QStringLiteral("cssfile"), defaultVisualThemeName).toString();
 }
 
 QString codeBlockStyleSetting()
@@ -72,7 +70,7 @@ void MainWindow::loadEditorPage()
 
     EditorTemplateValues values;
     values.focusPlaceholder = tr("Please click here...");
-    values.themeUrl = pageThemeUrl(programDataFolder(QStringLiteral("themes")), cssFileSetting());
+    values.themeUrl = visualThemeUrl(cssFileSetting());
     values.codeBlockTheme = codeBlockStyleSetting();
     values.codeBlockThemeUrl = codeBlockThemeUrl(values.codeBlockTheme);
     values.showLeftSidebar = appSettings().value(QStringLiteral("showLeftSidebar"), false).toBool();
@@ -162,7 +160,7 @@ std::optional<QString> MainWindow::visualMarkdown()
 
 void MainWindow::changeCssTheme()
 {
-    const QString url = pageThemeUrl(programDataFolder(QStringLiteral("themes")), cssFileSetting());
+    const QString url = visualThemeUrl(cssFileSetting());
     editorPage->runJavaScript(
         QStringLiteral("document.getElementById('themecss').href=%1;").arg(jsStringLiteral(url)));
 }

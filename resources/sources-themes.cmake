@@ -1,6 +1,6 @@
-# The visual editor's page themes live in the folder "themes" beside the
-# executables, where users may add their own; an installed program reads them
-# from its data folder.
+# The visual editor's built-in page themes and their tile pictures: in the
+# folder "themes" beside the executables in a build, in the data folder once
+# installed; both are read only. Themes users add go in their own data folder.
 file(GLOB _vellora_page_themes CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/themes/*.css ${CMAKE_CURRENT_LIST_DIR}/themes/*.png)
 foreach(theme ${_vellora_page_themes})

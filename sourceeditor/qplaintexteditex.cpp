@@ -13,6 +13,11 @@ namespace {
 // Two IDEOGRAPHIC SPACE characters: the paragraph indent.
 const QString paragraphIndent = QString(2, QChar(0x3000));
 
+// The gutter holds a pixel and the digits, then this gap before the text
+// (with the document's own margin), so that the text never runs into the
+// numbers.
+constexpr int gutterTextGap = 6;
+
 } // namespace
 
 QPlainTextEditEx::QPlainTextEditEx(QWidget *parent)
@@ -33,7 +38,7 @@ int QPlainTextEditEx::lineNumberAreaWidth() const
     int digits = 1;
     for (int count = qMax(1, blockCount()); count >= 10; count /= 10)
         ++digits;
-    return 3 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
+    return 1 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + gutterTextGap;
 }
 
 void QPlainTextEditEx::updateLineNumberAreaWidth(int /*newBlockCount*/)
@@ -70,7 +75,7 @@ void QPlainTextEditEx::lineNumberAreaPaintEvent(QPaintEvent *event)
     int number = block.blockNumber();
     int top = static_cast<int>(blockBoundingGeometry(block).translated(contentOffset()).top());
     int bottom = top + static_cast<int>(blockBoundingRect(block).height());
-    const int numberWidth = lineNumberArea->width() - 2;
+    const int numberWidth = lineNumberArea->width() - gutterTextGap;
     const int lineHeight = fontMetrics().height();
     while (block.isValid() && top <= event->rect().bottom()) {
         if (block.isVisible() && bottom >= event->rect().top()) {

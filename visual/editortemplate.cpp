@@ -2,16 +2,6 @@
 
 #include "visual/scriptliteral.h"
 
-#include <QUrl>
-
-QString pageThemeUrl(const QString &programFolder, const QString &cssFile)
-{
-    // The page's base URL is qrc:///, so a bare absolute path would resolve
-    // into the resources; a file URL reaches the theme on every platform.
-    return QUrl::fromLocalFile(programFolder + QStringLiteral("/themes/") + cssFile
-                               + QStringLiteral(".css"))
-        .toString(QUrl::FullyEncoded);
-}
 
 QString codeBlockThemeUrl(const QString &codeBlockStyle)
 {

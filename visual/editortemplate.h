@@ -12,10 +12,6 @@ struct EditorTemplateValues
     bool showLeftSidebar = false;
 };
 
-// Page theme style sheet of the theme name: a file URL into the "themes"
-// folder of the program folder.
-QString pageThemeUrl(const QString &programFolder, const QString &cssFile);
-
 // Code-block theme style sheet of the theme name; empty for "default", which
 // needs none.
 QString codeBlockThemeUrl(const QString &codeBlockStyle);

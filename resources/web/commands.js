@@ -78,7 +78,7 @@ function insertRenderedHtml(html, asBlock) {
         range.collapse(false);
     }
     var holder = document.createElement('div');
-    holder.appendChild(parseInertHtml(html));
+    holder.appendChild(parseInertHtml(html.trim()));
     renderAllFormulas(holder);
     var codes = holder.querySelectorAll('pre > code');
     for (var i = 0; i < codes.length; ++i)

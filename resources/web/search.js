@@ -185,12 +185,39 @@ function selectMatch(segment, position, length) {
         editor.scrollIntoView(null, 60);
         return;
     }
-    editorElement().focus({ preventScroll: true });
+    // The match is selected with the document unfocused: in a focused
+    // editable document the browser recomputes its input state from the
+    // whole text at every selection change, which costs a large document
+    // a tenth of a second and more. The selection stays when the user
+    // clicks or types in the editor again.
+    if (document.activeElement && document.activeElement !== document.body)
+        document.activeElement.blur();
     var range = rangeOfMatch(segment, position, length);
-    var selection = window.getSelection();
-    selection.removeAllRanges();
-    selection.addRange(range);
+    // Moving the selection is far cheaper than removing it and adding a
+    // new range.
+    window.getSelection().setBaseAndExtent(range.startContainer, range.startOffset,
+                                           range.endContainer, range.endOffset);
     scrollRangeIntoView(range);
+}
+
+var nearbyBlocks = 200;
+
+// False when the document surely holds no match: its whole text (a
+// superset of what the search walks) and its code blocks' texts do not
+// contain the needle. One pass over native strings, far quicker than
+// walking the segments only to find nothing.
+function documentMayContain(needle, caseSensitive) {
+    function holds(text) {
+        return (caseSensitive ? text : foldCase(text)).indexOf(needle) >= 0;
+    }
+    if (holds(editorElement().textContent))
+        return true;
+    var wrappers = editorElement().querySelectorAll('.cm-editor-wrapper');
+    for (var i = 0; i < wrappers.length; ++i) {
+        if (wrappers[i].cmInstance && holds(wrappers[i].cmInstance.getValue()))
+            return true;
+    }
+    return false;
 }
 
 // Selects the next (or, backward, the previous) match after (before) the
@@ -208,6 +235,10 @@ function findInEditor(text, caseSensitive, backward, fromSelectionStart) {
         || (backward ? { top: tops.length - 1, segment: Infinity, offset: 0 } : { top: 0, segment: 0, offset: 0 });
     var count = tops.length;
     for (var step = 0; step <= count; ++step) {
+        // A match is mostly close by; far from the start, first make sure
+        // there is one at all.
+        if (step === nearbyBlocks && !documentMayContain(needle, caseSensitive))
+            return false;
         var top = backward ? (origin.top - step + count) % count : (origin.top + step) % count;
         var segments = segmentsOf(tops[top]);
         var atOrigin = step === 0;
@@ -284,7 +315,6 @@ function replaceSelectedMatch(text, caseSensitive, replacement) {
         editor.replaceSelection(replacement);
         return true;
     }
-    editorElement().focus({ preventScroll: true });
     if (!firstRangeInEditor())
         findInEditor(text, caseSensitive, false, false);
     var range = firstRangeInEditor();
@@ -296,15 +326,7 @@ function replaceSelectedMatch(text, caseSensitive, replacement) {
     var block = topLevelBlockOf(range.startContainer);
     var node = replaceRangeText(range, replacement);
     removeEmptyInlines(block);
-    var caret = document.createRange();
-    if (node.parentNode)
-        caret.setStartAfter(node);
-    else
-        caret.setStart(editorElement(), 0);
-    caret.collapse(true);
-    var selection = window.getSelection();
-    selection.removeAllRanges();
-    selection.addRange(caret);
+    window.getSelection().collapse(node, node.length);
     reportModified();
     return true;
 }

@@ -216,6 +216,15 @@ void LanguagesTest::storedCodeIsKept()
     setupInterfaceLanguage(translator);
     QCOMPARE(appSettings().value(QStringLiteral("IsoCode")).toString(), QStringLiteral("zh-HK"));
     QCOMPARE(translator.filePath(), QStringLiteral(":/translations/TraditionalChinese.qm"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+
+    // A language written from the right lays the interface out from there.
+    appSettings().setValue(QStringLiteral("IsoCode"), QStringLiteral("ar-EG"));
+    setupInterfaceLanguage(translator);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    appSettings().setValue(QStringLiteral("IsoCode"), QStringLiteral("de"));
+    setupInterfaceLanguage(translator);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void LanguagesTest::englishCatalogueIsComplete()
@@ -256,11 +265,22 @@ void LanguagesTest::configurationChoices()
     QCOMPARE(choice.qmFile, QStringLiteral(":/translations/German.qm"));
     QCOMPARE(choice.storedCode, QStringLiteral("de"));
     QVERIFY(!choice.systemUnsupported);
+    QCOMPARE(choice.shownCode, QStringLiteral("de"));
+    QVERIFY(!isRightToLeftLanguage(choice.shownCode));
 
     choice = languageChoice(systemDefault, QStringLiteral("en_GB"));
     QCOMPARE(choice.qmFile, QStringLiteral(":/translations/English.qm"));
     QCOMPARE(choice.storedCode, QStringLiteral("System Default"));
     QVERIFY(!choice.systemUnsupported);
+
+    // The system's language decides the layout direction of "System Default".
+    choice = languageChoice(systemDefault, QStringLiteral("fa_IR"));
+    QCOMPARE(choice.shownCode, QStringLiteral("fa"));
+    QVERIFY(isRightToLeftLanguage(choice.shownCode));
+    for (const char *code : {"he", "ar", "ar-EG", "ur"})
+        QVERIFY2(isRightToLeftLanguage(QString::fromLatin1(code)), code);
+    for (const char *code : {"en", "zh-CN", "hi", "System Default"})
+        QVERIFY2(!isRightToLeftLanguage(QString::fromLatin1(code)), code);
 
     // "sy_XX" would match the "System Default" entry itself by its first
     // two letters; only real languages are candidates.

@@ -33,6 +33,8 @@ private slots:
     void findCommandTakesTheSelection();
     void sourceReplaceAllIsOneUndoStep();
     void visualReplacementMarksTheDocumentModified();
+    void formattingActsOnTheMatchFound_data() { bothSurfaces(); }
+    void formattingActsOnTheMatchFound();
 
 private:
     void bothSurfaces();
@@ -273,6 +275,15 @@ void FindReplaceTest::visualReplacementMarksTheDocumentModified()
     QTRY_VERIFY(!changes.isEmpty());
     QCOMPARE(changes.last().first().toBool(), true);
     QTRY_VERIFY(surface.window->windowTitle().startsWith(QLatin1Char('*')));
+}
+
+void FindReplaceTest::formattingActsOnTheMatchFound()
+{
+    QFETCH(bool, visual);
+    QVERIFY(show(visual, u("‸one two")));
+    setFind(u("two"));
+    surface.trigger("actionBold");
+    QCOMPARE(markdown(visual), u("one **two**"));
 }
 
 QTEST_MAIN(FindReplaceTest)

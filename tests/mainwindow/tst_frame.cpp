@@ -465,9 +465,15 @@ void FrameTest::ctrlSlashSwitchesEditorTabs()
     const auto window = shownWindow();
     QVERIFY(window);
     QVERIFY(window->isVisualEditorActive());
+    // Pressed and let go where keys arrive: at the window's focus widget.
     const auto release = [&window](Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+        if (!window->focusWidget())
+            window->sourceEditor->setFocus();
+        QWidget *target = window->focusWidget();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Slash, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(target, &press);
         QKeyEvent event = keyRelease(Qt::Key_Slash, modifiers, autoRepeat);
-        QApplication::sendEvent(window.get(), &event);
+        QApplication::sendEvent(target, &event);
     };
 
     release(Qt::ControlModifier, false);

@@ -51,15 +51,18 @@ private slots:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         const int digit = editor.fontMetrics().horizontalAdvance(QLatin1Char('9'));
+        // 3 pixels and the digits, and a gap of 6 pixels instead of 2 before
+        // the text.
+        const int gap = 4;
 
         editor.setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"));
-        QCOMPARE(editor.lineNumberAreaWidth(), 3 + digit);
+        QCOMPARE(editor.lineNumberAreaWidth(), 3 + digit + gap);
         const int textLeftAtNine = editor.viewport()->geometry().left();
 
         editor.appendPlainText(QStringLiteral("10"));
-        QCOMPARE(editor.lineNumberAreaWidth(), 3 + 2 * digit);
+        QCOMPARE(editor.lineNumberAreaWidth(), 3 + 2 * digit + gap);
         QCOMPARE(editor.viewport()->geometry().left(), textLeftAtNine + digit);
-        QCOMPARE(gutterOf(editor)->width(), 3 + 2 * digit);
+        QCOMPARE(gutterOf(editor)->width(), 3 + 2 * digit + gap);
     }
 
     void gutterColoursFollowThemeFile()

@@ -1,5 +1,9 @@
 #include "tests/surfaces/surfacewindow.h"
 
+#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+#include "surfaces/editorsurface.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -24,6 +28,9 @@ private slots:
     void visualUndoAndRedo();
     void removeLinkWithoutLinkLeavesDocumentUnmodified();
     void pageOnlyCommandsActOnTheShownSourceEditor();
+    void visualCopyAndCutUseTheClipboard();
+    void insertMarkdown_data();
+    void insertMarkdown();
 
 private:
     void commands_data();
@@ -174,6 +181,50 @@ void EditorCommandsTest::pageOnlyCommandsActOnTheShownSourceEditor()
     QVERIFY(surface.showSource(u("**«a»**")));
     surface.trigger("actionClear");
     QCOMPARE(surface.markedSource(), u("**«a»**"));
+}
+
+void EditorCommandsTest::visualCopyAndCutUseTheClipboard()
+{
+    QApplication::clipboard()->clear();
+    QVERIFY(surface.showVisual(u("a«b»c")));
+    surface.trigger("actionCopy");
+    QTRY_COMPARE(QApplication::clipboard()->text(), u("b"));
+    QApplication::clipboard()->clear();
+    surface.trigger("actionCut");
+    QTRY_COMPARE(QApplication::clipboard()->text(), u("b"));
+    QCOMPARE(surface.visualMarkdown(), u("ac"));
+}
+
+void EditorCommandsTest::insertMarkdown_data()
+{
+    QTest::addColumn<bool>("visual");
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<bool>("asBlock");
+    QTest::addColumn<QString>("expected");
+    const QString table = u("| a | b |\n|---|---|\n| 1 | 2 |");
+    for (const bool visual : {false, true}) {
+        const char *editor = visual ? "visual" : "source";
+        QTest::newRow(qPrintable(QStringLiteral("%1: table between paragraphs").arg(editor)))
+            << visual << table << true << u("x\n\n") + table + u("\n\ny");
+        QTest::newRow(qPrintable(QStringLiteral("%1: inline emphasis").arg(editor)))
+            << visual << u("**b**") << false << u("x**b**y");
+    }
+}
+
+// What later commands (tables, formulas) insert: a block goes between the
+// paragraphs it splits, inline Markdown into the paragraph.
+void EditorCommandsTest::insertMarkdown()
+{
+    QFETCH(bool, visual);
+    QFETCH(QString, markdown);
+    QFETCH(bool, asBlock);
+    QFETCH(QString, expected);
+    QVERIFY(visual ? surface.showVisual(u("x‸y")) : surface.showSource(u("x‸y")));
+    surface.window->shownSurface().insertMarkdown(markdown, asBlock);
+    if (visual)
+        QCOMPARE(surface.visualMarkdown(), htmlToMarkdown(markdownToHtml(expected)).trimmed());
+    else
+        QCOMPARE(surface.source->toPlainText(), expected);
 }
 
 QTEST_MAIN(EditorCommandsTest)

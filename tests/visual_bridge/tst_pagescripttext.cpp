@@ -14,7 +14,6 @@ private slots:
     void literalDecodesToTheSameText();
     void templateValuesStayInTheirPlace();
     void defaultCodeBlockThemeNeedsNoStyleSheet();
-    void pageThemeIsAFileUrl();
 };
 
 void TestPageScriptText::literalDecodesToTheSameText_data()
@@ -81,13 +80,6 @@ void TestPageScriptText::defaultCodeBlockThemeNeedsNoStyleSheet()
 {
     QCOMPARE(codeBlockThemeUrl(QStringLiteral("default")), QString());
     QCOMPARE(codeBlockThemeUrl(QStringLiteral("monokai")), QStringLiteral("qrc:/codemirror/theme/monokai.css"));
-}
-
-void TestPageScriptText::pageThemeIsAFileUrl()
-{
-    const QUrl url(pageThemeUrl(QStringLiteral("/opt/my editor"), QStringLiteral("github-markdown-light")));
-    QVERIFY(url.isLocalFile());
-    QCOMPARE(url.toLocalFile(), QStringLiteral("/opt/my editor/themes/github-markdown-light.css"));
 }
 
 QTEST_GUILESS_MAIN(TestPageScriptText)

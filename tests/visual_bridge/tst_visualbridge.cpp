@@ -1,4 +1,5 @@
 #include "config/settings.h"
+#include "config/visualthemes.h"
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "mainwindow/mainwindow.h"
@@ -450,8 +451,8 @@ void TestVisualBridge::dropIsPastedAtTheSelection()
 
 void TestVisualBridge::themesFollowTheSettings()
 {
-    // Page themes are style sheets in the "themes" folder beside the program.
-    const QString themes = QCoreApplication::applicationDirPath() + QStringLiteral("/themes");
+    // Themes a user adds are style sheets in the per-user "themes" folder.
+    const QString themes = userVisualThemeFolder();
     QVERIFY(QDir().mkpath(themes));
     writeFile(themes + QStringLiteral("/bridge-test-red.css"), QStringLiteral("#bodyeditor { color: rgb(200, 0, 0); }"));
     writeFile(themes + QStringLiteral("/bridge-test-blue.css"), QStringLiteral("#bodyeditor { color: rgb(0, 0, 200); }"));

@@ -26,7 +26,7 @@ bool PageFixture::load()
         return false;
     EditorTemplateValues values;
     values.focusPlaceholder = QStringLiteral("Please click here...");
-    values.themeUrl = pageThemeUrl(QStringLiteral(VELLORA_BINARY_DIR), QStringLiteral("github-markdown-light"));
+    values.themeUrl = QUrl::fromLocalFile(QStringLiteral(VELLORA_BINARY_DIR "/themes/github-markdown-light.css")).toString();
     values.codeBlockTheme = QStringLiteral("default");
     QString html = QString::fromUtf8(file.readAll());
     static_cast<EditorPage *>(view.page())->loadEditor(fillEditorTemplate(html, values),

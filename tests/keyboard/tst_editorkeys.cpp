@@ -1,0 +1,135 @@
+#include "tests/surfaces/surfacewindow.h"
+
+#include "visual/content.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QProcess>
+#include <QtTest>
+
+// The window's shortcuts typed for real on the X display, with the
+// keyboard focus in an editor: the web engine's and the text editor's own
+// bindings for the same keys must not run instead, and the shortcuts that
+// act on release fire once whichever key is let go first.
+class EditorKeysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void linkShortcutOpensTheLinkWindow_data();
+    void linkShortcutOpensTheLinkWindow();
+    void formattingUndoAndRedoFromTheKeyboard();
+    void keyboardPasteOncePerPress_data();
+    void keyboardPasteOncePerPress();
+    void editorSwitchOncePerPress();
+
+private:
+    bool focusEditor(bool visual);
+    static bool xdotool(const QString &keys);
+
+    SurfaceWindow surface;
+};
+
+static QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+bool EditorKeysTest::xdotool(const QString &keys)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), keys.split(QLatin1Char(' '))) == 0;
+}
+
+void EditorKeysTest::initTestCase()
+{
+    QVERIFY(surface.open());
+}
+
+// The window takes the X focus again each time: without a window manager
+// nothing gives it back after another window (the link window) closed.
+bool EditorKeysTest::focusEditor(bool visual)
+{
+    if (!xdotool(QStringLiteral("windowfocus --sync ") + QString::number(surface.window->winId()))
+        || !QTest::qWaitFor([this] { return surface.window->isActiveWindow(); }, SurfaceWindow::timeoutMs))
+        return false;
+    QWidget *editor = visual ? static_cast<QWidget *>(surface.view) : surface.source;
+    editor->setFocus();
+    return QTest::qWaitFor([editor] {
+        QWidget *focused = QApplication::focusWidget();
+        return focused && (focused == editor || editor->isAncestorOf(focused));
+    }, SurfaceWindow::timeoutMs);
+}
+
+void EditorKeysTest::linkShortcutOpensTheLinkWindow_data()
+{
+    QTest::addColumn<bool>("visual");
+    QTest::newRow("source") << false;
+    QTest::newRow("visual") << true;
+}
+
+// Both editors bind Ctrl+K to deleting the rest of the line.
+void EditorKeysTest::linkShortcutOpensTheLinkWindow()
+{
+    QFETCH(bool, visual);
+    QVERIFY(visual ? surface.showVisual(u("keep ‸this line")) : surface.showSource(u("keep ‸this line")));
+    QVERIFY(focusEditor(visual));
+    QVERIFY(xdotool(QStringLiteral("key ctrl+k")));
+    QTRY_VERIFY(surface.content->linkWindow);
+    surface.content->linkWindow->close();
+    QTRY_VERIFY(!surface.content->linkWindow);
+    const QString text = visual ? surface.visualMarkdown() : surface.source->toPlainText();
+    QCOMPARE(text, u("keep this line"));
+}
+
+void EditorKeysTest::formattingUndoAndRedoFromTheKeyboard()
+{
+    QVERIFY(surface.showVisual(u("a «word» b")));
+    QVERIFY(focusEditor(true));
+    QVERIFY(xdotool(QStringLiteral("key ctrl+b")));
+    QTRY_COMPARE(surface.visualMarkdown(), u("a **word** b"));
+    QVERIFY(xdotool(QStringLiteral("key ctrl+z")));
+    QTRY_COMPARE(surface.visualMarkdown(), u("a word b"));
+    QVERIFY(xdotool(QStringLiteral("key ctrl+y")));
+    QTRY_COMPARE(surface.visualMarkdown(), u("a **word** b"));
+    QVERIFY(xdotool(QStringLiteral("key ctrl+2")));
+    QTRY_COMPARE(surface.visualMarkdown(), u("## a **word** b"));
+}
+
+void EditorKeysTest::keyboardPasteOncePerPress_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("v let go first") << "keydown ctrl keydown v keyup v keyup ctrl";
+    QTest::newRow("ctrl let go first") << "keydown ctrl keydown v keyup ctrl keyup v";
+    QTest::newRow("xdotool key") << "key ctrl+v";
+}
+
+void EditorKeysTest::keyboardPasteOncePerPress()
+{
+    QFETCH(QString, keys);
+    QApplication::clipboard()->setText(u("P"));
+    QVERIFY(surface.showVisual(u("a‸b")));
+    QVERIFY(focusEditor(true));
+    QVERIFY(xdotool(keys));
+    QTRY_COMPARE(surface.visualMarkdown(), u("aPb"));
+    // A second paste would have arrived by the time a key typed after the
+    // release shows in the page.
+    QVERIFY(xdotool(QStringLiteral("key x")));
+    QTRY_COMPARE(surface.visualMarkdown(), u("aPxb"));
+}
+
+void EditorKeysTest::editorSwitchOncePerPress()
+{
+    QVERIFY(surface.showVisual(u("a‸b")));
+    QVERIFY(focusEditor(true));
+    QVERIFY(xdotool(QStringLiteral("keydown ctrl keydown slash keyup ctrl keyup slash")));
+    QTRY_VERIFY(!surface.window->isVisualEditorActive());
+    QVERIFY(focusEditor(false));
+    QVERIFY(xdotool(QStringLiteral("key ctrl+slash")));
+    QTRY_VERIFY(surface.window->isVisualEditorActive());
+    // One switch per press: the page's document is still the one it got.
+    QCOMPARE(surface.visualMarkdown(), u("ab"));
+}
+
+QTEST_MAIN(EditorKeysTest)
+#include "tst_editorkeys.moc"
