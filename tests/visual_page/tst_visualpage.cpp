@@ -178,8 +178,8 @@ void TestVisualPage::formulasFarDownAreBuiltAndReachable()
     // Scrolled to, a far formula is typeset and the point functions find it
     // like any other.
     page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].scrollIntoView()"));
+    QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
     QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
-    QVERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
     const QPoint at = page.centreOf(QStringLiteral("#bodyeditor > p:nth-of-type(300) x-equation"));
     QSignalSpy asked(&page.content, &Content::modifyLaTeXSignal);
     page.run(QStringLiteral("modifyLaTeX(%1,%2)").arg(at.x()).arg(at.y()));
