@@ -121,7 +121,7 @@ function documentWordCount() {
 function documentOutline() {
     var list = [];
     for (var node = editorElement().firstChild; node; node = node.nextSibling)
-        list = list.concat(statsOf(node).headings);
+        Array.prototype.push.apply(list, statsOf(node).headings);
     return list;
 }
 
