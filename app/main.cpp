@@ -1,3 +1,4 @@
+#include "app/exportcommand.h"
 #include "app/logmessages.h"
 #include "config/settings.h"
 #include "app/startupdocument.h"
@@ -55,6 +56,9 @@ int main(int argc, char *argv[])
         QTranslator translator;
         setupInterfaceLanguage(translator);
         QCoreApplication::installTranslator(&translator);
+
+        if (asksForExport(QCoreApplication::arguments()))
+            return runExportCommand(QCoreApplication::arguments());
 
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(themePalette());

@@ -2,6 +2,8 @@
 // line. Reads the named file or standard input, writes standard output.
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
+#include "conversion/preservingconverter.h"
+#include "mainwindow/documentfile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,6 +11,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -19,7 +23,11 @@ namespace {
 
 constexpr const char *kUsage =
     "usage: vellora-convert md2html [--view] [FILE]\n"
-    "       vellora-convert html2md [FILE]\n";
+    "       vellora-convert html2md [--original MARKDOWN-FILE] [FILE]\n"
+    "\n"
+    "md2html reads files as the editor opens them (byte-order mark and line ends\n"
+    "set aside). html2md --original writes what saving the page as an edit of\n"
+    "MARKDOWN-FILE writes: its unedited blocks as they stand, in its line ends.\n";
 
 int usage()
 {
@@ -46,6 +54,41 @@ bool readInput(const char *path, QByteArray &data)
     return true;
 }
 
+// Markdown reads a NUL as U+FFFD; HTML would drop it unseen, so both
+// directions replace it the Markdown way.
+constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
+QString decodedHtml(const QByteArray &input)
+{
+    QString text = QString::fromUtf8(input.constData(), input.size());
+    text.replace(QChar::Null, QChar::ReplacementCharacter);
+    return text;
+}
+
+std::string convertMarkdown(QByteArray &input, bool view)
+{
+    QString text = decodeDocument(input).text;
+    input = QByteArray();
+    text.replace(QChar::Null, QChar::ReplacementCharacter);
+    return (view ? renderMarkdownForView(text) : markdownToHtml(text)).toStdString();
+}
+
+// Large HTML goes through as UTF-8 bytes: a QString of it would cost twice
+// its size on the way in and again on the way out.
+std::string convertHtml(QByteArray &input)
+{
+    std::string html;
+    html.reserve(static_cast<std::size_t>(input.size()));
+    for (const char c : qAsConst(input)) {
+        if (c == '\0')
+            html.append(kReplacementCharacter);
+        else
+            html.push_back(c);
+    }
+    input = QByteArray();
+    return htmlToMarkdownUtf8(html);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,9 +100,13 @@ int main(int argc, char *argv[])
         return usage();
     int arg = 2;
     bool view = false;
+    const char *originalPath = nullptr;
     if (toHtml && arg < argc && std::strcmp(argv[arg], "--view") == 0) {
         view = true;
         ++arg;
+    } else if (!toHtml && arg + 1 < argc && std::strcmp(argv[arg], "--original") == 0) {
+        originalPath = argv[arg + 1];
+        arg += 2;
     }
     if (argc - arg > 1 || (arg < argc && argv[arg][0] == '-' && argv[arg][1] != '\0'))
         return usage();
@@ -70,21 +117,26 @@ int main(int argc, char *argv[])
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
 
-    QString text;
-    {
-        QByteArray input;
-        if (!readInput(path, input))
+    QByteArray input;
+    if (!readInput(path, input))
+        return 1;
+    std::string output;
+    if (toHtml) {
+        output = convertMarkdown(input, view);
+    } else if (originalPath != nullptr) {
+        QByteArray originalBytes;
+        if (!readInput(originalPath, originalBytes))
             return 1;
-        text = QString::fromUtf8(input.constData(), input.size());
-        // Markdown reads a NUL as U+FFFD; HTML would drop it unseen, so both
-        // directions replace it the Markdown way.
-        text.replace(QChar::Null, QChar::ReplacementCharacter);
+        const DecodedDocument original = decodeDocument(originalBytes);
+        CanonicalCache cache;
+        output = encodeDocument(htmlToMarkdownKeeping(decodedHtml(input),
+                                                      BlockMap(original.text, BlockMap::Rendering::View), cache),
+                                original.format)
+                     .toStdString();
+    } else {
+        output = convertHtml(input);
     }
-    const QString result = toHtml ? (view ? renderMarkdownForView(text) : markdownToHtml(text)) : htmlToMarkdown(text);
-    const QByteArray output = result.toUtf8();
-    if (std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout)
-            != static_cast<std::size_t>(output.size())
-        || std::fflush(stdout) != 0) {
+    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
         std::fputs("vellora-convert: cannot write standard output\n", stderr);
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "config/languagecombo.h"
 #include "config/languages.h"
 #include "config/settings.h"
+#include "config/toolkitlanguage.h"
 #include "desktop/registryhelper.h"
 #include "widgets/messagebox.h"
 
@@ -25,6 +26,7 @@ const QString openTypeKey = QStringLiteral("openType");
 const QString autoSaveKey = QStringLiteral("autoSave");
 const QString showLeftSidebarKey = QStringLiteral("showLeftSidebar");
 const QString saveImageTypeKey = QStringLiteral("saveImageType");
+const QString relativeImagePathsKey = QStringLiteral("relativeImagePaths");
 const QString zoomKey = QStringLiteral("zoom");
 
 const char *const groupTitles[] = {
@@ -76,6 +78,9 @@ GeneralPage::GeneralPage(QWidget *parent)
     imageCopyCombo = new QComboBox(this);
     imageCopyCombo->setObjectName(QStringLiteral("imageCopyCombo"));
     layout->addWidget(addGroup(imageCopyCombo));
+    relativeImagesCheck = new QCheckBox(this);
+    relativeImagesCheck->setObjectName(QStringLiteral("relativeImagesCheck"));
+    groups.last()->layout()->addWidget(relativeImagesCheck);
 
     zoomSpin = new QSpinBox(this);
     zoomSpin->setObjectName(QStringLiteral("zoomSpin"));
@@ -96,6 +101,8 @@ GeneralPage::GeneralPage(QWidget *parent)
             [](int index) { appSettings().setValue(openTypeKey, index); });
     connect(imageCopyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [](int index) { appSettings().setValue(saveImageTypeKey, index); });
+    connect(relativeImagesCheck, &QCheckBox::clicked, this,
+            [](bool checked) { appSettings().setValue(relativeImagePathsKey, checked); });
     connect(backupCheck, &QCheckBox::clicked, this, [this](bool checked) {
         appSettings().setValue(autoSaveKey, checked);
         emit autoSaveChanged(checked);
@@ -133,7 +140,14 @@ void GeneralPage::buildLanguageCombo()
     QList<LangItem> list = languageList();
     list.prepend({QCoreApplication::translate("ConfigWindow", "System Default"), QString(), systemDefaultLanguageCode});
     const QString current = appSettings().value(isoCodeKey, systemDefaultLanguageCode).toString();
-    installTranslator(catalogueForStoredCode(current, QLocale::system().name()));
+    const QString systemLocale = QLocale::system().name();
+    const QString catalogue = catalogueForStoredCode(current, systemLocale);
+    installTranslator(catalogue);
+    if (!catalogue.isEmpty()) {
+        applyToolkitLanguage(current == systemDefaultLanguageCode
+                                 ? languageForLocale(languageList(), systemLocale).isoCode
+                                 : current);
+    }
     const QSignalBlocker blocker(languageCombo);
     fillLanguageCombo(languageCombo, list);
     selectLanguage(languageCombo, list, current);
@@ -164,8 +178,7 @@ void GeneralPage::applySelectedLanguage()
         return;
     }
     installTranslator(choice.qmFile);
-    QApplication::setLayoutDirection(isRightToLeftLanguage(choice.shownCode) ? Qt::RightToLeft
-                                                                             : Qt::LeftToRight);
+    applyToolkitLanguage(choice.shownCode);
 }
 
 void GeneralPage::fillStartupCombo()
@@ -191,6 +204,7 @@ void GeneralPage::showCurrentSettings()
     fillImageCopyCombo();
     backupCheck->setChecked(appSettings().value(autoSaveKey, false).toBool());
     sidebarCheck->setChecked(appSettings().value(showLeftSidebarKey, false).toBool());
+    relativeImagesCheck->setChecked(appSettings().value(relativeImagePathsKey, false).toBool());
     const QSignalBlocker blocker(zoomSpin);
     zoomSpin->setValue(storedZoomPercent());
     showAssociation();
@@ -241,6 +255,8 @@ void GeneralPage::retranslate()
     backupCheck->setText(QCoreApplication::translate("ConfigWindow", "Enable"));
     sidebarCheck->setText(QCoreApplication::translate("ConfigWindow", "Enable"));
     associationCheck->setText(QCoreApplication::translate("ConfigWindow", "Associate with .md Files"));
+    relativeImagesCheck->setText(
+        QCoreApplication::translate("ConfigWindow", "Reference images relative to the document"));
     fillStartupCombo();
     fillImageCopyCombo();
 }

@@ -9,9 +9,9 @@ class QGroupBox;
 class QSpinBox;
 
 // The configuration window's General page: interface language, start-up
-// document, backups, left sidebar, image copying, zoom and the ".md" file
-// association. Each control writes its setting (or the association) when the
-// user changes it.
+// document, backups, left sidebar, image copying and image paths, zoom and
+// the ".md" file association. Each control writes its setting (or the
+// association) when the user changes it.
 class GeneralPage : public QWidget
 {
     Q_OBJECT
@@ -59,6 +59,7 @@ private:
     QCheckBox *backupCheck = nullptr;
     QCheckBox *sidebarCheck = nullptr;
     QComboBox *imageCopyCombo = nullptr;
+    QCheckBox *relativeImagesCheck = nullptr;
     QSpinBox *zoomSpin = nullptr;
     QCheckBox *associationCheck = nullptr;
 };

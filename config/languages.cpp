@@ -1,6 +1,7 @@
 #include "config/languages.h"
 
 #include "config/settings.h"
+#include "config/toolkitlanguage.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -240,6 +241,5 @@ void setupInterfaceLanguage(QTranslator &translator)
     const LangItem language = findLanguage(languageList(), code);
     translator.load(language.qmFile);
     QGuiApplication::setFont(languageFont(code));
-    QGuiApplication::setLayoutDirection(isRightToLeftLanguage(language.isoCode) ? Qt::RightToLeft
-                                                                                : Qt::LeftToRight);
+    applyToolkitLanguage(language.isoCode);
 }

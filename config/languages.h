@@ -74,6 +74,7 @@ LanguageChoice languageChoice(const LangItem &selected, const QString &systemLoc
 QString catalogueForStoredCode(const QString &storedCode, const QString &systemLocaleName);
 
 // Start-up: read IsoCode (deriving and storing it from the system locale
-// when missing), load that language's catalogue into the translator and set
-// the application font and layout direction for it.
+// when missing), load that language's catalogue into the translator, set
+// the application font for it and apply it to the toolkit
+// (applyToolkitLanguage).
 void setupInterfaceLanguage(QTranslator &translator);

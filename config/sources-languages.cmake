@@ -1,4 +1,5 @@
 list(APPEND VELLORA_CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/languages.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/languages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolkitlanguage.cpp)
 list(APPEND VELLORA_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/languagecombo.cpp)

@@ -3,6 +3,7 @@
 #include "mdwriter/mdwriter.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -73,15 +74,19 @@ std::string equationsToTex(const std::string &html)
 
 QString htmlToMarkdown(const QString &html)
 {
-    // Each intermediate copy goes as soon as the next one exists, which
-    // keeps the peak memory of a large document low.
-    std::string prepared;
+    std::string markdown;
     {
         const QByteArray utf8 = html.toUtf8();
-        prepared = emptyNewTableCells(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        markdown = htmlToMarkdownUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     }
-    prepared = equationsToTex(prepared);
-    const std::string markdown = mdwriter::convert(prepared);
-    prepared = std::string();
     return QString::fromUtf8(markdown.data(), static_cast<int>(markdown.size()));
+}
+
+std::string htmlToMarkdownUtf8(std::string_view html, const mdwriter::Options &options)
+{
+    // Each intermediate copy goes as soon as the next one exists, which
+    // keeps the peak memory of a large document low.
+    std::string prepared = emptyNewTableCells(html);
+    prepared = equationsToTex(prepared);
+    return mdwriter::convert(std::move(prepared), options);
 }

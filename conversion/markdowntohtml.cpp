@@ -1,5 +1,7 @@
 #include "conversion/markdowntohtml.h"
 
+#include "mdwriter/nestinglimiter.h"
+
 #include <QVector>
 
 #include <md4c-html.h>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,24 +33,134 @@ constexpr TagRewrite kRewrites[] = {
     {"<pre>", "<pre contenteditable=\"false\">"},
 };
 
+// The renderer writes only the first word of a code fence's info string, as
+// the language; the whole string rides along on the block's "pre" as
+// data-info, so that the rest ("title="app.py" {1,3}") comes back on save.
+struct RenderTarget {
+    std::string *out;
+    // The info string of every code block in document order, empty for
+    // indented blocks; empty as a whole when no fence has more than a word.
+    std::vector<std::string> codeInfos;
+    std::size_t nextCodeBlock = 0;
+};
+
+void appendAttributeEscaped(std::string &out, std::string_view text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '&': out.append("&amp;"); break;
+        case '"': out.append("&quot;"); break;
+        case '<': out.append("&lt;"); break;
+        case '>': out.append("&gt;"); break;
+        default: out.push_back(c);
+        }
+    }
+}
+
+void appendCodeBlockStart(RenderTarget &target, std::string_view rewritten)
+{
+    std::string &out = *target.out;
+    if (target.nextCodeBlock >= target.codeInfos.size()) {
+        out.append(rewritten);
+        return;
+    }
+    const std::string &info = target.codeInfos[target.nextCodeBlock++];
+    if (info.find_first_of(" \t") == std::string::npos) {
+        out.append(rewritten);
+        return;
+    }
+    out.append(rewritten.substr(0, rewritten.size() - 1));
+    out.append(" data-info=\"");
+    appendAttributeEscaped(out, info);
+    out.append("\">");
+}
+
 // Appends one piece of renderer output, rewriting the island tags on the
 // way. The renderer writes each of its tags as the start of a piece of its
 // own, and text never starts with a raw "<" (the renderer escapes it), so
 // only the start of a piece needs a look.
 void appendRewritten(const MD_CHAR *data, MD_SIZE size, void *userdata)
 {
-    auto &out = *static_cast<std::string *>(userdata);
+    auto &target = *static_cast<RenderTarget *>(userdata);
+    std::string &out = *target.out;
     const std::string_view piece(data, size);
     if (size > 4 && data[0] == '<') {
         for (const TagRewrite &rewrite : kRewrites) {
             if (piece.substr(0, rewrite.tag.size()) == rewrite.tag) {
-                out.append(rewrite.replacement);
+                if (rewrite.tag == "<pre>")
+                    appendCodeBlockStart(target, rewrite.replacement);
+                else
+                    out.append(rewrite.replacement);
                 out.append(piece.substr(rewrite.tag.size()));
                 return;
             }
         }
     }
     out.append(piece);
+}
+
+// Whether some line holds a code fence whose info string has more than one
+// word. A cheap look that spares most documents the extra parse below; it
+// may say yes for a fence-like run of backticks inside a paragraph.
+bool mayHaveLongCodeInfo(std::string_view text)
+{
+    for (std::size_t at = text.find_first_of("`~"); at != std::string_view::npos;
+         at = text.find_first_of("`~", at)) {
+        const char fence = text[at];
+        std::size_t run = at;
+        while (run < text.size() && text[run] == fence)
+            ++run;
+        const std::size_t lineEnd = std::min(text.find('\n', run), text.size());
+        if (run - at >= 3) {
+            const std::string_view info = text.substr(run, lineEnd - run);
+            const std::size_t first = info.find_first_not_of(" \t\r");
+            if (first != std::string_view::npos) {
+                const std::size_t gap = info.find_first_of(" \t", first);
+                if (gap != std::string_view::npos && info.find_first_not_of(" \t\r", gap) != std::string_view::npos)
+                    return true;
+            }
+        }
+        at = run;
+    }
+    return false;
+}
+
+int collectCodeInfo(MD_BLOCKTYPE type, void *detail, void *userdata)
+{
+    if (type != MD_BLOCK_CODE)
+        return 0;
+    const MD_ATTRIBUTE &info = static_cast<const MD_BLOCK_CODE_DETAIL *>(detail)->info;
+    std::string text;
+    for (unsigned i = 0; info.substr_offsets != nullptr && info.substr_offsets[i] < info.size; ++i) {
+        const MD_OFFSET from = info.substr_offsets[i];
+        const MD_OFFSET to = info.substr_offsets[i + 1];
+        if (info.substr_types[i] == MD_TEXT_NULLCHAR)
+            text.append("\xEF\xBF\xBD");
+        else
+            text.append(info.text + from, to - from);
+    }
+    static_cast<std::vector<std::string> *>(userdata)->push_back(std::move(text));
+    return 0;
+}
+
+int ignoreBlock(MD_BLOCKTYPE, void *, void *) { return 0; }
+int ignoreSpan(MD_SPANTYPE, void *, void *) { return 0; }
+int ignoreText(MD_TEXTTYPE, const MD_CHAR *, MD_SIZE, void *) { return 0; }
+
+std::vector<std::string> codeBlockInfos(std::string_view utf8)
+{
+    std::vector<std::string> infos;
+    if (!mayHaveLongCodeInfo(utf8))
+        return infos;
+    MD_PARSER parser{};
+    parser.flags = kParserFlags;
+    parser.enter_block = collectCodeInfo;
+    parser.leave_block = ignoreBlock;
+    parser.enter_span = ignoreSpan;
+    parser.leave_span = ignoreSpan;
+    parser.text = ignoreText;
+    md_parse(utf8.data(), static_cast<MD_SIZE>(utf8.size()), &parser, &infos);
+    return infos;
 }
 
 bool isBlank(QStringView line)
@@ -195,17 +308,41 @@ QString markdownToHtml(const QString &markdown)
     thread_local std::string html;
     encodeUtf8(markdown, utf8);
     html.clear();
-    html.reserve(utf8.size() + utf8.size() / 2 + 64);
-    md_html(utf8.data(), static_cast<MD_SIZE>(utf8.size()), appendRewritten, &html, kParserFlags, 0);
+    renderMarkdownUtf8(utf8, html);
     const QString result = QString::fromUtf8(html.data(), static_cast<int>(html.size()));
     releaseIfHuge(utf8);
     releaseIfHuge(html);
     return result;
 }
 
+void renderMarkdownUtf8(std::string_view markdown, std::string &html)
+{
+    html.reserve(html.size() + markdown.size() + markdown.size() / 2 + 64);
+    RenderTarget target{&html, codeBlockInfos(markdown), 0};
+    md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendRewritten, &target, kParserFlags, 0);
+}
+
+unsigned markdownDialectFlags()
+{
+    return kParserFlags;
+}
+
 QString renderMarkdownForView(const QString &markdown)
 {
     return markdownToHtml(padTableBlocks(markdown));
+}
+
+QString limitPageNesting(const QString &html)
+{
+    constexpr std::size_t kPageNestingDepth = 200;
+    if (html.size() < static_cast<int>(kPageNestingDepth) * 4)
+        return html;
+    const QByteArray utf8 = html.toUtf8();
+    std::string limited;
+    if (!mdwriter::limitNesting(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                                kPageNestingDepth, limited))
+        return html;
+    return QString::fromUtf8(limited.data(), static_cast<int>(limited.size()));
 }
 
 bool isTableLine(const QString &line)

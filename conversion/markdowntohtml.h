@@ -2,15 +2,31 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 // Markdown to the HTML fragment that the visual editor page shows. MD4C with
 // the editor's dialect: tables, strike-through, task items, underline, formula
 // spans, permissive autolinks, no raw HTML. Formulas and code blocks leave as
 // non-editable islands of the editable page.
 QString markdownToHtml(const QString &markdown);
 
+// markdownToHtml on UTF-8 text, appending the HTML to html.
+void renderMarkdownUtf8(std::string_view markdown, std::string &html);
+
+// The MD4C parser flags of the editor's dialect.
+unsigned markdownDialectFlags();
+
 // The rendering used when the source editor hands its text to the visual
 // editor: table padding first, then markdownToHtml.
 QString renderMarkdownForView(const QString &markdown);
+
+// HTML for the visual editor page with quotes, lists and other containers
+// nested at most 200 levels deep, all text kept. The browser's parser needs
+// time that grows with the square of the nesting depth (minutes for tens of
+// thousands of levels) and puts whatever lies deeper than 512 elements
+// beside instead of inside; a list level is two elements.
+QString limitPageNesting(const QString &html);
 
 // Puts an empty line before and after every pipe table that is glued to the
 // text around it, so that the parser sees the table. Only real tables (a

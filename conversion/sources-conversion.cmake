@@ -3,3 +3,13 @@ list(APPEND VELLORA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/markdowntohtml.cpp
   ${CMAKE_CURRENT_LIST_DIR}/htmltomarkdown.cpp
 )
+# Keeping the loaded Markdown's unedited blocks when the page is read back.
+list(APPEND VELLORA_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/htmlunits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sequencealignment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/blockmap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/referencelinks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escaperelaxer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/preservingconverter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/loadedmarkdown.cpp
+)

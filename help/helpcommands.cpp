@@ -14,24 +14,19 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("HelpCommands", text);
-}
-
 QString pageDescription(WebPage page)
 {
     switch (page) {
     case WebPage::Help:
-        return tr("The help page");
+        return QCoreApplication::translate("HelpCommands", "The help page");
     case WebPage::Donate:
-        return tr("The donation page");
+        return QCoreApplication::translate("HelpCommands", "The donation page");
     case WebPage::Product:
-        return tr("The product page");
+        return QCoreApplication::translate("HelpCommands", "The product page");
     case WebPage::Home:
         break;
     }
-    return tr("The home page");
+    return QCoreApplication::translate("HelpCommands", "The home page");
 }
 
 CheckedAddress pageAddress(WebPage page)
@@ -46,7 +41,7 @@ void sendMailFeedback()
     if (address.status == CheckedAddress::Status::Ok)
         HelpCommands::openAddress(address.url);
     else
-        HelpCommands::reportUnusable(address, tr("The feedback e-mail address"), key);
+        HelpCommands::reportUnusable(address, QCoreApplication::translate("HelpCommands", "The feedback e-mail address"), key);
 }
 
 } // namespace
@@ -57,8 +52,8 @@ bool openAddress(const QUrl &url)
 {
     if (QDesktopServices::openUrl(url))
         return true;
-    showMessageBox(QMessageBox::Warning, tr("Prompt"),
-                   tr("The desktop could not open %1.").arg(url.toDisplayString()),
+    showMessageBox(QMessageBox::Warning, QCoreApplication::translate("HelpCommands", "Prompt"),
+                   QCoreApplication::translate("HelpCommands", "The desktop could not open %1.").arg(url.toDisplayString()),
                    MessageButtons::Ok);
     return false;
 }
@@ -68,11 +63,11 @@ void reportUnusable(const CheckedAddress &address, const QString &what, const QS
     const QString settingsFile = QDir::toNativeSeparators(appSettings().fileName());
     const QString text =
         address.status == CheckedAddress::Status::NotConfigured
-            ? tr("%1 is not configured. Set %2 in %3.").arg(what, settingKey, settingsFile)
-            : tr("%1 in the setting %2 (%3) is not an address Vellora opens: only https pages "
+            ? QCoreApplication::translate("HelpCommands", "%1 is not configured. Set %2 in %3.").arg(what, settingKey, settingsFile)
+            : QCoreApplication::translate("HelpCommands", "%1 in the setting %2 (%3) is not an address Vellora opens: only https pages "
                  "and e-mail addresses are.")
                   .arg(what, settingKey, settingsFile);
-    showMessageBox(QMessageBox::Information, tr("Prompt"), text, MessageButtons::Ok);
+    showMessageBox(QMessageBox::Information, QCoreApplication::translate("HelpCommands", "Prompt"), text, MessageButtons::Ok);
 }
 
 void showHelp()

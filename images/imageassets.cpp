@@ -75,6 +75,15 @@ QString copyImageToAssets(const QString &documentPath, const QString &imagePath)
     return target;
 }
 
+QString imageReference(const QString &documentPath, const QString &imagePath)
+{
+    if (!appSettings().value(QStringLiteral("relativeImagePaths"), false).toBool() || documentPath.isEmpty()
+        || !QDir::isAbsolutePath(imagePath))
+        return imagePath;
+    const QString relative = QDir(QFileInfo(documentPath).absolutePath()).relativeFilePath(imagePath);
+    return QDir::isAbsolutePath(relative) ? imagePath : QDir::fromNativeSeparators(relative);
+}
+
 QString saveClipboardImage(const QImage &image, const QString &documentPath, QString &fileName)
 {
     fileName.clear();

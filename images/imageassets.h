@@ -20,6 +20,14 @@ QString uniqueFilePath(const QString &path);
 // other case, and whenever the copy fails, the image path itself.
 QString copyImageToAssets(const QString &documentPath, const QString &imagePath);
 
+// The path a saved document writes for an image at the absolute path. With
+// the setting relativeImagePaths (default off) it is relative to the
+// document's folder and "/"-separated ("my notes.assets/shot.png"), so the
+// folder can be moved or shared with its pictures; otherwise, for an
+// untitled document, and for paths that have no relative form (another
+// drive, a web address), the path itself.
+QString imageReference(const QString &documentPath, const QString &imagePath);
+
 // Writes the image as a PNG with a fresh UUID name into the document's assets
 // folder. Returns the full path and sets fileName to the new file's name; on
 // failure (null image, untitled document, write error) returns an empty

@@ -36,7 +36,7 @@ QJsonObject imageDataPasteItem(const QMimeData *mime, const QString &documentPat
     const QString fullPath = saveClipboardImage(image, documentPath, fileName);
     if (fullPath.isEmpty())
         return QJsonObject();
-    return pasteItem(fileName, QDir::fromNativeSeparators(fullPath), true);
+    return pasteItem(fileName, imageReference(documentPath, QDir::fromNativeSeparators(fullPath)), true);
 }
 
 QList<QJsonObject> fileUrlPasteItems(const QMimeData *mime, const QString &documentPath)
@@ -51,7 +51,7 @@ QList<QJsonObject> fileUrlPasteItems(const QMimeData *mime, const QString &docum
         const bool isImage = mimeDatabase.mimeTypeForFile(localFile).name().startsWith(QLatin1String("image/"));
         const QString path = QDir::fromNativeSeparators(copyImageToAssets(documentPath, localFile));
         qInfo() << "Inserting file" << path;
-        items.append(pasteItem(url.fileName(QUrl::FullyDecoded), path, isImage));
+        items.append(pasteItem(url.fileName(QUrl::FullyDecoded), imageReference(documentPath, path), isImage));
     }
     return items;
 }

@@ -50,7 +50,8 @@ QString SetImageWindow::encodedImageSource(const QString &documentPath, const QS
 {
     if (!isWebUrl(text) && !isLocalImagePath(text))
         return QString();
-    return percentEncodedReference(QDir::fromNativeSeparators(copyImageToAssets(documentPath, text)));
+    const QString path = QDir::fromNativeSeparators(copyImageToAssets(documentPath, text));
+    return percentEncodedReference(imageReference(documentPath, path));
 }
 
 void SetImageWindow::choose()

@@ -60,4 +60,27 @@ QString sidebarHidden()
         "<path d=\"M9 3.5v17\" stroke=\"%1\" stroke-width=\"1.8\"/>"));
 }
 
+QString inlineCode()
+{
+    return drawing(QStringLiteral(
+        "<path d=\"M8 7l-5 5 5 5M16 7l5 5-5 5M13.5 5l-3 14\" fill=\"none\" stroke=\"%1\" "
+        "stroke-width=\"2\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>"));
+}
+
+QString codeBlock()
+{
+    return drawing(QStringLiteral(
+        "<rect x=\"1.5\" y=\"2.5\" width=\"21\" height=\"19\" rx=\"2.5\" fill=\"none\" "
+        "stroke=\"%1\" stroke-width=\"1.6\"/>"
+        "<path d=\"M9 8.5L5.5 12 9 15.5M15 8.5l3.5 3.5-3.5 3.5M13 7l-2 10\" fill=\"none\" stroke=\"%1\" "
+        "stroke-width=\"1.8\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>"));
+}
+
+QString formula()
+{
+    return drawing(QStringLiteral(
+        "<path d=\"M18 6V3.5H5.5l7 8.5-7 8.5H18V18\" fill=\"none\" stroke=\"%1\" stroke-width=\"2.2\" "
+        "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>"));
+}
+
 } // namespace IconArtwork

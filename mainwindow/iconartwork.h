@@ -12,5 +12,8 @@ QString pasteAsText();
 QString exportMenu();
 QString sidebarShown();
 QString sidebarHidden();
+QString inlineCode(); // "</>"
+QString codeBlock();  // "</>" in a framed block
+QString formula();    // a summation sign
 
 } // namespace IconArtwork

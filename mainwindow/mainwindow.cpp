@@ -3,6 +3,7 @@
 
 #include "desktop/fileassociationprompt.h"
 #include "config/settings.h"
+#include "mainwindow/wordcount.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/qwebengineviewex.h"
 
@@ -67,7 +68,8 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         // Start-up document: opened here, or the page loaded with no content.
         openStartupDocument();
 
-        // Visual editor context menu.
+        setUpVisualContextMenu();
+        setUpFormulaCommands();
 
         ui->toolBar->setIconSize(QSize(20, 20));
         QFont toolBarFont = ui->toolBar->font();
@@ -157,7 +159,7 @@ void MainWindow::retranslateFrame()
     for (int index = 0; index < schemeActions.size() && index < 3; ++index)
         schemeActions[index]->setText(schemeNames[index]);
     recentMenu->setTitle(tr("Recently Opened"));
-    wordLabel->setText(tr("word"));
+    wordLabel->setText(wordCountNoun(wordCountLabel->text().toInt()));
     editorDock->setWindowTitle(tr("Source Code Editor"));
     webViewDock->setWindowTitle(tr("Visual Editor"));
     navigationDock->setWindowTitle(tr("Navigation"));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "backup/documentbackup.h"
+#include "conversion/loadedmarkdown.h"
+#include "export/htmlexportjob.h"
 #include "mainwindow/documentfile.h"
 
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -14,6 +17,8 @@
 
 class ConfigWindow;
 class Content;
+class DocumentPrinter;
+class ExportDocument;
 struct HeaderData;
 template <typename T>
 class QFutureWatcher;
@@ -21,6 +26,8 @@ class QTreeWidgetItem;
 class QCloseEvent;
 class QAction;
 class Highlighter;
+class LaTeXEditorDialog;
+class TableDialog;
 class EditorPage;
 class QDialog;
 class QDockWidget;
@@ -165,7 +172,9 @@ private:
     bool mayWriteAsUtf8();
     void markDocumentSaved();
     void warnTextUnavailable();
-    std::optional<QString> firstOutlineHeading() const;
+    // Where Save As starts: the document's folder, else the folder of the
+    // last document opened or saved, else the home folder.
+    QString saveDialogFolder() const;
 
     QVector<QAction *> recentFileActions;
     static constexpr int recentFileSlots = 6;
@@ -301,6 +310,51 @@ private:
     // Which editor holds the document, switched with the tabs. Unlike the
     // dock's visible region it is also right before the window is shown.
     bool visualEditorHoldsDocument = true;
+    // The Markdown the page was filled from: every read-back of the page
+    // writes the blocks the user did not edit as they stand there.
+    LoadedMarkdown pageMarkdown;
+
+    // Tables, formulas, code blocks and the visual editor's context menu
+    // (mainwindow_tables.cpp, mainwindow_formulas.cpp, mainwindow_contextmenu.cpp)
+public slots:
+    // Edits the formula the page found at xpath (from its "Modify" entry).
+    void dealModifyLaTeXSignal(QString forluma, QString xpath);
+
+private slots:
+    void on_actionTable_triggered();
+    void on_actionAddRowAbove_triggered();
+    void on_actionAddRowBelow_triggered();
+    void on_actionAddColumnLeft_triggered();
+    void on_actionAddColumnRight_triggered();
+    void on_actionUpRow_triggered();
+    void on_actionDownRow_triggered();
+    void on_actionShiftLeftColumn_triggered();
+    void on_actionShiftRightColumn_triggered();
+    void on_actionLeftAlignColumn_triggered();
+    void on_actionCenterAlignColumn_triggered();
+    void on_actionRightAlignColumn_triggered();
+    void on_actionDeleteRow_triggered();
+    void on_actionDeleteColumn_triggered();
+    void on_actionDeleteTable_triggered();
+    void on_actionLaTeX_triggered();
+    void on_actionCodeBlock_triggered();
+    void showVisualContextMenu(const QPoint &point);
+
+private:
+    // Table commands from the keyboard or the menu bar act on the table cell
+    // that holds the caret; the context menu's on the clicked point.
+    static constexpr QPoint caretPoint{-1, -1};
+    static std::pair<QString, QString> pagePoint(const QPoint &point);
+    void runTableScript(const QString &script, const QPoint &point = caretPoint);
+    void runTableCommand(const QAction *action, const QPoint &point = caretPoint);
+    QMenu *buildTableMenu(const QPoint &point);
+    void setUpVisualContextMenu();
+    void showVisualContextMenuFor(const QPoint &point, const QStringList &elementPath);
+    void setUpFormulaCommands();
+    // The formula dialog titled title + "LaTeX", holding tex.
+    LaTeXEditorDialog *formulaDialog(const QString &title, const QString &tex);
+    TableDialog *tableDialog = nullptr;
+    LaTeXEditorDialog *latexDialog = nullptr;
 
     // Images (mainwindow_images.cpp)
 private slots:
@@ -347,6 +401,20 @@ private:
     QTimer *backupTimer = nullptr;
 
     // Export and print (mainwindow_export.cpp)
+private slots:
+    void on_actionHTML_triggered();
+    void on_actionWordDocx_triggered();
+    void on_actionPDF_triggered();
+    void on_actionPrint_triggered();
+    void on_actionGet_HTML_triggered();
+
+private:
+    void startHtmlExport(const QString &path, HtmlExportJob::Kind kind);
+    // The document as it stands, for an export to read or print: the visual
+    // editor's page when it holds the document, else the current Markdown
+    // rendered off screen.
+    ExportDocument *documentForExport();
+    DocumentPrinter *documentPrinter = nullptr;
 
     // Configuration window, file association and languages (mainwindow_config.cpp)
 private slots:

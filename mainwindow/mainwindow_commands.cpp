@@ -15,13 +15,16 @@ namespace {
 
 // Keys an editor keeps although an action has them too: the visual
 // editor's Ctrl+V pastes when let go (the page cancels the browser's own
-// paste), and the source editor moves by words on Ctrl+arrows.
+// paste), and both editors move by words on Ctrl+arrows (in a table cell
+// of the visual editor the page turns them into the Insert Column commands).
 bool editorKeepsKey(const QKeyEvent *event, bool inVisualEditor)
 {
+    const bool movesByWords =
+        event->matches(QKeySequence::MoveToNextWord) || event->matches(QKeySequence::MoveToPreviousWord)
+        || event->matches(QKeySequence::SelectNextWord) || event->matches(QKeySequence::SelectPreviousWord);
     if (inVisualEditor)
-        return event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_V;
-    return event->matches(QKeySequence::MoveToNextWord) || event->matches(QKeySequence::MoveToPreviousWord)
-           || event->matches(QKeySequence::SelectNextWord) || event->matches(QKeySequence::SelectPreviousWord);
+        return movesByWords || (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_V);
+    return movesByWords;
 }
 
 } // namespace
@@ -30,6 +33,7 @@ void MainWindow::setUpSurfaces()
 {
     sourceSurface = new SourceSurface(sourceEditor, this);
     visualSurface = new VisualSurface(webView, editorPage, content, this);
+    visualSurface->keepMarkdownOf(&pageMarkdown);
 }
 
 void MainWindow::setUpKeyRouting()

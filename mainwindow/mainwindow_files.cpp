@@ -22,6 +22,7 @@
 namespace {
 
 const QString recentFileListKey = QStringLiteral("recentFileList");
+const QString lastDocumentFolderKey = QStringLiteral("lastDocumentFolder");
 
 QString nativePath(const QString &path)
 {
@@ -127,6 +128,7 @@ bool MainWindow::openFile(const QString &path)
     updateWindowTitle();
     addRecentFile(path);
     rebuildRecentMenu();
+    appSettings().setValue(lastDocumentFolderKey, QFileInfo(path).absolutePath());
 
     if (document.format.encoding == DocumentFormat::Encoding::Latin1) {
         showMessageBox(QMessageBox::Warning, tr("Prompt"),
@@ -171,13 +173,6 @@ void MainWindow::on_actionSave_triggered()
     pendingMarkdown.clear();
 }
 
-std::optional<QString> MainWindow::firstOutlineHeading() const
-{
-    if (outlineTree->topLevelItemCount() == 0)
-        return std::nullopt;
-    return outlineTree->topLevelItem(0)->text(0);
-}
-
 void MainWindow::on_actionSaveAs_triggered()
 {
     std::optional<QString> markdown = pendingMarkdown;
@@ -194,7 +189,8 @@ void MainWindow::on_actionSaveAs_triggered()
                            + QStringLiteral("MDX %1 (*.mdx);;").arg(files)
                            + QStringLiteral("All %1 (*)").arg(files);
     const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save Markdown File"), suggestedFileName(firstOutlineHeading(), *markdown), filter);
+        this, tr("Save Markdown File"),
+        QDir(saveDialogFolder()).filePath(suggestedFileName(*markdown)), filter);
     if (path.isEmpty())
         return;
 
@@ -209,6 +205,14 @@ void MainWindow::on_actionSaveAs_triggered()
         updateWindowTitle();
     }
     showDocumentFolderInPage();
+}
+
+QString MainWindow::saveDialogFolder() const
+{
+    if (!filePath.isEmpty())
+        return QFileInfo(filePath).absolutePath();
+    const QString last = appSettings().value(lastDocumentFolderKey).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
 }
 
 bool MainWindow::mayWriteAsUtf8()
@@ -239,6 +243,7 @@ bool MainWindow::saveToFile(const QString &markdown)
     }
     documentFormat = format;
     markDocumentSaved();
+    appSettings().setValue(lastDocumentFolderKey, QFileInfo(filePath).absolutePath());
     addRecentFile(filePath);
     rebuildRecentMenu();
     showStatusMessage(tr("Saved Successfully"), QStringLiteral("#333333"), 3);

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "config/settings.h"
+#include "mainwindow/wordcount.h"
 #include "mainwindow/iconartwork.h"
 #include "mainwindow/iconpainter.h"
 #include "sourceeditor/qplaintexteditex.h"
@@ -39,7 +40,7 @@ void MainWindow::buildStatusBar()
     statusLabel->setMinimumHeight(statusLabel->fontMetrics().height() + 2 * statusLabel->margin());
     wordCountLabel = new QLabel(QStringLiteral("0"), this);
     wordCountLabel->setObjectName(QStringLiteral("wordCountLabel"));
-    wordLabel = new QLabel(tr("word"), this);
+    wordLabel = new QLabel(wordCountNoun(0), this);
     wordLabel->setObjectName(QStringLiteral("wordLabel"));
 
     setLeftBar(shown);

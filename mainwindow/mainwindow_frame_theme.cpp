@@ -87,9 +87,8 @@ void MainWindow::updateIcons()
         {ui->actionParagraph, 0xf1dd},    {ui->actionIndent, 0xf03c},
         {ui->actionQuot, 0xf10d},         {ui->actionOrderLine, 0xf0cb},
         {ui->actionUnOrderLine, 0xf03a},  {ui->actionHoriLine, 0xf2d1},
-        {ui->actionCode, 0xf0c8},         {ui->actionClear, 0xf12d},
-        {ui->actionLaTeX, 0xf12c},        {ui->actionTable, 0xf0ce},
-        {ui->actionCodeBlock, 0xf121},    {ui->actionLink, 0xf0c1},
+        {ui->actionClear, 0xf12d},        {ui->actionTable, 0xf0ce},
+        {ui->actionLink, 0xf0c1},
         {ui->actionUnlink, 0xf127},       {ui->actionImage, 0xf1c5},
         {ui->actionLeftAlignColumn, 0xf036}, {ui->actionCenterAlignColumn, 0xf037},
         {ui->actionRightAlignColumn, 0xf038}, {ui->actionDeleteTable, 0xf014},
@@ -117,6 +116,11 @@ void MainWindow::updateIcons()
     ui->actionSaveAs->setIcon(svgIcon(IconArtwork::saveAs(), iconDrawingSize, true));
     ui->actionPasteAsText->setIcon(svgIcon(IconArtwork::pasteAsText(), iconDrawingSize, true));
     ui->menuExport->setIcon(svgIcon(IconArtwork::exportMenu(), iconDrawingSize, true));
+    // The icon font's square and superscript sign say nothing of code or
+    // formulas at toolbar size.
+    ui->actionCode->setIcon(svgIcon(IconArtwork::inlineCode(), iconDrawingSize, true));
+    ui->actionCodeBlock->setIcon(svgIcon(IconArtwork::codeBlock(), iconDrawingSize, true));
+    ui->actionLaTeX->setIcon(svgIcon(IconArtwork::formula(), iconDrawingSize, true));
 
     ui->toolBar->setIconSize(QSize(toolbarIconSize, toolbarIconSize));
 }

@@ -131,7 +131,9 @@ void MainWindow::onUpdateLeftBar()
 
 void MainWindow::onUpdateWordCount()
 {
-    wordCountLabel->setText(QString::number(wordCountWatcher->result()));
+    const int count = wordCountWatcher->result();
+    wordCountLabel->setText(QString::number(count));
+    wordLabel->setText(wordCountNoun(count));
 }
 
 void MainWindow::onUpdateLeftBarWebView(QVariantList list)
@@ -159,6 +161,7 @@ void MainWindow::onUpdateLeftBarWebView(QVariantList list)
 void MainWindow::onUpdateWordCountWebView(QString text)
 {
     wordCountLabel->setText(text);
+    wordLabel->setText(wordCountNoun(text.toInt()));
 }
 
 void MainWindow::onTreeItemClicked(QTreeWidgetItem *item, int column)

@@ -7,8 +7,10 @@ void MainWindow::showDocument(const QString &markdown)
 {
     // Only the editor that holds the document gets it; the other one is
     // filled when its tab is brought to the front.
-    if (visualEditorHoldsDocument)
+    if (visualEditorHoldsDocument) {
+        pageMarkdown.load(markdown, BlockMap::Rendering::Plain);
         showHtmlInPage(markdownToHtml(markdown), markdown);
+    }
     else
         sourceEditor->setTextSilently(markdown);
 }

@@ -55,6 +55,7 @@ void MainWindow::onEditorDockActivated(QDockWidget *dock)
     } else if (name == QLatin1String("dockWebView") && !visualEditorHoldsDocument) {
         trackEditorChanges(true);
         const QString markdown = sourceEditor->toPlainText();
+        pageMarkdown.load(markdown, BlockMap::Rendering::View);
         showHtmlInPage(renderMarkdownForView(markdown), markdown);
     }
 }

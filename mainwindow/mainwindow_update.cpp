@@ -30,6 +30,12 @@ void MainWindow::checkForUpdate(bool userInitiated)
                 &MainWindow::onLatestVersionInstalled);
         connect(updateCheck, &UpdateCheck::newVersionFound, this,
                 [this](bool, const QString &version) { offerUpdate(version); });
+        connect(updateCheck, &UpdateCheck::checkFailed, this,
+                [this](bool userInitiated, const QString &reason) {
+                    // The silent check at start-up stays silent.
+                    if (userInitiated)
+                        QMessageBox::warning(this, tr("Update Prompt"), reason, QMessageBox::Ok);
+                });
     }
     updateCheck->start(userInitiated);
 }

@@ -2,7 +2,7 @@
 
 #include "config/settings.h"
 #include "config/visualthemes.h"
-#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
 #include "surfaces/visualsurface.h"
 #include "visual/content.h"
 #include "visual/editorpage.h"
@@ -11,7 +11,6 @@
 #include "visual/scriptliteral.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -59,14 +58,11 @@ void MainWindow::loadEditorPage()
             [this](const QUrl &url) { content->openUrl(url.toString()); });
     connect(editorPage, &QWebEnginePage::loadFinished, this, &MainWindow::onEditorPageLoaded);
 
-    QFile templateFile(QStringLiteral(":/resources/template.html"));
-    if (!templateFile.open(QIODevice::ReadOnly)) {
+    const QString pageTemplate = readEditorTemplate();
+    if (pageTemplate.isEmpty()) {
         qWarning() << "MainWindow::loadEditorPage: cannot read the editor template";
         return;
     }
-    QString pageTemplate = QString::fromUtf8(templateFile.readAll());
-    if (pageTemplate.startsWith(QChar(0xfeff)))
-        pageTemplate.remove(0, 1);
 
     EditorTemplateValues values;
     values.focusPlaceholder = tr("Please click here...");
@@ -118,8 +114,9 @@ void MainWindow::onPageReady()
     pendingPageMarkdown.clear();
 }
 
-void MainWindow::showHtmlInPage(const QString &html, const QString &markdown)
+void MainWindow::showHtmlInPage(const QString &documentHtml, const QString &markdown)
 {
+    const QString html = limitPageNesting(documentHtml);
     if (pageReady) {
         showDocumentFolderInPage();
         emit content->setHtmlSignal(html);
@@ -155,7 +152,7 @@ std::optional<QString> MainWindow::visualMarkdown()
     const std::optional<QString> html = pageHtml();
     if (!html)
         return std::nullopt;
-    return htmlToMarkdown(*html);
+    return pageMarkdown.markdownFor(*html);
 }
 
 void MainWindow::changeCssTheme()

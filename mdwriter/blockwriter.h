@@ -40,6 +40,7 @@ public:
     void table(const std::vector<TableRow> &rows);
 
     std::string take();
+    void reserve(std::size_t bytes) { m_out.reserve(bytes); }
 
 private:
     enum class Block { None, Paragraph, Heading, Code, Rule, Table, Quote, List, Item };

@@ -53,7 +53,14 @@ void GumboTreeBuilder::startElement(GumboTag tag, std::string_view original)
     GumboElement &element = node.v.element;
     element.tag = tag;
     element.tag_namespace = GUMBO_NAMESPACE_HTML;
-    element.original_tag = {original.data(), original.size()};
+    // Only an unknown tag's name is read from its original text; that is
+    // kept in the tree's own strings, so the tree outlives the markup.
+    if (tag == GUMBO_TAG_UNKNOWN) {
+        element.original_tag.length = original.size();
+        setLater(&element.original_tag.data, m_strings.size());
+        m_strings.append(original);
+        m_strings.push_back('\0');
+    }
     element.attributes.length = static_cast<unsigned>(m_pendingAttributes.size());
     element.attributes.capacity = element.attributes.length;
     m_vectorFixups.push_back({&element.attributes, m_pointers.size()});
@@ -79,10 +86,19 @@ const GumboNode *GumboTreeBuilder::finish()
 {
     while (!m_open.empty())
         endElement();
+    // The buffers stop moving here, before any pointer into them is set;
+    // their growth room goes, and so do the fix-up lists once applied:
+    // on a large document they are a good part of the tree's memory.
+    m_strings.shrink_to_fit();
+    m_pointers.shrink_to_fit();
     for (const StringFixup &fixup : m_stringFixups)
         *fixup.target = m_strings.data() + fixup.offset;
     for (const VectorFixup &fixup : m_vectorFixups)
         fixup.vector->data = m_pointers.data() + fixup.offset;
+    std::vector<StringFixup>().swap(m_stringFixups);
+    std::vector<VectorFixup>().swap(m_vectorFixups);
+    std::vector<void *>().swap(m_pendingChildren);
+    std::vector<void *>().swap(m_pendingAttributes);
     return m_html;
 }
 

@@ -29,7 +29,8 @@ public:
     void addText(std::size_t offset);
     // Attributes for the next startElement().
     void addAttribute(std::size_t nameOffset, std::size_t valueOffset);
-    // `original` is the start tag as written, "<" to ">".
+    // `original` is the start tag as written, "<" to ">"; it is kept (as a
+    // copy) only for unknown tags, whose name only it carries.
     void startElement(GumboTag tag, std::string_view original);
     void endElement();
 

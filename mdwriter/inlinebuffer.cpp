@@ -57,6 +57,18 @@ bool isSpaceOrPunctuation(char32_t c)
     return isSpaceOrNothing(c) || isPunctuation(c);
 }
 
+// Spaces, tabs, line feeds, no-break and ideographic spaces only.
+bool isWhiteSpaceOnly(const std::string &s, std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i < to;) {
+        const char32_t c = codePointAt(s, i);
+        if (c == 0 || !isSpaceOrNothing(c))
+            return false;
+        i += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    }
+    return true;
+}
+
 } // namespace
 
 InlineBuffer::InlineBuffer(Kind kind)
@@ -146,8 +158,20 @@ void InlineBuffer::closeDelimiter(std::string_view delimiter)
     // the next line it could not close.
     const std::size_t at = m_out.size() - 2 * m_trailingHardBreaks;
     if (!m_openPositions.empty()) {
-        m_spans.push_back({m_openPositions.back(), at, delimiter.size(), delimiter.front()});
+        const std::size_t open = m_openPositions.back();
         m_openPositions.pop_back();
+        const std::size_t inner = open + delimiter.size();
+        if (inner <= at && isWhiteSpaceOnly(m_out, inner, at)) {
+            // Bold on a paragraph holding only a no-break space: "** **"
+            // would be read back as text.
+            m_out.erase(open, delimiter.size());
+            for (std::size_t &position : m_breaks) {
+                if (position > open)
+                    position -= delimiter.size();
+            }
+            return;
+        }
+        m_spans.push_back({open, at, delimiter.size(), delimiter.front()});
     }
     m_out.insert(at, delimiter);
     if (m_trailingHardBreaks > 0)

@@ -25,6 +25,7 @@ struct Options {
     std::size_t maxNesting = 64;
 };
 
-std::string convert(const std::string &html, const Options &options = Options());
+// The HTML is taken over, so that it can be freed once it has been read.
+std::string convert(std::string html, const Options &options = Options());
 
 } // namespace mdwriter

@@ -54,8 +54,8 @@ std::size_t findCaseInsensitive(std::string_view haystack, std::string_view need
     return std::string_view::npos;
 }
 
-// The end of a tag that starts at `i` ("<" included): one past its ">",
-// skipping quoted attribute values.
+} // namespace
+
 std::size_t tagEnd(std::string_view html, std::size_t i)
 {
     char quote = 0;
@@ -72,8 +72,6 @@ std::size_t tagEnd(std::string_view html, std::size_t i)
     }
     return html.size();
 }
-
-} // namespace
 
 bool limitNesting(std::string_view html, std::size_t maxDepth, std::string &out)
 {

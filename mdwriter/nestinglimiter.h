@@ -15,4 +15,8 @@ namespace mdwriter {
 // input is within the limit, which is the case for every real document.
 bool limitNesting(std::string_view html, std::size_t maxDepth, std::string &out);
 
+// The end of a tag that starts at `i` ("<" included): one past its ">",
+// skipping quoted attribute values; the end of html when it has none.
+std::size_t tagEnd(std::string_view html, std::size_t i);
+
 } // namespace mdwriter

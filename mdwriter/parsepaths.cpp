@@ -2,6 +2,7 @@
 
 #include "mdwriter/controlcharacters.h"
 #include "mdwriter/nestinglimiter.h"
+#include "mdwriter/toplevelcuts.h"
 #include "mdwriter/treeconverter.h"
 #include "mdwriter/wellformedparser.h"
 
@@ -9,7 +10,7 @@
 
 namespace mdwriter {
 
-std::optional<std::string> convertWellFormed(const std::string &html, const Options &options)
+std::optional<std::string> convertWellFormed(std::string_view html, const Options &options, std::string *input)
 {
     // Accepted input holds no control character and nests less deeply
     // than the full parser's limit, so the passes that prepare input for
@@ -18,7 +19,36 @@ std::optional<std::string> convertWellFormed(const std::string &html, const Opti
     const GumboNode *root = parser.parse(html);
     if (root == nullptr)
         return std::nullopt;
-    return TreeConverter(options).convert(root);
+    const std::size_t size = html.size();
+    if (input != nullptr)
+        std::string().swap(*input);
+    TreeConverter converter(options);
+    // Markdown is shorter than the HTML it is written from, up to a few
+    // bytes of markers on very short documents.
+    converter.reserveOutput(size + 64);
+    return converter.convert(root);
+}
+
+std::optional<std::string> convertInPieces(std::string_view html, const Options &options, std::size_t pieceBytes)
+{
+    const std::vector<std::size_t> cuts = topLevelCuts(html, pieceBytes);
+    if (cuts.empty())
+        return std::nullopt;
+    std::string markdown;
+    markdown.reserve(html.size() + 64);
+    std::size_t from = 0;
+    for (std::size_t index = 0; index <= cuts.size(); ++index) {
+        const std::size_t to = index < cuts.size() ? cuts[index] : html.size();
+        const std::optional<std::string> piece = convertWellFormed(html.substr(from, to - from), options);
+        if (!piece)
+            return std::nullopt;
+        // Two top-level blocks are always one empty line apart.
+        if (!markdown.empty() && !piece->empty())
+            markdown.push_back('\n');
+        markdown.append(*piece);
+        from = to;
+    }
+    return markdown;
 }
 
 std::string convertWithHtml5Parser(const std::string &html, const Options &options)

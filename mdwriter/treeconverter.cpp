@@ -235,6 +235,11 @@ TreeConverter::TreeConverter(const Options &options)
 {
 }
 
+void TreeConverter::reserveOutput(std::size_t bytes)
+{
+    m_blocks.reserve(bytes);
+}
+
 std::string TreeConverter::convert(const GumboNode *root)
 {
     m_stack.emplace_back(root, Role::Container);
@@ -552,7 +557,10 @@ void TreeConverter::startCell(const GumboNode *cell)
 void TreeConverter::writeCodeBlock(const GumboNode *pre)
 {
     const GumboNode *code = findElement(pre, [](const GumboNode *n) { return n->v.element.tag == GUMBO_TAG_CODE; });
-    std::string language(code != nullptr ? codeLanguage(code) : std::string_view());
+    // The renderer keeps a fence's whole info string in data-info; the
+    // class names only its first word.
+    const std::string_view info = attribute(pre, "data-info");
+    std::string language(!info.empty() ? info : code != nullptr ? codeLanguage(code) : std::string_view());
     language = collapseLineBreaks(language);
     m_blocks.codeBlock(textContent(pre), language);
 }

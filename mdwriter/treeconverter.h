@@ -21,6 +21,10 @@ public:
     explicit TreeConverter(const Options &options);
 
     std::string convert(const GumboNode *root);
+    // Room for this many bytes of Markdown from the start, so that the
+    // output of a large document is not regrown (and copied) while the
+    // tree it is written from is still in memory.
+    void reserveOutput(std::size_t bytes);
 
 private:
     enum class Role {

@@ -85,6 +85,10 @@ const GumboNode *WellFormedParser::parse(std::string_view html)
 {
     m_html = html;
     m_pos = 0;
+    // Text and attribute values are never longer than the markup they come
+    // from (each piece's NUL takes the place of at least its "<"), so one
+    // buffer of that size is never regrown.
+    m_tree.strings().reserve(html.size() + 1);
     m_open.push_back({{GUMBO_TAG_BODY, ElementKind::Block}, Content::Flow});
     // A byte order mark at the start is not text to the parser.
     if (html.substr(0, 3) == "\xEF\xBB\xBF")

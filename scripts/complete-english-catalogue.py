@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Completes the English interface catalogue: every message translates to its
 own source text, except the menu text "Replace && Find", whose "&&" (an
-escaped ampersand in a menu) is shown as a single "&" in English."""
+escaped ampersand in a menu) is shown as a single "&" in English, and the
+counted nouns, whose English forms are singular and plural."""
 import sys
 import xml.etree.ElementTree as ET
 
 SPECIAL = {"Replace && Find": "Replace & Find"}
+NUMERUS_FORMS = {"word": ("word", "words")}
 
 
 def complete(path):
@@ -23,8 +25,8 @@ def complete(path):
             for form in list(translation):
                 translation.remove(form)
             translation.text = None
-            for _ in range(2):
-                ET.SubElement(translation, "numerusform").text = text
+            for form in NUMERUS_FORMS.get(source, (text, text)):
+                ET.SubElement(translation, "numerusform").text = form
         else:
             translation.text = text
     with open(path, "w", encoding="utf-8") as out:

@@ -83,4 +83,12 @@ public:
     // could not give it. The visual surface waits for the page's answer.
     virtual std::optional<QString> documentMarkdown() = 0;
     virtual std::optional<QString> documentHtml() = 0;
+
+    // Tables, formulas and code blocks, each put at the caret as a block of
+    // its own.
+    // rows counts the header row.
+    virtual void insertTable(int rows, int columns) = 0;
+    virtual void insertFormula(const QString &tex) = 0;
+    // The selection (or nothing) as a code block.
+    virtual void insertCodeBlock() = 0;
 };

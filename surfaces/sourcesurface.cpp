@@ -3,6 +3,7 @@
 #include "conversion/markdowntohtml.h"
 #include "find/textmatches.h"
 #include "sourceeditor/qplaintexteditex.h"
+#include "sourceeditor/sourceinsert.h"
 #include "surfaces/markdownedits.h"
 
 #include <QTextBlock>
@@ -265,4 +266,19 @@ std::optional<QString> SourceSurface::documentMarkdown()
 std::optional<QString> SourceSurface::documentHtml()
 {
     return markdownToHtml(editor->toPlainText());
+}
+
+void SourceSurface::insertTable(int rows, int columns)
+{
+    insertMarkdownTable(editor, rows, columns);
+}
+
+void SourceSurface::insertFormula(const QString &tex)
+{
+    insertDisplayFormula(editor, tex);
+}
+
+void SourceSurface::insertCodeBlock()
+{
+    insertFencedCodeBlock(editor);
 }

@@ -55,6 +55,10 @@ public:
     std::optional<QString> documentMarkdown() override;
     std::optional<QString> documentHtml() override;
 
+    void insertTable(int rows, int columns) override;
+    void insertFormula(const QString &tex) override;
+    void insertCodeBlock() override;
+
 private:
     // Applies the edit the function gives for the caret's paragraph text.
     void editCaretLine(const std::function<std::optional<LineEdit>(const QString &)> &edit);

@@ -1,6 +1,7 @@
 #include "surfaces/visualsurface.h"
 
 #include "conversion/htmltomarkdown.h"
+#include "conversion/loadedmarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "visual/content.h"
 #include "visual/scriptliteral.h"
@@ -131,7 +132,8 @@ void VisualSurface::removeLink()
 
 void VisualSurface::undo()
 {
-    runScript(editingCommand(QStringLiteral("undo")));
+    // The page's table and formula edits are undone by the page itself.
+    runScript(QStringLiteral("undoLastEdit();"));
 }
 
 void VisualSurface::redo()
@@ -214,7 +216,12 @@ std::optional<QString> VisualSurface::documentMarkdown()
     const std::optional<QString> html = documentHtml();
     if (!html)
         return std::nullopt;
-    return htmlToMarkdown(*html);
+    return loadedMarkdown ? loadedMarkdown->markdownFor(*html) : htmlToMarkdown(*html);
+}
+
+void VisualSurface::keepMarkdownOf(LoadedMarkdown *loaded)
+{
+    loadedMarkdown = loaded;
 }
 
 std::optional<QString> VisualSurface::documentHtml()
@@ -244,4 +251,19 @@ std::optional<QString> VisualSurface::documentHtml()
         return std::nullopt;
     }
     return answer->value.toString();
+}
+
+void VisualSurface::insertTable(int rows, int columns)
+{
+    runScript(QStringLiteral("insertTable(%1,%2)").arg(rows).arg(columns));
+}
+
+void VisualSurface::insertFormula(const QString &tex)
+{
+    emit content->insertLaTeX(tex);
+}
+
+void VisualSurface::insertCodeBlock()
+{
+    runScript(QStringLiteral("insertCodeMirror();"));
 }

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class Content;
+class LoadedMarkdown;
 class QWebEnginePage;
 class QWidget;
 
@@ -51,10 +52,17 @@ public:
                               Done done) override;
     void replaceAll(const SearchQuery &query, const QString &replacement, Counted done) override;
 
+    // Written from the Markdown the page was filled from, keeping what the
+    // user did not edit, once keepMarkdownOf was told where it is.
     std::optional<QString> documentMarkdown() override;
+    void keepMarkdownOf(LoadedMarkdown *loaded);
     // The page's HTML as getHtml() gives it. Waits for the answer while
     // holding back user input, so nothing changes either editor meanwhile.
     std::optional<QString> documentHtml() override;
+
+    void insertTable(int rows, int columns) override;
+    void insertFormula(const QString &tex) override;
+    void insertCodeBlock() override;
 
 private:
     void runForBool(const QString &script, Done done);
@@ -62,4 +70,5 @@ private:
     QWidget *view = nullptr;
     QWebEnginePage *page = nullptr;
     Content *content = nullptr;
+    LoadedMarkdown *loadedMarkdown = nullptr;
 };

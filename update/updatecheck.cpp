@@ -4,7 +4,6 @@
 #include "update/updaterlanguage.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -55,14 +54,18 @@ void UpdateCheck::start(bool userInitiated)
 {
     manager->disconnect(this);
     if (updateServer().isEmpty()) {
-        qInfo() << "UpdateCheck::start: no update site configured (setting updateServer)";
+        emit checkFailed(userInitiated, tr("No update site is configured for this copy of Vellora, "
+                                           "so it cannot check for updates."));
         return;
     }
     const QUrl url = versionFileUrl();
     // What the answer leads to is running downloaded code: the site is only
     // asked over checked TLS.
     if (url.scheme() != QLatin1String("https")) {
-        qWarning() << "UpdateCheck::start: updateServer is not an https address; no check made";
+        emit checkFailed(userInitiated,
+                         tr("The update check could not be completed: the update site %1 is not "
+                            "an https address.")
+                             .arg(updateServer()));
         return;
     }
     connect(manager, &QNetworkAccessManager::finished, this,
@@ -76,11 +79,17 @@ void UpdateCheck::start(bool userInitiated)
 void UpdateCheck::onReply(QNetworkReply *reply, bool userInitiated)
 {
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError)
+    if (reply->error() != QNetworkReply::NoError) {
+        emit checkFailed(userInitiated,
+                         tr("The update check could not be completed: %1").arg(reply->errorString()));
         return;
+    }
     const QString version = QString::fromUtf8(reply->readAll());
-    if (version.isEmpty())
+    if (version.trimmed().isEmpty()) {
+        emit checkFailed(userInitiated,
+                         tr("The update check could not be completed: the update site sent no version."));
         return;
+    }
     // Exact text: a line break after the number, or an older number, counts
     // as a different release.
     if (version == QCoreApplication::applicationVersion())

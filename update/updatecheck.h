@@ -37,6 +37,10 @@ signals:
     // The site names any other version (newer or older); version is the
     // site's text without surrounding white space.
     void newVersionFound(bool userInitiated, const QString &version);
+    // No versions were compared: no update site is configured, it is not an
+    // https address, or it could not be reached or sent no version. `reason`
+    // says which, in the interface language.
+    void checkFailed(bool userInitiated, const QString &reason);
 
 private:
     void onReply(QNetworkReply *reply, bool userInitiated);

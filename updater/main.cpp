@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -28,9 +27,7 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(moduleName);
 
-    QTranslator translator;
-    if (translator.load(RenliftLanguages::translationFile(language)))
-        QApplication::installTranslator(&translator);
+    const RenliftLanguages::InterfaceLanguage interfaceLanguage(language);
 
     UpdateCenter *center = UpdateCenter::getInstance();
     center->setModuleVersion(appcast, moduleVersion);

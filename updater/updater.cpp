@@ -88,9 +88,9 @@ void Updater::checkForUpdates()
     // An update description that could be altered on the way is no basis
     // for running downloaded code.
     if (address.scheme() != QLatin1String("https")) {
-        qWarning() << "Updater::checkForUpdates: ignoring an update description that is not https:"
-                   << address.toDisplayString(QUrl::RemoveUserInfo);
-        finishWithoutUpdate();
+        finishWithFailure(tr("The update address %1 is not an https address, so its answer could "
+                             "not be trusted.")
+                              .arg(address.toDisplayString(QUrl::RemoveUserInfo)));
         return;
     }
     QNetworkRequest request(address);
@@ -107,9 +107,7 @@ void Updater::onReply(QNetworkReply *reply)
     // Redirects were followed by the network layer (never to a less safe
     // address); a refused one arrives here as an error.
     if (reply->error() != QNetworkReply::NoError) {
-        qWarning() << "Updater::onReply: update description unavailable, network error"
-                   << reply->error();
-        finishWithoutUpdate();
+        finishWithFailure(tr("The update description could not be fetched: %1").arg(reply->errorString()));
         return;
     }
     const QByteArray body = reply->readAll();
@@ -120,12 +118,16 @@ void Updater::onReply(QNetworkReply *reply)
     }
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        finishWithoutUpdate();
+        finishWithFailure(tr("The update description is not valid."));
         return;
     }
     readAppcast(document.object()
                     .value(QLatin1String("updates")).toObject()
                     .value(m_platform).toObject());
+    if (m_latestVersion.isEmpty()) {
+        finishWithFailure(tr("The update description names no version for this system."));
+        return;
+    }
     setUpdateAvailable(compareVersions(m_latestVersion, m_moduleVersion));
     emit checkingFinished(m_url);
 }
@@ -141,9 +143,20 @@ void Updater::readAppcast(const QJsonObject &platform)
         m_mandatoryUpdate = platform.value(QLatin1String("mandatory-update")).toBool(false);
 }
 
-void Updater::finishWithoutUpdate()
+void Updater::finishWithFailure(const QString &reason)
 {
-    setUpdateAvailable(false);
+    qWarning() << "Updater: the update check could not be completed:" << reason;
+    m_updateAvailable = false;
+    if (m_notifyOnFinish) {
+        QMessageBox box;
+        box.setTextFormat(Qt::RichText);
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Close);
+        box.setText(QStringLiteral("<h3>") + tr("The update check could not be completed")
+                    + QStringLiteral("</h3>"));
+        box.setInformativeText(reason.toHtmlEscaped());
+        box.exec();
+    }
     emit checkingFinished(m_url);
 }
 

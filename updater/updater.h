@@ -61,7 +61,9 @@ private slots:
 
 private:
     void readAppcast(const QJsonObject &platform);
-    void finishWithoutUpdate();
+    // Ends a check that could not compare versions, telling the user why
+    // when the check reports its end; never claims the version is current.
+    void finishWithFailure(const QString &reason);
     void acceptUpdate();
 
     QString m_url;

@@ -2,6 +2,18 @@
 
 #include "visual/scriptliteral.h"
 
+#include <QFile>
+
+QString readEditorTemplate()
+{
+    QFile file(QStringLiteral(":/resources/template.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString pageTemplate = QString::fromUtf8(file.readAll());
+    if (pageTemplate.startsWith(QChar(0xfeff)))
+        pageTemplate.remove(0, 1);
+    return pageTemplate;
+}
 
 QString codeBlockThemeUrl(const QString &codeBlockStyle)
 {

@@ -12,6 +12,10 @@ struct EditorTemplateValues
     bool showLeftSidebar = false;
 };
 
+// The template of the visual editor's page from the program's resources,
+// without a byte-order mark; empty when it cannot be read.
+QString readEditorTemplate();
+
 // Code-block theme style sheet of the theme name; empty for "default", which
 // needs none.
 QString codeBlockThemeUrl(const QString &codeBlockStyle);

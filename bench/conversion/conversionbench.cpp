@@ -9,8 +9,17 @@
 #include <gumbo.h>
 #include <md4c-html.h>
 
+#include <QTemporaryFile>
+
 #include <cstdint>
 #include <string>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -85,8 +94,55 @@ void BM_GumboParse(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * html.size());
 }
 
+#ifdef Q_OS_LINUX
+// Peak resident memory of `vellora-convert html2md` on a file of about
+// range(0) MB of the editor's HTML, as a multiple of the input's size. Run
+// in a child process of its own, whose peak the kernel reports on exit.
+void BM_CommandLineHtmlToMarkdownPeakMemory(benchmark::State &state)
+{
+    const std::string unit = markdownToHtml(benchMarkdown()).toStdString();
+    const std::size_t target = static_cast<std::size_t>(state.range(0)) * 1000 * 1000;
+    QTemporaryFile file;
+    if (!file.open()) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    std::size_t written = 0;
+    while (written < target) {
+        file.write(unit.data(), static_cast<qint64>(unit.size()));
+        written += unit.size();
+    }
+    file.close();
+    const QByteArray path = file.fileName().toLocal8Bit();
+    long peakKb = 0;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, STDOUT_FILENO);
+            execl(VELLORA_CONVERT_PATH, VELLORA_CONVERT_PATH, "html2md", path.constData(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("vellora-convert failed");
+            return;
+        }
+        peakKb = usage.ru_maxrss;
+    }
+    state.counters["input_MB"] = static_cast<double>(written) / 1e6;
+    state.counters["peak_MB"] = static_cast<double>(peakKb) * 1024 / 1e6;
+    state.counters["peak_per_input"] = static_cast<double>(peakKb) * 1024 / static_cast<double>(written);
+}
+#endif
+
 } // namespace
 
+#ifdef Q_OS_LINUX
+BENCHMARK(BM_CommandLineHtmlToMarkdownPeakMemory)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK(BM_RawMd4c)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkdownToHtml)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderMarkdownForView)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);

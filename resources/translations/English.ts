@@ -500,9 +500,12 @@
         <source>Blue Sky</source>
         <translation>Blue Sky</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>word</source>
-        <translation>word</translation>
+        <translation>
+            <numerusform>word</numerusform>
+            <numerusform>words</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>

@@ -63,3 +63,20 @@ function elementAtWidgetPoint(x, y) {
     var point = viewportPoint(x, y);
     return document.elementFromPoint(point.x, point.y);
 }
+
+// The element holding the caret (or the start of the selection).
+function caretElement() {
+    var range = firstRangeInEditor();
+    if (!range)
+        return null;
+    var node = range.startContainer;
+    if (node.nodeType === Node.ELEMENT_NODE && node.childNodes[range.startOffset])
+        node = node.childNodes[range.startOffset];
+    return node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement;
+}
+
+// Commands from the context menu act on the clicked point; from the keyboard
+// or the menu bar (both coordinates null) on the caret.
+function targetElement(x, y) {
+    return x === null && y === null ? caretElement() : elementAtWidgetPoint(x, y);
+}

@@ -4,9 +4,16 @@
 
 var contentObj = null;
 
-function reportModified() {
+function notifyModified() {
     if (contentObj)
         contentObj.updateModifyStatus(true);
+}
+
+// Any edit that is not one undoable step of its own ends the page-function
+// undo history (scriptundo.js): undoing past it would skip this edit.
+function reportModified() {
+    forgetScriptUndo();
+    notifyModified();
 }
 
 function setShowLeftSidebar(show) {

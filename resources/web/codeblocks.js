@@ -189,6 +189,10 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
 
     var code = codeBlockText(codeElement);
     var pre = codeElement.parentNode;
+    // A fence's whole info string ("python title="app.py""); the editor's
+    // language is its first word.
+    if (pre.hasAttribute('data-info'))
+        wrapper.setAttribute('data-info', pre.getAttribute('data-info'));
     pre.parentNode.replaceChild(wrapper, pre);
 
     var editor = CodeMirror(host, {
@@ -267,12 +271,28 @@ function changeCmTheme(themeName) {
     }
 }
 
+// The info string a code block is written with: the one it came with (kept
+// by holder, its wrapper or its pre), its first word replaced when another
+// language was chosen.
+function codeBlockInfo(holder, language) {
+    var info = holder.getAttribute('data-info') || '';
+    var firstWord = info.match(/^\S*/)[0];
+    if (!info || firstWord === language)
+        return info;
+    return language + info.slice(firstWord.length);
+}
+
 // The pre/code pair a code block is read back as; language is the label of
 // its language button.
-function codeBlockPre(language, text) {
+function codeBlockPre(holder, language, text) {
+    if (language === 'plaintext')
+        language = '';
     var pre = document.createElement('pre');
     var code = document.createElement('code');
-    if (language && language !== 'plaintext')
+    var info = codeBlockInfo(holder, language);
+    if (info)
+        pre.setAttribute('data-info', info);
+    if (language)
         code.className = language;
     code.textContent = text;
     pre.appendChild(code);
@@ -280,5 +300,5 @@ function codeBlockPre(language, text) {
 }
 
 function codeBlockAsPre(wrapper) {
-    return codeBlockPre(wrapper.querySelector('.cm-btn.lang').textContent.trim(), wrapper.cmInstance.getValue());
+    return codeBlockPre(wrapper, wrapper.querySelector('.cm-btn.lang').textContent.trim(), wrapper.cmInstance.getValue());
 }

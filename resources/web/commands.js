@@ -10,6 +10,8 @@ function activeCodeBlock() {
 // Undo, redo, select all and delete act on the code block being edited,
 // whose editor keeps its own history, or else on the document.
 function editingCommand(name) {
+    if (name === 'undo' && undoFenceConversion())
+        return;
     var wrapper = activeCodeBlock();
     if (!wrapper) {
         // Delete removes a selection; at a bare caret it is no Backspace.

@@ -13,10 +13,42 @@ function caretToStart() {
     window.scrollTo(0, 0);
 }
 
+// What the empty editor shows while a large document is being built: the
+// page's own text from before it was ready.
+var loadingPlaceholder = bodyEditor.getAttribute('data-placeholder');
+var readyPlaceholder = '';
+var pendingDocumentHtml = null;
+
+// Documents above this size take long enough to build that the page first
+// shows it is loading instead of looking empty.
+var LARGE_DOCUMENT = 100000;
+
 // Handler of the bridge's setHtmlSignal. The blocks at the start, which the
 // first screen shows, get their formulas and code-block editors while the
-// content is still detached; the others get them as they come near the view.
+// content is still detached; the others get them as they come near the view
+// (visiblefirst.js). A large document is built after the next paint; reading
+// the page back before then builds it at once, so no answer ever misses it.
 function loadDocument(html) {
+    if (html.length < LARGE_DOCUMENT) {
+        pendingDocumentHtml = null;
+        buildDocument(html);
+        return;
+    }
+    pendingDocumentHtml = html;
+    bodyEditor.textContent = '';
+    bodyEditor.setAttribute('data-placeholder', loadingPlaceholder);
+    requestAnimationFrame(function () { setTimeout(finishLoadingDocument, 0); });
+}
+
+function finishLoadingDocument() {
+    if (pendingDocumentHtml === null)
+        return;
+    var html = pendingDocumentHtml;
+    pendingDocumentHtml = null;
+    buildDocument(html);
+}
+
+function buildDocument(html) {
     var holder = document.createElement('div');
     holder.appendChild(parseInertHtml(html));
     var later = buildLeadingBlocks(holder);
@@ -28,6 +60,9 @@ function loadDocument(html) {
     bodyEditor.textContent = '';
     bodyEditor.appendChild(content);
     buildNearView(later);
+    if (readyPlaceholder)
+        bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
+    forgetScriptUndo();
     caretToStart();
 }
 
@@ -53,6 +88,7 @@ function serializableCopy(node) {
 }
 
 function getHtml() {
+    finishLoadingDocument();
     var copy = bodyEditor.cloneNode(false);
     for (var child = bodyEditor.firstChild; child; child = child.nextSibling)
         copy.appendChild(serializableCopy(child));
@@ -69,8 +105,10 @@ function getHtml() {
     return copy.innerHTML;
 }
 
+// The element at a point of the view, or with null for both, the one that
+// holds the caret.
 function GetElementFromPoint(x, y) {
-    var element = elementAtWidgetPoint(x, y);
+    var element = targetElement(x, y);
     if (!element)
         return '';
     var names = [];
@@ -169,66 +207,67 @@ function insertPastedItem(item) {
 
 // --- typing ---
 
-var HEADING_SHORTCUTS = [
-    [/^#{6}\xA0$/, 'h6'], [/^#{5}\xA0$/, 'h5'], [/^#{4}\xA0$/, 'h4'], [/^#{3}\xA0$/, 'h3'],
-    [/^#{2}\xA0$/, 'h2'], [/^#{1}\xA0$/, 'h1'], [/^>\xA0$/, 'blockquote']
+var LINE_SHORTCUTS = [
+    [/^#{6}[ \xA0]$/, 'formatBlock', 'h6'], [/^#{5}[ \xA0]$/, 'formatBlock', 'h5'],
+    [/^#{4}[ \xA0]$/, 'formatBlock', 'h4'], [/^#{3}[ \xA0]$/, 'formatBlock', 'h3'],
+    [/^#{2}[ \xA0]$/, 'formatBlock', 'h2'], [/^#{1}[ \xA0]$/, 'formatBlock', 'h1'],
+    [/^>[ \xA0]$/, 'formatBlock', 'blockquote'], [/^\d+\.[ \xA0]$/, 'insertOrderedList', ''],
+    [/^[\-+*][ \xA0]+$/, 'insertUnorderedList', '']
 ];
 
-// After the editing command the shortcut's line (where the shortcut's text
-// node now is, or where the command left the caret if it replaced the node)
-// holds one no-break space, with the caret after it.
-function replaceLineByNoBreakSpace(textNode) {
-    var selection = window.getSelection();
-    var at = textNode;
-    if (!bodyEditor.contains(textNode) && selection.rangeCount > 0)
-        at = selection.getRangeAt(0).endContainer;
-    var line = at.nodeType === Node.TEXT_NODE ? at.parentNode : at;
-    if (!line || line === bodyEditor || !bodyEditor.contains(line))
+// The marker typed at the start of a line ("## ", "1. ", "> ") becomes the
+// line's format and leaves no character behind. Both steps are editing
+// commands, so Undo brings the typed marker back.
+function applyLineShortcut(textNode) {
+    var line = textNode.parentNode;
+    if (!line || line === bodyEditor || textNode.previousSibling || !/^(P|DIV)$/.test(line.tagName))
         return;
-    line.innerText = '\u00A0';
-    var caret = document.createRange();
-    caret.setStart(line.firstChild, 1);
-    caret.collapse(true);
-    selection.removeAllRanges();
-    selection.addRange(caret);
+    for (var i = 0; i < LINE_SHORTCUTS.length; ++i) {
+        var shortcut = LINE_SHORTCUTS[i];
+        if (!shortcut[0].test(textNode.data))
+            continue;
+        var marker = document.createRange();
+        marker.selectNodeContents(textNode);
+        var selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(marker);
+        document.execCommand('delete');
+        document.execCommand(shortcut[1], false, shortcut[2]);
+        liftListOutOfParagraph();
+        return;
+    }
 }
 
-function applyLineShortcut(textNode) {
-    var text = textNode.data;
-    for (var i = 0; i < HEADING_SHORTCUTS.length; ++i) {
-        if (HEADING_SHORTCUTS[i][0].test(text)) {
-            document.execCommand('formatblock', false, HEADING_SHORTCUTS[i][1]);
-            replaceLineByNoBreakSpace(textNode);
-            return;
-        }
-    }
-    var command = /^\d+\.\xA0$/.test(text) ? 'insertOrderedList'
-                : /^[\-+*]\xA0+$/.test(text) ? 'insertUnorderedList' : '';
-    if (command) {
-        document.execCommand(command);
-        replaceLineByNoBreakSpace(textNode);
-    }
+// The list commands put a list made from a paragraph inside it, where
+// Markdown cannot hold it: the list takes the paragraph's place.
+function liftListOutOfParagraph() {
+    var range = firstRangeInEditor();
+    var list = range ? closestInEditor(range.startContainer, 'ul, ol') : null;
+    var paragraph = list ? list.parentNode : null;
+    if (!paragraph || paragraph.tagName !== 'P' || paragraph.childNodes.length !== 1)
+        return;
+    keepingCaret(function () { paragraph.parentNode.replaceChild(list, paragraph); });
+}
+
+function onLineInput(event) {
+    if (event.inputType !== 'insertText' || !/^[ \xA0]$/.test(event.data || '') || codeBlockWrapperOf(event.target))
+        return;
+    var range = firstRangeInEditor();
+    if (range && range.collapsed && range.endContainer.nodeType === Node.TEXT_NODE)
+        applyLineShortcut(range.endContainer);
 }
 
 function onKeyUp(event) {
-    if (codeBlockWrapperOf(event.target))
-        return;
     var selection = window.getSelection();
-    if (selection.rangeCount === 0)
+    if (event.keyCode !== 13 || codeBlockWrapperOf(event.target) || selection.rangeCount === 0)
         return;
-    var end = selection.getRangeAt(0).endContainer;
-    if (event.keyCode === 13) {
-        var current = end.parentNode;
-        var previous = current && current !== document.body ? current.previousElementSibling : null;
-        if (previous && previous.innerHTML === '<br>' && bodyEditor.contains(previous)) {
-            var paragraph = document.createElement('p');
-            paragraph.innerHTML = '<br>';
-            previous.parentNode.replaceChild(paragraph, previous);
-        }
-        return;
+    var current = selection.getRangeAt(0).endContainer.parentNode;
+    var previous = current && current !== document.body ? current.previousElementSibling : null;
+    if (previous && previous.innerHTML === '<br>' && bodyEditor.contains(previous)) {
+        var paragraph = document.createElement('p');
+        paragraph.innerHTML = '<br>';
+        previous.parentNode.replaceChild(paragraph, previous);
     }
-    if (end.nodeType === Node.TEXT_NODE)
-        applyLineShortcut(end);
 }
 
 // --- change tracking ---
@@ -251,11 +290,15 @@ function startEditor() {
     document.execCommand('enableObjectResizing', false, true);
     document.execCommand('enableInlineTableEditing', false, true);
     bodyEditor.addEventListener('keyup', onKeyUp);
+    bodyEditor.addEventListener('keydown', insertColumnOnKey);
     bodyEditor.addEventListener('input', reportModified);
+    bodyEditor.addEventListener('input', onLineInput);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
     new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });
     bodyEditor.setAttribute('contenteditable', 'true');
-    bodyEditor.setAttribute('data-placeholder', document.getElementById('focusplaceholder').content.textContent);
+    readyPlaceholder = document.getElementById('focusplaceholder').content.textContent;
+    if (pendingDocumentHtml === null)
+        bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
     bodyEditor.focus();
 }
 

@@ -59,7 +59,7 @@ function formulaAsTexAnnotation(equation) {
 }
 
 function formulaAtWidgetPoint(x, y) {
-    var element = elementAtWidgetPoint(x, y);
+    var element = targetElement(x, y);
     var equation = element ? element.closest('x-equation') : null;
     return equation && editorElement().contains(equation) ? equation : null;
 }
@@ -96,19 +96,21 @@ function insertFormula(tex) {
     paragraph.appendChild(equation);
     var start = range.cloneRange();
     start.collapse(true);
-    placeBlockAt(start, paragraph);
-    renderFormula(equation, tex);
-    reportModified();
+    undoableEditAt(start, function () {
+        placeBlockAt(start, paragraph);
+        renderFormula(equation, tex);
+    });
 }
 
 // Handler of the bridge's modifyLaTeXJs.
 function replaceFormula(tex, xpath) {
     var found = document.evaluate(xpath, document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue;
-    if (!found)
+    if (!found || !editorElement().contains(found))
         return;
-    found.textContent = tex;
-    renderFormula(found, tex);
-    reportModified();
+    undoableEdit(found, function () {
+        found.textContent = tex;
+        renderFormula(found, tex);
+    });
 }
 
 function modifyLaTeX(x, y) {
@@ -121,6 +123,7 @@ function deleteLaTeX(x, y) {
     var equation = formulaAtWidgetPoint(x, y);
     if (!equation)
         return;
-    equation.remove();
-    reportModified();
+    undoableEdit(equation, function () {
+        equation.remove();
+    });
 }

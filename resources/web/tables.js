@@ -1,8 +1,9 @@
-// Table commands run at a point of the view: each finds the cell under the
-// point and changes its table in place.
+// Table commands run at a point of the view (or, with null for both
+// coordinates, at the caret): each finds the cell there and changes its table
+// in place as one undoable step.
 
 function tableCellAt(x, y) {
-    var element = elementAtWidgetPoint(x, y);
+    var element = targetElement(x, y);
     var cell = element ? element.closest('td, th') : null;
     if (!cell || !editorElement().contains(cell))
         return null;
@@ -76,36 +77,38 @@ function insertTable(rows, cols) {
             row.appendChild(document.createElement('td'));
     }
     table.appendChild(body);
-    range.deleteContents();
-    placeBlockAt(range, table);
-    reportModified();
+    undoableEditAt(range, function () {
+        range.deleteContents();
+        placeBlockAt(range, table);
+    });
 }
 
 function insertTableRow(x, y, type) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    var count = at.row.cells.length;
-    if (!at.isHeader) {
-        at.row.parentNode.insertBefore(newRow('td', count), type === 'above' ? at.row : at.row.nextSibling);
-    } else {
-        var body = firstBodyOf(at.table);
-        if (type === 'above') {
-            var demoted = document.createElement('tr');
-            Array.prototype.forEach.call(at.row.cells, function (cell) {
-                var data = document.createElement('td');
-                data.innerHTML = cell.innerHTML;
-                if (cell.hasAttribute('align'))
-                    data.setAttribute('align', cell.getAttribute('align'));
-                demoted.appendChild(data);
-            });
-            at.row.parentNode.replaceChild(newRow('th', count), at.row);
-            body.insertBefore(demoted, body.firstChild);
-        } else {
-            body.insertBefore(newRow('td', count), body.firstChild);
+    undoableEdit(at.table, function () {
+        var count = at.row.cells.length;
+        if (!at.isHeader) {
+            at.row.parentNode.insertBefore(newRow('td', count), type === 'above' ? at.row : at.row.nextSibling);
+            return;
         }
-    }
-    reportModified();
+        var body = firstBodyOf(at.table);
+        if (type !== 'above') {
+            body.insertBefore(newRow('td', count), body.firstChild);
+            return;
+        }
+        var demoted = document.createElement('tr');
+        Array.prototype.forEach.call(at.row.cells, function (cell) {
+            var data = document.createElement('td');
+            data.innerHTML = cell.innerHTML;
+            if (cell.hasAttribute('align'))
+                data.setAttribute('align', cell.getAttribute('align'));
+            demoted.appendChild(data);
+        });
+        at.row.parentNode.replaceChild(newRow('th', count), at.row);
+        body.insertBefore(demoted, body.firstChild);
+    });
 }
 
 function insertTableColumn(x, y, type) {
@@ -113,85 +116,91 @@ function insertTableColumn(x, y, type) {
     if (!at)
         return;
     var index = type === 'left' ? at.column : at.column + 1;
-    allRowsOf(at.table).forEach(function (row) {
-        var cell = document.createElement(row.parentElement.tagName === 'THEAD' ? 'th' : 'td');
-        cell.innerHTML = '&nbsp;';
-        row.insertBefore(cell, row.cells[index] || null);
+    undoableEdit(at.table, function () {
+        allRowsOf(at.table).forEach(function (row) {
+            var cell = document.createElement(row.parentElement.tagName === 'THEAD' ? 'th' : 'td');
+            cell.innerHTML = '&nbsp;';
+            row.insertBefore(cell, row.cells[index] || null);
+        });
     });
-    reportModified();
 }
 
 function deleteRow(x, y) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    if (!at.isHeader) {
-        at.row.remove();
-    } else {
+    undoableEdit(at.table, function () {
         var body = at.table.tBodies[0];
-        var promoted = body && body.rows.length > 0 ? body.rows[0] : null;
-        if (promoted) {
-            Array.prototype.forEach.call(at.row.cells, function (cell, i) {
-                cell.innerHTML = promoted.cells[i] ? promoted.cells[i].innerHTML : '';
-            });
-            promoted.remove();
-        } else {
+        var promoted = at.isHeader && body && body.rows.length > 0 ? body.rows[0] : null;
+        if (!promoted) {
             at.row.remove();
+            return;
         }
-    }
-    reportModified();
+        Array.prototype.forEach.call(at.row.cells, function (cell, i) {
+            cell.innerHTML = promoted.cells[i] ? promoted.cells[i].innerHTML : '';
+        });
+        promoted.remove();
+    });
 }
 
 function deleteColumn(x, y) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    allRowsOf(at.table).forEach(function (row) {
-        if (row.cells[at.column])
-            row.cells[at.column].remove();
+    undoableEdit(at.table, function () {
+        allRowsOf(at.table).forEach(function (row) {
+            if (row.cells[at.column])
+                row.cells[at.column].remove();
+        });
     });
-    reportModified();
 }
 
 function deleteTable(x, y) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    at.table.remove();
-    reportModified();
+    undoableEdit(at.table, function () {
+        at.table.remove();
+    });
 }
 
 function alignColumn(x, y, type) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    allRowsOf(at.table).forEach(function (row) {
-        if (row.cells[at.column])
-            row.cells[at.column].setAttribute('align', type);
+    undoableEdit(at.table, function () {
+        allRowsOf(at.table).forEach(function (row) {
+            if (row.cells[at.column])
+                row.cells[at.column].setAttribute('align', type);
+        });
     });
-    reportModified();
 }
 
+// The header row moves by exchanging contents with the first body row; a
+// move past either end changes nothing and is no edit.
 function shiftRow(x, y, type) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
     var firstBodyRow = at.table.tBodies[0] ? at.table.tBodies[0].rows[0] : null;
+    var headerRow = headerRowsOf(at.table)[0];
+    var change = null;
     if (at.isHeader) {
         if (type === 'down' && firstBodyRow)
-            swapCellContents(at.row, firstBodyRow);
+            change = function () { swapCellContents(at.row, firstBodyRow); };
     } else if (type === 'up') {
         var previous = at.row.previousElementSibling;
         if (previous)
-            at.row.parentNode.insertBefore(at.row, previous);
-        else if (headerRowsOf(at.table).length > 0)
-            swapCellContents(headerRowsOf(at.table)[0], at.row);
+            change = function () { at.row.parentNode.insertBefore(at.row, previous); };
+        else if (headerRow && at.row === firstBodyRow)
+            change = function () { swapCellContents(headerRow, at.row); };
     } else {
         var next = at.row.nextElementSibling;
         if (next)
-            at.row.parentNode.insertBefore(next, at.row);
+            change = function () { at.row.parentNode.insertBefore(next, at.row); };
     }
-    reportModified();
+    if (change)
+        undoableEdit(at.table, change);
 }
 
 function shiftColumn(x, y, type) {
@@ -201,16 +210,30 @@ function shiftColumn(x, y, type) {
     var target = type === 'left' ? at.column - 1 : at.column + 1;
     if (target < 0 || target >= at.row.cells.length)
         return;
-    allRowsOf(at.table).forEach(function (row) {
-        var moving = row.cells[at.column], other = row.cells[target];
-        if (!moving || !other)
-            return;
-        if (type === 'left')
-            row.insertBefore(moving, other);
-        else
-            row.insertBefore(other, moving);
+    undoableEdit(at.table, function () {
+        allRowsOf(at.table).forEach(function (row) {
+            var moving = row.cells[at.column], other = row.cells[target];
+            if (!moving || !other)
+                return;
+            if (type === 'left')
+                row.insertBefore(moving, other);
+            else
+                row.insertBefore(other, moving);
+        });
     });
-    reportModified();
+}
+
+// The web engine takes Ctrl+Left and Ctrl+Right for moving by words before
+// the window's shortcuts see them; in a table cell they are the window's
+// Insert Column commands, elsewhere they keep moving by words.
+function insertColumnOnKey(event) {
+    if (!event.ctrlKey || event.shiftKey || event.altKey || event.metaKey)
+        return;
+    var side = event.key === 'ArrowLeft' ? 'left' : event.key === 'ArrowRight' ? 'right' : '';
+    if (!side || codeBlockWrapperOf(event.target) || !tableCellAt(null, null))
+        return;
+    event.preventDefault();
+    insertTableColumn(null, null, side);
 }
 
 // The table as conversion sees it: formulas as their TeX, the document's

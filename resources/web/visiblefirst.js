@@ -31,7 +31,7 @@ function isUnbuiltCodeBlock(node) {
 
 function unbuiltCodeBlockAsPre(pre) {
     var code = pre.firstElementChild;
-    return codeBlockPre(codeLanguageOf(code).trim(), codeBlockText(code));
+    return codeBlockPre(pre, codeLanguageOf(code).trim(), codeBlockText(code));
 }
 
 function buildCodeBlock(pre) {

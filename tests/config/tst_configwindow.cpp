@@ -17,6 +17,8 @@
 #include "tests/urlcatcher.h"
 #include "tests/visual_bridge/bridgewindow.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -244,6 +246,10 @@ void ConfigWindowTest::generalControlsWriteTheirKeysAndReachTheWindow()
     QCOMPARE(settings.value(QStringLiteral("openType")).toInt(), 1);
     control<QComboBox>("imageCopyCombo")->setCurrentIndex(1);
     QCOMPARE(settings.value(QStringLiteral("saveImageType")).toInt(), 1);
+    // Image paths stay absolute until the user asks for relative ones.
+    QVERIFY(!control<QCheckBox>("relativeImagesCheck")->isChecked());
+    control<QCheckBox>("relativeImagesCheck")->click();
+    QCOMPARE(settings.value(QStringLiteral("relativeImagePaths")).toBool(), true);
     // Closing the dialog keeps what was chosen.
     config->close();
     QCOMPARE(settings.value(QStringLiteral("openType")).toInt(), 1);
@@ -665,6 +671,11 @@ void ConfigWindowTest::languageReachesEveryWindowRightToLeft()
     QVERIFY(QTest::qWaitForWindowExposed(&hyperlink));
     QMenu *fileMenu = window.window->findChild<QMenu *>(QStringLiteral("menuFile"));
     QCOMPARE(fileMenu->title(), QStringLiteral("File"));
+    // The toolkit's own texts switch with the language.
+    const auto cancelText = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("t"), QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text();
+    };
 
     combo->addItem(QStringLiteral("Fixture"),
                    QVariant::fromValue(LangItem{QStringLiteral("Fixture"), QStringLiteral(RTL_FIXTURE_QM),
@@ -681,6 +692,7 @@ void ConfigWindowTest::languageReachesEveryWindowRightToLeft()
     for (QWidget *shown : {static_cast<QWidget *>(window.window.get()), static_cast<QWidget *>(config),
                            static_cast<QWidget *>(&hyperlink)})
         QVERIFY2(shown->layoutDirection() == Qt::RightToLeft, shown->metaObject()->className());
+    QCOMPARE(cancelText(), QString::fromUtf8("ביטול"));
 
     combo->setCurrentIndex(combo->findText(QStringLiteral("English")));
     QCOMPARE(appSettings().value(QStringLiteral("IsoCode")).toString(), QStringLiteral("en"));
@@ -688,6 +700,7 @@ void ConfigWindowTest::languageReachesEveryWindowRightToLeft()
     QTRY_COMPARE(hyperlink.windowTitle(), QStringLiteral("Set Hyperlink"));
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     QCOMPARE(window.window->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
 }
 
 int main(int argc, char *argv[])

@@ -245,10 +245,18 @@ void LanguagesTest::englishCatalogueIsComplete()
             message.parentNode().firstChildElement(QStringLiteral("name")).text();
         const QString source = message.firstChildElement(QStringLiteral("source")).text();
         const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
+        QVERIFY2(!translation.hasAttribute(QStringLiteral("type")), qPrintable(source));
+        // A counted noun: singular for one, the plural otherwise.
+        if (message.attribute(QStringLiteral("numerus")) == QLatin1String("yes")) {
+            for (int count : {0, 1, 2, 21}) {
+                QCOMPARE(english.translate(context.toUtf8(), source.toUtf8(), nullptr, count),
+                         count == 1 ? source : source + QLatin1Char('s'));
+            }
+            continue;
+        }
         const QString wanted = source == QLatin1String("Replace && Find")
                                    ? QStringLiteral("Replace & Find")
                                    : source;
-        QVERIFY2(!translation.hasAttribute(QStringLiteral("type")), qPrintable(source));
         QCOMPARE(translation.text(), wanted);
         QCOMPARE(english.translate(context.toUtf8(), source.toUtf8()), wanted);
         if (context == QLatin1String("MainWindow"))

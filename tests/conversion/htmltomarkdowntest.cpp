@@ -66,6 +66,15 @@ void HtmlToMarkdownTest::convertsPageHtml_data()
         << "<pre><code class=\"js\">a();<br>  b();<br><br>c();</code></pre>" << "```js\na();\n  b();\n\nc();\n```\n";
     QTest::newRow("the page's trailing empty paragraph")
         << "<h1>T</h1><p>text</p><p>&nbsp;</p>" << "# T\n\ntext\n";
+    QTest::newRow("formatting in the page's trailing empty paragraph")
+        << "<p>text</p><p><b>&nbsp;</b></p><p><strong><em>&nbsp;</em></strong></p><p><del> </del><s>&nbsp;</s></p>"
+        << "text\n";
+    QTest::newRow("formatting around white space between words")
+        << "<p>a<b>&nbsp;</b>b<i> </i>c<u>\u3000</u>d</p>"
+        << "a\u00a0b c\u3000d\n";
+    QTest::newRow("code block keeps its whole info string")
+        << "<pre data-info=\"python title=&quot;app.py&quot; {1,3}\"><code class=\"language-python\">x\n</code></pre>"
+        << "```python title=\"app.py\" {1,3}\nx\n```\n";
     QTest::newRow("code with backtick fences inside")
         << "<pre><code>```\nx\n```\n</code></pre>" << "````\n```\nx\n```\n````\n";
     QTest::newRow("struck text glued to words and CJK") << "<p>a<del>x</del>b 中<del>删</del>文</p>"

@@ -23,6 +23,7 @@ mdwriter::Options narrowOptions()
 struct Tally {
     int accepted = 0;
     int total = 0;
+    int cut = 0;
     QStringList disagreements;
 
     // Both option sets: the defaults, and narrow columns with shallow
@@ -41,14 +42,23 @@ struct Tally {
                 disagreements << QStringLiteral("%1:\n--- html\n%2\n--- strict\n%3--- full\n%4")
                                      .arg(name, QString::fromStdString(html), QString::fromStdString(*fast),
                                           QString::fromStdString(full));
+            // Cut at every place a large document may be cut, the pieces
+            // give the same Markdown as the whole.
+            const std::optional<std::string> pieces = mdwriter::convertInPieces(html, options, 1);
+            if (pieces)
+                ++cut;
+            if (pieces && *pieces != *fast)
+                disagreements << QStringLiteral("%1 in pieces:\n--- html\n%2\n--- whole\n%3--- pieces\n%4")
+                                     .arg(name, QString::fromStdString(html), QString::fromStdString(*fast),
+                                          QString::fromStdString(*pieces));
         }
         accepted += acceptedOnce ? 1 : 0;
     }
 
     void print(const char *label) const
     {
-        std::printf("differential: %s: strict reader took %d of %d (%.1f%%)\n", label, accepted, total,
-                    total == 0 ? 0.0 : 100.0 * accepted / total);
+        std::printf("differential: %s: strict reader took %d of %d (%.1f%%), %d conversions cut in pieces\n",
+                    label, accepted, total, total == 0 ? 0.0 : 100.0 * accepted / total, cut);
     }
 };
 

@@ -38,6 +38,7 @@ private slots:
     void convertsAFile();
     void viewRenderingPadsTables();
     void nulBytesAreReplacedNotCut();
+    void savingAsAnEditOfTheOriginalKeepsIt();
     void unreadableFileFailsWithOneLine();
     void wrongCallsPrintUsage_data();
     void wrongCallsPrintUsage();
@@ -62,6 +63,34 @@ void VelloraConvertTest::nulBytesAreReplacedNotCut()
     const Run markdown = convert({"html2md"}, QByteArray("<p>a\0b</p><p>c</p>", 18));
     QCOMPARE(markdown.exitCode, 0);
     QCOMPARE(markdown.out, QByteArray("a\xEF\xBF\xBD" "b\n\nc\n"));
+}
+
+void VelloraConvertTest::savingAsAnEditOfTheOriginalKeepsIt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("note.md");
+    const QByteArray original("\xEF\xBB\xBF* one\r\n* two\r\n\r\nSee [the site][s].\r\n\r\n[s]: https://example.com\r\n");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(original);
+    file.close();
+
+    const Run html = convert({"md2html", "--view", path});
+    QCOMPARE(html.exitCode, 0);
+    QVERIFY(!html.out.contains("\xEF\xBB\xBF"));
+    const Run unedited = convert({"html2md", "--original", path}, html.out);
+    QCOMPARE(unedited.exitCode, 0);
+    QCOMPARE(unedited.out, original);
+
+    QByteArray edited = html.out;
+    edited.replace("<li>two</li>", "<li>two</li>\n<li>three</li>");
+    const Run saved = convert({"html2md", "--original", path}, edited);
+    QCOMPARE(saved.exitCode, 0);
+    QVERIFY2(saved.out.startsWith("\xEF\xBB\xBF"), saved.out.constData());
+    QVERIFY2(saved.out.endsWith("\r\n\r\nSee [the site][s].\r\n\r\n[s]: https://example.com\r\n"), saved.out.constData());
+    QVERIFY2(saved.out.contains("three\r\n"), saved.out.constData());
+
+    QCOMPARE(convert({"html2md", "--original", dir.filePath("missing.md")}, html.out).exitCode, 1);
 }
 
 void VelloraConvertTest::convertsAFile()

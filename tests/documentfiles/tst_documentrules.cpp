@@ -32,30 +32,28 @@ private slots:
 
     void suggestedName_data()
     {
-        QTest::addColumn<bool>("hasHeading");
-        QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("heading") << true << "Plan: Q3/Q4" << "# Plan: Q3/Q4\n" << "Plan Q3Q4.md";
-        QTest::newRow("first 20 characters")
-            << false << "" << "Hello, world and more text" << "Hello, world and mor.md";
-        QTest::newRow("line break removed") << false << "" << "ab\r\ncd" << "abcd.md";
-        QTest::newRow("only refused characters")
-            << false << "" << " \\/:*?\"<>| \r\n   |||| more later" << "";
-        QTest::newRow("empty heading wins over text") << true << "" << "Some text" << "";
-        QTest::newRow("empty document") << false << "" << "" << "";
+        QTest::newRow("heading") << "# Plan: Q3/Q4\n" << "Plan Q3Q4.md";
+        QTest::newRow("heading text without markers")
+            << "Intro line.\n\n# Heading **One** #\n## Heading Two\n" << "Heading One.md";
+        QTest::newRow("second-level heading, escapes")
+            << "Text\n\n## A \\*star\\* &amp; more\n" << "A star & more.md";
+        QTest::newRow("setext heading") << "Title\n=====\n\ntext\n" << "Title.md";
+        QTest::newRow("no-break spaces") << "# Caf\u00e9\u00a0\u00a0Noir\n" << "Caf\u00e9 Noir.md";
+        QTest::newRow("first 20 characters") << "Hello, world and more text" << "Hello, world and mor.md";
+        QTest::newRow("line break removed") << "ab\r\ncd" << "abcd.md";
+        QTest::newRow("only refused characters") << " \\/:*?\"<>| \r\n   |||| more later" << "";
+        QTest::newRow("empty heading wins over text") << "#\n\nSome text" << "";
+        QTest::newRow("empty document") << "" << "";
     }
 
     void suggestedName()
     {
-        QFETCH(bool, hasHeading);
-        QFETCH(QString, heading);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const std::optional<QString> firstHeading =
-            hasHeading ? std::optional<QString>(heading) : std::nullopt;
-        QCOMPARE(suggestedFileName(firstHeading, text), expected);
+        QCOMPARE(suggestedFileName(text), expected);
     }
 
     void markdownExtensions_data()

@@ -70,6 +70,7 @@ public:
             title = dialog->windowTitle();
             auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             proposedName = nameEdit->text();
+            folder = dialog->directory().absolutePath();
             if (path.isEmpty()) {
                 dialog->reject();
             } else {
@@ -83,6 +84,7 @@ public:
     bool answered = false;
     QString title;
     QString proposedName;
+    QString folder;
 
 private:
     QTimer timer;
@@ -211,6 +213,31 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("Hello, world and more text\nsecond line"));
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("hello.md")));
         QVERIFY(statusShows(QStringLiteral("Saved Successfully")));
+    }
+
+    // Save As starts where the document is, or where the last one was, and
+    // proposes the first heading's text, not the Markdown around it.
+    void saveAsStartsInTheDocumentsFolder()
+    {
+        const QString subfolder = file(QStringLiteral("notes"));
+        QVERIFY(QDir().mkpath(subfolder));
+        const QString path = subfolder + QStringLiteral("/plan.md");
+        writeAll(path, "# Heading One\n## Heading Two\n");
+        QVERIFY(window->openFile(path));
+        {
+            FileDialogAnswerer cancel{QString()};
+            trigger("actionSaveAs");
+            QVERIFY(cancel.answered);
+            QCOMPARE(cancel.folder, subfolder);
+            QCOMPARE(cancel.proposedName, QStringLiteral("Heading One.md"));
+        }
+        trigger("actionNew");
+        typeAtEnd(QStringLiteral("# Caf\u00e9\u00a0**Noir**\n\nText"));
+        FileDialogAnswerer cancel{QString()};
+        trigger("actionSave");
+        QVERIFY(cancel.answered);
+        QCOMPARE(cancel.folder, subfolder);
+        QCOMPARE(cancel.proposedName, QStringLiteral("Caf\u00e9 Noir.md"));
     }
 
     void failedSaveIsReportedAndKeepsMark()

@@ -44,6 +44,7 @@ private slots:
     void pastedFilesAreCopiedAndSentByType();
     void setImageInsertsIntoTheShownEditor();
     void sourceEditorTakesImagesAndFilesAsMarkdown();
+    void relativeImagePathsTravelWithTheFolder();
     void optionsMenuOffersTheImageHostManager();
 
 private:
@@ -67,6 +68,7 @@ void TestImageMainWindow::initTestCase()
 void TestImageMainWindow::init()
 {
     appSettings().remove(QStringLiteral("saveImageType"));
+    appSettings().remove(QStringLiteral("relativeImagePaths"));
 }
 
 void TestImageMainWindow::openWindow(const QString &path)
@@ -224,6 +226,57 @@ void TestImageMainWindow::sourceEditorTakesImagesAndFilesAsMarkdown()
     QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(source->toPlainText().endsWith(QStringLiteral("1.txt) plain")));
     QCOMPARE(items.count(), 0);
+}
+
+void TestImageMainWindow::relativeImagePathsTravelWithTheFolder()
+{
+    appSettings().setValue(QStringLiteral("saveImageType"), 1);
+    appSettings().setValue(QStringLiteral("relativeImagePaths"), true);
+    const QString notes = folder.filePath(QStringLiteral("Notizen \u00e9t\u00e9"));
+    QVERIFY(QDir().mkpath(notes));
+    const QString document = notes + QStringLiteral("/K\u00f6ln Reise.md");
+    writeFile(document, "# Trip\n");
+    const QString picture = folder.filePath(QStringLiteral("pic one.png"));
+    QImage image(5, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
+    openWindow(document);
+    const QString shownWidth = QStringLiteral("(function () { var i = bodyeditor.querySelector('img');"
+                                              " return i && i.complete ? i.naturalWidth : 0; })()");
+
+    // Pasted: copied beside the document and referenced from its folder.
+    auto *mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(picture)});
+    QApplication::clipboard()->setMimeData(mime);
+    QSignalSpy items(content, &Content::dealCopySignal);
+    action(QStringLiteral("actionPaste"))->trigger();
+    QTRY_COMPARE(items.count(), 1);
+    QCOMPARE(items.at(0).at(0).toJsonObject().value("url").toString(),
+             QStringLiteral("K\u00f6ln Reise.assets/pic one.png"));
+    QTRY_COMPARE(runPageScript(view->page(), shownWidth).toInt(), 5);
+
+    // Chosen in the Set Image window: the same, percent-encoded.
+    QSignalSpy inserted(content, &Content::insertImageSignal);
+    chooseImage(picture);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(0).toString(), QStringLiteral("K%C3%B6ln%20Reise.assets/pic%20one-0000.png"));
+
+    action(QStringLiteral("actionSave"))->trigger();
+    QTRY_VERIFY(!window->isWindowModified());
+    QFile saved(document);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    QVERIFY2(text.contains(QStringLiteral("K\u00f6ln Reise.assets/pic one.png"))
+                 && text.contains(QStringLiteral("K%C3%B6ln%20Reise.assets/pic%20one-0000.png"))
+                 && !text.contains(folder.path()),
+             qPrintable(text));
+
+    // The folder moved elsewhere still shows its pictures.
+    window.reset();
+    const QString moved = folder.filePath(QStringLiteral("moved \u05e9"));
+    QVERIFY(QDir().rename(notes, moved));
+    openWindow(moved + QStringLiteral("/K\u00f6ln Reise.md"));
+    QTRY_COMPARE(runPageScript(view->page(), shownWidth).toInt(), 5);
 }
 
 void TestImageMainWindow::optionsMenuOffersTheImageHostManager()

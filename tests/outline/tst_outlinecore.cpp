@@ -3,6 +3,7 @@
 #include "mainwindow/headingoutline.h"
 #include "mainwindow/outlinestylesheet.h"
 #include "mainwindow/wordcount.h"
+#include "tests/outline/wordcounttable.h"
 
 #include <QVariant>
 #include <QtTest>
@@ -74,19 +75,14 @@ void OutlineCoreTest::headerDataTravelsInVariant()
 
 void OutlineCoreTest::words_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("segments");
-    QTest::newRow("word, comma, space, word") << QStringLiteral("Hello, world") << 4;
-    QTest::newRow("single word") << QStringLiteral("word") << 1;
-    QTest::newRow("two words, one space") << QStringLiteral("one two") << 3;
-    QTest::newRow("empty") << QString() << 0;
+    addWordCountRows();
 }
 
 void OutlineCoreTest::words()
 {
-    QFETCH(QString, text);
-    QFETCH(int, segments);
-    QCOMPARE(countWords(text), segments);
+    QFETCH(QString, markdown);
+    QFETCH(int, words);
+    QCOMPARE(countWords(markdown), words);
 }
 
 void OutlineCoreTest::styleSheetUsesPaletteColours()

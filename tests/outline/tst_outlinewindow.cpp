@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -30,6 +31,7 @@ private slots:
 private:
     QStringList topLevelTexts() const;
 
+    QTranslator english;
     BridgeWindow opened;
     QTreeWidget *tree = nullptr;
     QLineEdit *filter = nullptr;
@@ -40,6 +42,9 @@ void OutlineWindowTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     appSettings().setValue(QStringLiteral("showLeftSidebar"), true);
+    // The English catalogue gives the counted noun its plural.
+    QVERIFY(english.load(QStringLiteral(":/translations/English.qm")));
+    QCoreApplication::installTranslator(&english);
     QVERIFY(opened.open(QString(), QSize(1200, 800), 30000));
     tree = opened.window->findChild<QTreeWidget *>(QStringLiteral("outlineTree"));
     filter = opened.window->findChild<QLineEdit *>(QStringLiteral("outlineFilter"));
@@ -100,8 +105,15 @@ void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
 
 void OutlineWindowTest::pageCountsWords()
 {
+    // The noun after the count takes the language's plural forms.
+    const QLabel *noun = opened.window->findChild<QLabel *>(QStringLiteral("wordLabel"));
+    QVERIFY(noun);
+    opened.window->showDocument(QStringLiteral("Hello\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("1"), 10000);
+    QCOMPARE(noun->text(), QStringLiteral("word"));
     opened.window->showDocument(QStringLiteral("Hello, world\n"));
     QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("2"), 10000);
+    QCOMPARE(noun->text(), QStringLiteral("words"));
     opened.window->showDocument(QStringLiteral("中文 world\n"));
     QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("3"), 10000);
 }
@@ -195,7 +207,8 @@ void OutlineWindowTest::hiddenNavigationStillCountsWords()
 
     opened.window->setLeftBar(false);
     opened.source->setPlainText(QStringLiteral("Hello, world"));
-    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("4"), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("2"), 6000);
+    QCOMPARE(opened.window->findChild<QLabel *>(QStringLiteral("wordLabel"))->text(), QStringLiteral("words"));
     QCOMPARE(topLevelTexts(), QStringList{"Before"});
 
     // Showing the sidebar again parses the source at once.

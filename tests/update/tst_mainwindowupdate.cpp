@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,8 @@ private slots:
     void newVersionAnsweredYesStartsUpdaterAndCloses();
     void newVersionAnsweredNoKeepsWindow();
     void installedCopyOpensPageInsteadOfUpdater();
+    void checksThatCannotCompareSaySo_data();
+    void checksThatCannotCompareSaySo();
 
 private:
     // Waits for the window's version check to be answered.
@@ -165,6 +168,59 @@ void TestMainWindowUpdate::installedCopyOpensPageInsteadOfUpdater()
     QCOMPARE(browser.opened, QList<QUrl>{server.httpsUrl(QStringLiteral("/files/Vellora/"))});
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QVERIFY(window.isVisible());
+    QVERIFY(recordedArguments().isEmpty());
+}
+
+void TestMainWindowUpdate::checksThatCannotCompareSaySo_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no update site") << "" << "No update site is configured";
+    QTest::newRow("http site") << "http" << "is not an https address";
+    QTest::newRow("port that refuses") << "refused" << "could not be completed: ";
+    QTest::newRow("empty version file") << "empty" << "the update site sent no version";
+}
+
+// "Check for Updates" answers even when it could not compare versions, and
+// never with "latest version"; the silent check at start says nothing.
+void TestMainWindowUpdate::checksThatCannotCompareSaySo()
+{
+    QFETCH(QString, site);
+    QFETCH(QString, message);
+    QString server = site;
+    QTcpServer probe;
+    if (site == QLatin1String("http")) {
+        server = this->server.httpUrl(QStringLiteral("/files")).toString();
+    } else if (site == QLatin1String("refused")) {
+        // A port that was free a moment ago: nothing listens there.
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        server = QStringLiteral("https://127.0.0.1:%1").arg(probe.serverPort());
+        probe.close();
+    } else if (site == QLatin1String("empty")) {
+        this->server.addFile(QStringLiteral("version.txt"), "\n");
+        server = this->server.httpsUrl(QStringLiteral("/files")).toString();
+    }
+    appSettings().setValue(QStringLiteral("updateServer"), server);
+    ModalAnswerer answerer;
+    answerer.thenPress(QMessageBox::Ok);
+    MainWindow window{QString()};
+    window.show();
+    const bool asks = site == QLatin1String("refused") || site == QLatin1String("empty");
+    if (asks)
+        QVERIFY(waitForCheck(window));
+    QVERIFY2(answerer.seen.isEmpty(), qPrintable(answerer.seen.value(0).text));
+
+    window.findChild<QAction *>(QStringLiteral("actionCheck_for_Updates"))->trigger();
+    if (asks)
+        QVERIFY(waitForCheck(window));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 5000);
+    // The reason is the toolkit's own text, in the interface language the
+    // window set up (IsoCode).
+    if (site == QLatin1String("refused"))
+        message += QCoreApplication::translate("QNativeSocketEngine", "Connection refused");
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Update Prompt"));
+    QVERIFY2(answerer.seen.first().text.contains(message), qPrintable(answerer.seen.first().text));
+    QVERIFY(!answerer.seen.first().text.contains(QLatin1String("latest version")));
     QVERIFY(recordedArguments().isEmpty());
 }
 

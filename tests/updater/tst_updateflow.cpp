@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,29 +98,48 @@ Updater *TestUpdateFlow::prepare(const QString &url)
 
 void TestUpdateFlow::answersWithoutDownload_data()
 {
+    const QString latest = QStringLiteral("<h3>Congratulations! You are running the latest version of Vellora</h3>");
+    const QString failed = QStringLiteral("<h3>The update check could not be completed</h3>");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<bool>("plainHttp");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
     QTest::newRow("same version") << "same.json"
-        << appcast({{"latest-version", "1.1.5.0"}, {"download-url", "https://127.0.0.1/x.zip"}}) << false;
+        << appcast({{"latest-version", "1.1.5.0"}, {"download-url", "https://127.0.0.1/x.zip"}}) << "https"
+        << latest << "No updates are available for the moment";
     QTest::newRow("fourth number only") << "fourth.json"
-        << appcast({{"latest-version", "1.1.5.9"}, {"download-url", "https://127.0.0.1/x.zip"}}) << false;
-    QTest::newRow("invalid JSON") << "broken.json" << QByteArray("{\"updates\": ") << false;
+        << appcast({{"latest-version", "1.1.5.9"}, {"download-url", "https://127.0.0.1/x.zip"}}) << "https"
+        << latest << "No updates are available for the moment";
+    QTest::newRow("invalid JSON") << "broken.json" << QByteArray("{\"updates\": ") << "https" << failed
+        << "The update description is not valid.";
     QTest::newRow("no entry for the platform") << "other.json"
         << QJsonDocument(QJsonObject{{"updates", QJsonObject{{"linux", QJsonObject{
-               {"latest-version", "9.0"}}}}}}).toJson() << false;
+               {"latest-version", "9.0"}}}}}}).toJson() << "https"
+        << failed << "The update description names no version for this system.";
     QTest::newRow("description over http") << "plain.json"
-        << appcast({{"latest-version", "9.0.0"}, {"download-url", "https://127.0.0.1/x.zip"}}) << true;
+        << appcast({{"latest-version", "9.0.0"}, {"download-url", "https://127.0.0.1/x.zip"}}) << "http"
+        << failed << "is not an https address";
+    QTest::newRow("port that refuses") << "refused.json" << QByteArray() << "refused" << failed
+        << "The update description could not be fetched: Connection refused";
 }
 
 void TestUpdateFlow::answersWithoutDownload()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, body);
-    QFETCH(bool, plainHttp);
+    QFETCH(QString, address);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
     server.addFile(name, body);
-    const QString url = (plainHttp ? server.httpUrl(QStringLiteral("/files/") + name)
-                                   : server.httpsUrl(QStringLiteral("/files/") + name)).toString();
+    QString url = (address == QLatin1String("http") ? server.httpUrl(QStringLiteral("/files/") + name)
+                                                    : server.httpsUrl(QStringLiteral("/files/") + name)).toString();
+    if (address == QLatin1String("refused")) {
+        // A port that was free a moment ago: nothing listens there.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        url = QStringLiteral("https://127.0.0.1:%1/files/%2").arg(probe.serverPort()).arg(name);
+    }
     Updater *updater = prepare(url);
     ModalAnswerer answerer;
     answerer.thenPress(QMessageBox::Close);
@@ -130,9 +150,9 @@ void TestUpdateFlow::answersWithoutDownload()
     QCOMPARE(finished.first().first().toString(), url);
     QVERIFY(!updater->updateAvailable());
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().text,
-             QStringLiteral("<h3>Congratulations! You are running the latest version of Vellora</h3>"));
-    QCOMPARE(answerer.seen.first().informativeText, QStringLiteral("No updates are available for the moment"));
+    QCOMPARE(answerer.seen.first().text, text);
+    QVERIFY2(answerer.seen.first().informativeText.contains(reason),
+             qPrintable(answerer.seen.first().informativeText));
     QVERIFY(!updater->downloader()->isVisible());
 }
 

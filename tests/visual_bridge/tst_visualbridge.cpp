@@ -1,7 +1,5 @@
 #include "config/settings.h"
 #include "config/visualthemes.h"
-#include "conversion/htmltomarkdown.h"
-#include "conversion/markdowntohtml.h"
 #include "mainwindow/mainwindow.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/content.h"
@@ -105,6 +103,9 @@ private slots:
 
     void startupDocumentSurvivesSwitchesAndSave();
     void saveRightAfterOpeningWritesTheOpenedDocument();
+    void codeFenceInfoSurvivesThePage();
+    void deeplyNestedDocumentsOpenQuickly_data();
+    void deeplyNestedDocumentsOpenQuickly();
     void editsMarkTheDocumentFromTheShownSurfaceOnly();
     void pastedHtmlIsReducedToMarkdown();
     void pastedTextShowsMarkupLiterally();
@@ -202,7 +203,8 @@ void TestVisualBridge::startupDocumentSurvivesSwitchesAndSave()
     waitForDocument();
     QVERIFY(!window->windowTitle().startsWith(QLatin1Char('*')));
 
-    const QString expected = htmlToMarkdown(markdownToHtml(QString::fromUtf8(fixtureMarkdown)));
+    // Nothing was edited: the source tab and the save show the file's own text.
+    const QString expected = QString::fromUtf8(fixtureMarkdown);
     const QRegularExpression alignedTable(QStringLiteral("\\| *:-+ *\\| *:-+: *\\| *-+: *\\|"));
     QVERIFY(expected.contains(alignedTable));
 
@@ -239,6 +241,69 @@ void TestVisualBridge::saveRightAfterOpeningWritesTheOpenedDocument()
     action(QStringLiteral("actionSave"))->trigger();
     const QString saved = readFile(second);
     QVERIFY2(saved.startsWith(QLatin1String("# Second\n\nnew text with $x^2$")), qPrintable(saved));
+}
+
+// Documentation sites put more than the language on a fence line; all of
+// it comes back, and a language chosen in the page replaces only the first
+// word.
+void TestVisualBridge::codeFenceInfoSurvivesThePage()
+{
+    const QByteArray fixture = "# App\n\n```python title=\"app.py\" {1,3}\nprint(1)\n```\n\n"
+                               "```js\nx\n```\n";
+    const QString path = folder.filePath(QStringLiteral("fences.md"));
+    writeFile(path, QString::fromUtf8(fixture));
+    openWindow(path);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        runPageScript(view->page(), QStringLiteral("document.querySelectorAll('#bodyeditor .CodeMirror').length === 2"))
+            .toBool(),
+        20000);
+    action(QStringLiteral("actionSave"))->trigger();
+    QCOMPARE(readFile(path).toUtf8(), fixture);
+
+    QVERIFY(runPageScript(view->page(), QStringLiteral(
+        "var button = document.querySelector('#bodyeditor .cm-btn.lang');"
+        "button.click();"
+        "document.querySelector('.lang-item[data-key=\"text/javascript\"]').click();"
+        "button.textContent === 'javascript'")).toBool());
+    QTRY_VERIFY(window->windowTitle().startsWith(QLatin1Char('*')));
+    action(QStringLiteral("actionSave"))->trigger();
+    QCOMPARE(readFile(path).toUtf8(),
+             QByteArray("# App\n\n```javascript title=\"app.py\" {1,3}\nprint(1)\n```\n\n```js\nx\n```\n"));
+}
+
+void TestVisualBridge::deeplyNestedDocumentsOpenQuickly_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("25,000 nested quotes") << QString(25000, QLatin1Char('>')) + QStringLiteral(" deeptext\n");
+    QTest::newRow("100 KB of nested list markers") << QStringLiteral("- ").repeated(50000) + QStringLiteral("deeptext\n");
+}
+
+// Nesting the browser would need minutes for (and cannot hold beyond 512
+// elements) is capped before the page gets it: the text is all there within
+// seconds, and an open-and-save keeps the file as it was.
+void TestVisualBridge::deeplyNestedDocumentsOpenQuickly()
+{
+    QFETCH(QString, markdown);
+    const QString path = folder.filePath(QStringLiteral("deep.md"));
+    writeFile(path, markdown);
+    // Each look at the page waits at most a second, so a page still busy
+    // building the document fails the bound instead of stretching it.
+    const auto shownSoon = [this] {
+        return QTest::qWaitFor([this] {
+            return runPageScript(view->page(),
+                                 QStringLiteral("bodyeditor.textContent.indexOf('deeptext') >= 0"), 1000)
+                .toBool();
+        }, 8000);
+    };
+    openWindow(path);
+    QVERIFY(shownSoon());
+    action(QStringLiteral("actionSave"))->trigger();
+    // The page's shallower copy is not an edit: the block stays as written.
+    QCOMPARE(readFile(path), markdown);
+    QVERIFY(window->openFile(path));
+    QVERIFY(shownSoon());
+    action(QStringLiteral("actionSave"))->trigger();
+    QCOMPARE(readFile(path), markdown);
 }
 
 void TestVisualBridge::editsMarkTheDocumentFromTheShownSurfaceOnly()

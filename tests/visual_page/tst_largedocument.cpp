@@ -31,7 +31,7 @@ QString longDocument()
                                "<p>formula <x-equation contenteditable=\"false\">a_{%1}^2</x-equation> end</p>")
                     .arg(i);
     }
-    html += QStringLiteral("<pre><code class=\"language-c\">int needleword = 1;\n</code></pre>"
+    html += QStringLiteral("<pre data-info=\"c file=x.c\"><code class=\"language-c\">int needleword = 1;\n</code></pre>"
                            "<p><x-equation type=\"display\" contenteditable=\"false\">\\frac{a&lt;b}{2}</x-equation></p>"
                            "<p id=\"last\">the last words</p>");
     return html;
@@ -113,7 +113,7 @@ void TestLargeDocument::unbuiltBlocksReadBackAsBuilt()
     QVERIFY(page.run(QStringLiteral("document.querySelector('#last').previousElementSibling.previousElementSibling"
                                     ".classList.contains('cm-editor-wrapper')")).toBool());
     const QString built = page.getHtml();
-    QVERIFY(unbuilt.contains(QStringLiteral("<pre><code class=\"c\">int needleword = 1;</code></pre>")));
+    QVERIFY(unbuilt.contains(QStringLiteral("<pre data-info=\"c file=x.c\"><code class=\"c\">int needleword = 1;</code></pre>")));
     QVERIFY(unbuilt.contains(QStringLiteral("<annotation encoding=\"application/x-tex\">\\frac{a&lt;b}{2}</annotation>")));
     QCOMPARE(unbuilt, built);
 }

@@ -1,6 +1,11 @@
 #include "pagefixture.h"
 #include "urlcatcher.h"
 
+#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+#include "mainwindow/wordcount.h"
+#include "tests/outline/wordcounttable.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -38,7 +43,11 @@ private slots:
     void linkFromHyperlinkWindowIsText();
     void wordCountWorkerAnswers_data();
     void wordCountWorkerAnswers();
+    void wordCountAgreesWithTheSourceEditor_data();
+    void wordCountAgreesWithTheSourceEditor();
     void editorEndsWithEmptyParagraph();
+    void boldOnTheTrailingParagraphWritesNothing();
+    void largeDocumentShowsItIsLoading();
     void tableCommands_data();
     void tableCommands();
     void tableHtmlForExport();
@@ -111,12 +120,13 @@ void TestVisualPage::typingShortcutAtLineStart()
     QVERIFY(page.showDocument(QStringLiteral("<p>before</p><p id=\"line\"><br></p>")));
     placeCaret(QStringLiteral("#line"), false);
     QTest::keyClicks(input(), typed);
+    // The marker leaves nothing behind, not even a no-break space.
     QTRY_COMPARE(page.run(QStringLiteral("(function () { var e = bodyeditor.querySelector('%1');"
-                                         " return e ? e.textContent : null; })()").arg(selector)).toString(),
-                 QStringLiteral("\u00A0"));
+                                         " return e ? e.textContent : null; })()").arg(selector)),
+                 QVariant(QString()));
     QTest::keyClicks(input(), QStringLiteral("Title"));
-    QTRY_VERIFY(page.run(QStringLiteral("bodyeditor.querySelector('%1').textContent").arg(selector))
-                    .toString().contains(QStringLiteral("Title")));
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.querySelector('%1').textContent").arg(selector)).toString(),
+                 QStringLiteral("Title"));
 }
 
 void TestVisualPage::enterAtHeadingStartLeavesAnEmptyParagraph()
@@ -445,12 +455,66 @@ void TestVisualPage::wordCountWorkerAnswers()
     QTRY_VERIFY(!counted.isEmpty() && counted.last().at(0).toString() == count);
 }
 
+void TestVisualPage::wordCountAgreesWithTheSourceEditor_data()
+{
+    addWordCountRows();
+}
+
+void TestVisualPage::wordCountAgreesWithTheSourceEditor()
+{
+    QFETCH(QString, markdown);
+    QFETCH(int, words);
+    QSignalSpy counted(&page.content, &Content::updateWordsCountSignal);
+    QVERIFY(page.showDocument(markdownToHtml(markdown)));
+    QTRY_VERIFY(!counted.isEmpty() && counted.last().at(0).toString() == QString::number(words));
+    QCOMPARE(countWords(markdown), words);
+}
+
 void TestVisualPage::editorEndsWithEmptyParagraph()
 {
     QVERIFY(page.showDocument(QStringLiteral("<table><tbody><tr><td>1</td></tr></tbody></table>")));
     QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.lastElementChild.outerHTML")).toString(),
                  QStringLiteral("<p>&nbsp;</p>"));
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('p').length")).toInt(), 1);
+}
+
+// The browser's own Ctrl+B in the empty paragraph the page keeps at the end,
+// then a save: the file gets no line of bare delimiters.
+void TestVisualPage::boldOnTheTrailingParagraphWritesNothing()
+{
+    QVERIFY(page.showDocument(QStringLiteral("<p>Text.</p>")));
+    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.lastElementChild.outerHTML")).toString(),
+                 QStringLiteral("<p>&nbsp;</p>"));
+    // The browser's bold wraps the selected no-break space: <b>&nbsp;</b>.
+    QApplication::setActiveWindow(&page.view);
+    page.view.setFocus();
+    QVERIFY(page.run(QStringLiteral(
+        "(function () { var e = bodyeditor.lastElementChild; bodyeditor.focus();"
+        " var r = document.createRange(); r.selectNodeContents(e);"
+        " var s = getSelection(); s.removeAllRanges(); s.addRange(r); return true; })()")).toBool());
+    QTRY_VERIFY(input() && input()->hasFocus());
+    QTest::keyClick(input(), Qt::Key_B, Qt::ControlModifier);
+    QTRY_VERIFY(page.getHtml().contains(QLatin1String("<b>&nbsp;</b>")));
+    QCOMPARE(htmlToMarkdown(page.getHtml()), QStringLiteral("Text.\n"));
+}
+
+// A large document is built after the page has painted that it is loading;
+// until then it never looks like an empty document, and reading the page
+// back gets the whole document.
+void TestVisualPage::largeDocumentShowsItIsLoading()
+{
+    const QVariantList state = page.run(QStringLiteral(
+        "(function () { var html = '<p>filler text</p>'.repeat(10000); loadDocument(html);"
+        " var shown = getComputedStyle(bodyeditor, '::before').content;"
+        " var empty = bodyeditor.childElementCount === 0;"
+        " var readBack = getHtml();"
+        " return [empty, shown, readBack.indexOf('<p>filler text</p>') === 0 && readBack.length >= html.length,"
+        "         bodyeditor.getAttribute('data-placeholder')]; })()")).toList();
+    QCOMPARE(state.size(), 4);
+    QVERIFY(state[0].toBool());
+    QCOMPARE(state[1].toString(), QStringLiteral("\"loading...\""));
+    QVERIFY(state[2].toBool());
+    QCOMPARE(state[3].toString(), QStringLiteral("Please click here..."));
 }
 
 void TestVisualPage::tableCommands_data()

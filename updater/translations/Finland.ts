@@ -6,22 +6,22 @@
     <message>
         <location filename="../authenticatedialog.cpp" line="+13"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnistautuminen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please provide the user name and password for the download location</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna latauspaikan käyttäjätunnus ja salasana</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjätunnus:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salasana:</translation>
     </message>
 </context>
 <context>
@@ -29,163 +29,163 @@
     <message>
         <location filename="../downloader.cpp" line="+92"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitysohjelma</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan päivityksiä</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikaa jäljellä: 0 minuuttia</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+55"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysäytä</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading update package</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan päivityspakettia</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+48"/>
         <location line="+32"/>
         <source>Remaining time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikaa jäljellä</translation>
     </message>
     <message>
         <location line="-80"/>
         <location line="+48"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+20"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan päivitystä</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataus valmis!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennusohjelma avautuu erikseen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä asennuspaketti napsauttamalla ”OK”</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To install the update, you may need to exit the application. This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivityksen asentaminen voi vaatia sovelluksen sulkemista. Tämä päivitys on pakollinen, ja lopettaminen nyt sulkee sovelluksen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may need to quit the application to install the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivityksen asentaminen voi vaatia sovelluksen sulkemista.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota päivitys käyttöön napsauttamalla ”Avaa”-painiketta.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+8"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Unable to find the update package!</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivityspakettia ei löydy!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update package could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivityspaketin aitoutta ei voitu varmistaa.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update program</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitysohjelma</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti peruuttaa latauksen? Tämä päivitys on pakollinen, ja lopettaminen nyt sulkee sovelluksen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti peruuttaa latauksen?</translation>
     </message>
     <message>
         <location filename="../downloadtexts.cpp" line="+30"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tavua</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Noin 1 tunti</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Noin %1 tuntia</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuutti</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuuttia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sekunti</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sekuntia</translation>
     </message>
 </context>
 <context>
@@ -193,32 +193,32 @@
     <message>
         <location filename="../updater.cpp" line="+160"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko ladata päivityksen nyt?&lt;br /&gt;Tämä päivitys on pakollinen, ja lopettaminen nyt sulkee sovelluksen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you like to download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko ladata päivityksen nyt?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muutosloki:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version %1 of %2 has been released!</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 versio %1 on julkaistu!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Congratulations! You are running the latest version of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onnittelut! Käytössä on uusin %1-versio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No updates are available for the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivityksiä ei ole tällä hetkellä saatavilla</translation>
     </message>
 </context>
 </TS>

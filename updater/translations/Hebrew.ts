@@ -6,22 +6,22 @@
     <message>
         <location filename="../authenticatedialog.cpp" line="+13"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>אימות</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please provide the user name and password for the download location</source>
-        <translation type="unfinished"></translation>
+        <translation>נא לספק את שם המשתמש והסיסמה עבור מיקום ההורדה</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>שם משתמש:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>סיסמה:</translation>
     </message>
 </context>
 <context>
@@ -29,163 +29,163 @@
     <message>
         <location filename="../downloader.cpp" line="+92"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>מעדכן</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>מוריד עדכונים</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>זמן שנותר: 0 דקות</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחה</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+55"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>עצירה</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading update package</source>
-        <translation type="unfinished"></translation>
+        <translation>מוריד את חבילת העדכון</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+48"/>
         <location line="+32"/>
         <source>Remaining time</source>
-        <translation type="unfinished"></translation>
+        <translation>זמן שנותר</translation>
     </message>
     <message>
         <location line="-80"/>
         <location line="+48"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ידוע</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+20"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>מוריד את העדכון</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>ההורדה הושלמה!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנית ההתקנה תיפתח בנפרד</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation type="unfinished"></translation>
+        <translation>יש ללחוץ על „אישור” כדי לעדכן את חבילת ההתקנה</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To install the update, you may need to exit the application. This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>כדי להתקין את העדכון ייתכן שיהיה צורך לצאת מהיישום. זהו עדכון חובה, ויציאה כעת תסגור את היישום.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may need to quit the application to install the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>ייתכן שיהיה צורך לצאת מהיישום כדי להתקין את העדכון.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>יש ללחוץ על הכפתור „פתיחה” כדי להחיל את העדכון.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+8"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Unable to find the update package!</source>
-        <translation type="unfinished"></translation>
+        <translation>חבילת העדכון לא נמצאה!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update package could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לאמת את חבילת העדכון.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update program</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכנית העדכון</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>לבטל את ההורדה? זהו עדכון חובה, ויציאה כעת תסגור את היישום.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>לבטל את ההורדה?</translation>
     </message>
     <message>
         <location filename="../downloadtexts.cpp" line="+30"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 בתים</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ק״ב</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 מ״ב</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>כשעה</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>כ־%1 שעות</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>דקה אחת</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 דקות</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>שנייה אחת</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 שניות</translation>
     </message>
 </context>
 <context>
@@ -193,32 +193,32 @@
     <message>
         <location filename="../updater.cpp" line="+160"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>להוריד את העדכון כעת?&lt;br /&gt;זהו עדכון חובה, ויציאה כעת תסגור את היישום.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you like to download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>להוריד את העדכון כעת?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>יומן שינויים:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version %1 of %2 has been released!</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסה %1 של %2 יצאה!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Congratulations! You are running the latest version of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ברכות! הגרסה העדכנית ביותר של %1 כבר מותקנת אצלך</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No updates are available for the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>אין עדכונים זמינים כרגע</translation>
     </message>
 </context>
 </TS>

@@ -6,22 +6,22 @@
     <message>
         <location filename="../authenticatedialog.cpp" line="+13"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Кіру</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please provide the user name and password for the download location</source>
-        <translation type="unfinished"></translation>
+        <translation>Жүктеп алу орнының пайдаланушы атын және құпиясөзін енгізіңіз</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пайдаланушы аты:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Құпиясөз:</translation>
     </message>
 </context>
 <context>
@@ -29,163 +29,163 @@
     <message>
         <location filename="../downloader.cpp" line="+92"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңарту</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңартулар жүктелуде</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Қалған уақыт: 0 минут</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ашу</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+55"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Тоқтату</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading update package</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңарту бумасы жүктелуде</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+48"/>
         <location line="+32"/>
         <source>Remaining time</source>
-        <translation type="unfinished"></translation>
+        <translation>Қалған уақыт</translation>
     </message>
     <message>
         <location line="-80"/>
         <location line="+48"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Белгісіз</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+20"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңарту жүктелуде</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Жабу</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Жүктеп алу аяқталды!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Орнату бағдарламасы бөлек ашылады</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation type="unfinished"></translation>
+        <translation>Орнату бумасын жаңарту үшін «OK» түймесін басыңыз</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To install the update, you may need to exit the application. This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңартуды орнату үшін қолданбадан шығу қажет болуы мүмкін. Бұл міндетті жаңарту: қазір шықсаңыз, қолданба жабылады.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may need to quit the application to install the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңартуды орнату үшін қолданбадан шығу қажет болуы мүмкін.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңартуды қолдану үшін «Ашу» түймесін басыңыз.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+8"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Қате</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Unable to find the update package!</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңарту бумасы табылмады!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update package could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңарту бумасын тексеру мүмкін болмады.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update program</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңарту бағдарламасы</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жүктеп алудан бас тартасыз ба? Бұл міндетті жаңарту: қазір шықсаңыз, қолданба жабылады.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Жүктеп алудан бас тартасыз ба?</translation>
     </message>
     <message>
         <location filename="../downloadtexts.cpp" line="+30"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 КБ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 МБ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Шамамен 1 сағат</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Шамамен %1 сағат</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 минут</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 минут</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 секунд</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 секунд</translation>
     </message>
 </context>
 <context>
@@ -193,32 +193,32 @@
     <message>
         <location filename="../updater.cpp" line="+160"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңартуды қазір жүктеп алғыңыз келе ме?&lt;br /&gt;Бұл міндетті жаңарту: қазір шықсаңыз, қолданба жабылады.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you like to download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Жаңартуды қазір жүктеп алғыңыз келе ме?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Өзгерістер тізімі:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version %1 of %2 has been released!</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 бағдарламасының %1 нұсқасы шықты!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Congratulations! You are running the latest version of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Құттықтаймыз! Сізде %1 бағдарламасының ең соңғы нұсқасы</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No updates are available for the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Қазір қолжетімді жаңартулар жоқ</translation>
     </message>
 </context>
 </TS>

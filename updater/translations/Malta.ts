@@ -6,22 +6,22 @@
     <message>
         <location filename="../authenticatedialog.cpp" line="+13"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Awtentikazzjoni</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please provide the user name and password for the download location</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok agħti l-isem tal-utent u l-password għall-post tat-tniżżil</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Isem tal-utent:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
 </context>
 <context>
@@ -29,163 +29,163 @@
     <message>
         <location filename="../downloader.cpp" line="+92"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Aġġornatur</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jitniżżlu l-aġġornamenti</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ħin li fadal: 0 minuti</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Iftaħ</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+55"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Waqqaf</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading update package</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jitniżżel il-pakkett tal-aġġornament</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+48"/>
         <location line="+32"/>
         <source>Remaining time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ħin li fadal</translation>
     </message>
     <message>
         <location line="-80"/>
         <location line="+48"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mhux magħruf</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+20"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jitniżżel l-aġġornament</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Agħlaq</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>It-tniżżil tlesta!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>L-installatur se jinfetaħ għalih</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikklikkja “OK” biex taġġorna l-pakkett tal-installazzjoni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To install the update, you may need to exit the application. This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biex tinstalla l-aġġornament, jista’ jkollok toħroġ mill-applikazzjoni. Dan huwa aġġornament obbligatorju, u jekk toħroġ issa l-applikazzjoni tingħalaq.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may need to quit the application to install the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jista’ jkollok toħroġ mill-applikazzjoni biex tinstalla l-aġġornament.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikklikkja l-buttuna “Iftaħ” biex tapplika l-aġġornament.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+8"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Żball</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Unable to find the update package!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-pakkett tal-aġġornament ma nstabx!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update package could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-pakkett tal-aġġornament ma setax jiġi vverifikat.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm tal-aġġornament</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żgur li trid tikkanċella t-tniżżil? Dan huwa aġġornament obbligatorju, u jekk toħroġ issa l-applikazzjoni tingħalaq.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Żgur li trid tikkanċella t-tniżżil?</translation>
     </message>
     <message>
         <location filename="../downloadtexts.cpp" line="+30"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Madwar siegħa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Madwar %1 sigħat</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekonda</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sekondi</translation>
     </message>
 </context>
 <context>
@@ -193,32 +193,32 @@
     <message>
         <location filename="../updater.cpp" line="+160"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trid tniżżel l-aġġornament issa?&lt;br /&gt;Dan huwa aġġornament obbligatorju, u jekk toħroġ issa l-applikazzjoni tingħalaq.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you like to download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trid tniżżel l-aġġornament issa?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reġistru tal-bidliet:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version %1 of %2 has been released!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ħarġet il-verżjoni %1 ta’ %2!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Congratulations! You are running the latest version of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosit! Qed tuża l-aħħar verżjoni ta’ %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No updates are available for the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>M’hemm l-ebda aġġornament disponibbli bħalissa</translation>
     </message>
 </context>
 </TS>

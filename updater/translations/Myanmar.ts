@@ -6,22 +6,22 @@
     <message>
         <location filename="../authenticatedialog.cpp" line="+13"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>အထောက်အထားစိစစ်ခြင်း</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please provide the user name and password for the download location</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေါင်းလုဒ်တည်နေရာအတွက် အသုံးပြုသူအမည်နှင့် စကားဝှက်ကို ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူအမည်-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက်-</translation>
     </message>
 </context>
 <context>
@@ -29,163 +29,163 @@
     <message>
         <location filename="../downloader.cpp" line="+92"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်လုပ်စနစ်</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်များ ဒေါင်းလုဒ်လုပ်နေသည်</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>ကျန်ချိန်- 0 မိနစ်</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+55"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>ရပ်ရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading update package</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ပက်ကေ့ဂျ် ဒေါင်းလုဒ်လုပ်နေသည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+48"/>
         <location line="+32"/>
         <source>Remaining time</source>
-        <translation type="unfinished"></translation>
+        <translation>ကျန်ချိန်</translation>
     </message>
     <message>
         <location line="-80"/>
         <location line="+48"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>မသိပါ</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+20"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ် ဒေါင်းလုဒ်လုပ်နေသည်</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိတ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေါင်းလုဒ် ပြီးပါပြီ!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းရေးပရိုဂရမ်ကို သီးခြားဖွင့်ပါမည်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းရေးပက်ကေ့ဂျ်ကို အပ်ဒိတ်လုပ်ရန် "OK" ကို နှိပ်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To install the update, you may need to exit the application. This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ကို ထည့်သွင်းရန် အပလီကေးရှင်းမှ ထွက်ရန် လိုအပ်နိုင်သည်။ ဤအပ်ဒိတ်သည် မဖြစ်မနေ လုပ်ရမည့်အပ်ဒိတ်ဖြစ်ပြီး ယခုထွက်ပါက အပလီကေးရှင်း ပိတ်သွားပါမည်။</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may need to quit the application to install the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ကို ထည့်သွင်းရန် အပလီကေးရှင်းမှ ထွက်ရန် လိုအပ်နိုင်သည်။</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ကို အသုံးချရန် "ဖွင့်ရန်" ခလုတ်ကို နှိပ်ပါ။</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+8"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>အမှား</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Unable to find the update package!</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ပက်ကေ့ဂျ်ကို ရှာမတွေ့ပါ!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update package could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ပက်ကေ့ဂျ်ကို စစ်ဆေး၍ မရပါ။</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update program</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ပရိုဂရမ်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေါင်းလုဒ်ကို ပယ်ဖျက်လိုသည်မှာ သေချာပါသလား။ ဤအပ်ဒိတ်သည် မဖြစ်မနေ လုပ်ရမည့်အပ်ဒိတ်ဖြစ်ပြီး ယခုထွက်ပါက အပလီကေးရှင်း ပိတ်သွားပါမည်။</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေါင်းလုဒ်ကို ပယ်ဖျက်လိုသည်မှာ သေချာပါသလား။</translation>
     </message>
     <message>
         <location filename="../downloadtexts.cpp" line="+30"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ဘိုက်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>၁ နာရီခန့်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 နာရီခန့်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>၁ မိနစ်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 မိနစ်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>၁ စက္ကန့်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 စက္ကန့်</translation>
     </message>
 </context>
 <context>
@@ -193,32 +193,32 @@
     <message>
         <location filename="../updater.cpp" line="+160"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ကို ယခု ဒေါင်းလုဒ်လုပ်လိုပါသလား။&lt;br /&gt;ဤအပ်ဒိတ်သည် မဖြစ်မနေ လုပ်ရမည့်အပ်ဒိတ်ဖြစ်ပြီး ယခုထွက်ပါက အပလီကေးရှင်း ပိတ်သွားပါမည်။</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you like to download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ကို ယခု ဒေါင်းလုဒ်လုပ်လိုပါသလား။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြောင်းလဲမှုမှတ်တမ်း-</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version %1 of %2 has been released!</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 ဗားရှင်း %1 ထွက်ရှိပါပြီ!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Congratulations! You are running the latest version of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဂုဏ်ယူပါသည်! သင်သည် %1 ၏ နောက်ဆုံးဗားရှင်းကို အသုံးပြုနေပါသည်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No updates are available for the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>ယခုအချိန်တွင် အပ်ဒိတ် မရှိသေးပါ</translation>
     </message>
 </context>
 </TS>

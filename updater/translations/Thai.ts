@@ -6,22 +6,22 @@
     <message>
         <location filename="../authenticatedialog.cpp" line="+13"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันตัวตน</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please provide the user name and password for the download location</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดระบุชื่อผู้ใช้และรหัสผ่านสำหรับตำแหน่งดาวน์โหลด</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
 </context>
 <context>
@@ -29,163 +29,163 @@
     <message>
         <location filename="../downloader.cpp" line="+92"/>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอัปเดต</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลดการอัปเดต</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Time remaining: 0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่เหลือ: 0 นาที</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+55"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Downloading update package</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลดแพ็กเกจอัปเดต</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+48"/>
         <location line="+32"/>
         <source>Remaining time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่เหลือ</translation>
     </message>
     <message>
         <location line="-80"/>
         <location line="+48"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ทราบ</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+20"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลดการอัปเดต</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The installer will open separately</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวติดตั้งจะเปิดแยกต่างหาก</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิก "OK" เพื่ออัปเดตแพ็กเกจการติดตั้ง</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To install the update, you may need to exit the application. This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>ในการติดตั้งการอัปเดต คุณอาจต้องออกจากแอปพลิเคชัน นี่เป็นการอัปเดตที่จำเป็น การออกตอนนี้จะปิดแอปพลิเคชัน</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may need to quit the application to install the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณอาจต้องออกจากแอปพลิเคชันเพื่อติดตั้งการอัปเดต</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิกปุ่ม "เปิด" เพื่อใช้การอัปเดต</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+8"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Unable to find the update package!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบแพ็กเกจอัปเดต!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The update package could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตรวจสอบแพ็กเกจอัปเดตได้</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Update program</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรแกรมอัปเดต</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Are you sure you want to cancel the download? This is a mandatory update, and exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการยกเลิกการดาวน์โหลด? นี่เป็นการอัปเดตที่จำเป็น การออกตอนนี้จะปิดแอปพลิเคชัน</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to cancel the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการยกเลิกการดาวน์โหลด?</translation>
     </message>
     <message>
         <location filename="../downloadtexts.cpp" line="+30"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ไบต์</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมาณ 1 ชั่วโมง</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>About %1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ประมาณ %1 ชั่วโมง</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 นาที</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 วินาที</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 วินาที</translation>
     </message>
 </context>
 <context>
@@ -193,32 +193,32 @@
     <message>
         <location filename="../updater.cpp" line="+160"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการดาวน์โหลดการอัปเดตตอนนี้หรือไม่?&lt;br /&gt;นี่เป็นการอัปเดตที่จำเป็น การออกตอนนี้จะปิดแอปพลิเคชัน</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you like to download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการดาวน์โหลดการอัปเดตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Update Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการเปลี่ยนแปลง:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version %1 of %2 has been released!</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 เวอร์ชัน %1 ออกแล้ว!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Congratulations! You are running the latest version of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ยินดีด้วย! คุณกำลังใช้ %1 เวอร์ชันล่าสุด</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No updates are available for the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่มีการอัปเดตในขณะนี้</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,199 @@
+// Saving an edited page: each edit changes only its own block's lines, and
+// the saved Markdown renders as the edited page.
+
+#include "conversion/blockmap.h"
+#include "conversion/markdowntohtml.h"
+#include "conversion/preservingconverter.h"
+#include "conversion/sequencealignment.h"
+#include "htmlnormalizer.h"
+
+#include <QHash>
+#include <QtTest>
+
+namespace {
+
+const QString kDocument = QStringLiteral(
+    "# Title\n"                                             // 0
+    "\n"                                                    // 1
+    "Intro with *stars* and a [reference link][ref].\n"     // 2
+    "It wraps here.\n"                                      // 3
+    "\n"                                                    // 4
+    "* item one\n"                                          // 5
+    "* item two\n"                                          // 6
+    "\n"                                                    // 7
+    "| a  | b |\n"                                          // 8
+    "|----|---|\n"                                          // 9
+    "| 1  | 2 |\n"                                          // 10
+    "\n"                                                    // 11
+    "```js\n"                                               // 12
+    "let x = 1;\n"                                          // 13
+    "```\n"                                                 // 14
+    "\n"                                                    // 15
+    "Setext Heading\n"                                      // 16
+    "--------------\n"                                      // 17
+    "\n"                                                    // 18
+    "Last paragraph, see [ref].\n"                          // 19
+    "\n"                                                    // 20
+    "[ref]: https://example.com\n");                        // 21
+
+// Indexes of the lines of `original` that are not kept in `written`.
+QList<int> changedLines(const QString &original, const QString &written)
+{
+    QHash<QString, int> ids;
+    auto idsOf = [&ids](const QString &text) {
+        std::vector<int> out;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            out.push_back(ids.insert(line, ids.value(line, ids.size())).value());
+        return out;
+    };
+    const std::vector<int> a = idsOf(original);
+    const std::vector<int> b = idsOf(written);
+    std::vector<bool> kept(a.size(), false);
+    for (const auto &pair : alignSequences(a, b, a.size() + b.size()))
+        kept[pair.first] = true;
+    QList<int> changed;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (!kept[i])
+            changed.append(int(i));
+    }
+    return changed;
+}
+
+QString save(const QString &markdown, const QString &pageHtml)
+{
+    CanonicalCache cache;
+    return htmlToMarkdownKeeping(pageHtml, BlockMap(markdown), cache);
+}
+
+} // namespace
+
+class PreservingConverterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editChangesOnlyItsBlock_data();
+    void editChangesOnlyItsBlock();
+    void keptBlockThatWouldChangeMeaningIsConverted();
+    void repeatedSavesOfOneEditAgree();
+    void footnoteMarkAndNoteSurviveAnEdit();
+    void editedBlockKeepsSpellingTheDialectReadsAlike_data();
+    void editedBlockKeepsSpellingTheDialectReadsAlike();
+};
+
+void PreservingConverterTest::editChangesOnlyItsBlock_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<QString>("added");
+
+    QTest::newRow("word typed into a paragraph")
+        << "It wraps here." << "It wraps here now." << QList<int>{2, 3} << "[reference link][ref]";
+    QTest::newRow("word typed beside a shortcut reference")
+        << "<p>Last paragraph" << "<p>Last edited paragraph" << QList<int>{19} << "see [ref].";
+    QTest::newRow("list item added")
+        << "<li>item two</li>\n" << "<li>item two</li>\n<li>item three</li>\n" << QList<int>{} << "* item three";
+    QTest::newRow("table cell changed") << "<td>2</td>" << "<td>22</td>" << QList<int>{8, 9, 10} << "22";
+    QTest::newRow("block deleted") << "<p>Last paragraph, see <a href=\"https://example.com\">ref</a>.</p>\n"
+                                   << "" << QList<int>{19, 20} << QString();
+    QTest::newRow("block inserted between two") << "</h1>\n" << "</h1>\n<p>Inserted.</p>\n" << QList<int>{}
+                                                << "Inserted.";
+    QTest::newRow("code language changed") << "language-js" << "language-python" << QList<int>{12}
+                                           << "```python";
+    QTest::newRow("heading level changed") << "<h2>Setext Heading</h2>" << "<h3>Setext Heading</h3>"
+                                           << QList<int>{16, 17} << "### Setext Heading";
+    QTest::newRow("nothing") << "" << "" << QList<int>{} << QString();
+}
+
+void PreservingConverterTest::editChangesOnlyItsBlock()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QList<int>, changed);
+    QFETCH(QString, added);
+
+    QString html = markdownToHtml(kDocument);
+    if (!before.isEmpty()) {
+        QCOMPARE(html.count(before), 1);
+        html.replace(before, after);
+    }
+    const QString saved = save(kDocument, html);
+    QCOMPARE(changedLines(kDocument, saved), changed);
+    QVERIFY2(saved.contains(added), qPrintable(saved));
+    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)), normalizeHtmlWhitespace(html));
+}
+
+void PreservingConverterTest::keptBlockThatWouldChangeMeaningIsConverted()
+{
+    // The paragraph becomes a list in the page; kept as it stands, the
+    // indented code after it would turn into the list item's text.
+    const QString markdown = QStringLiteral("Para.\n\n    code\n\nEnd.\n");
+    QString html = markdownToHtml(markdown);
+    html.replace(QStringLiteral("<p>Para.</p>"), QStringLiteral("<ul>\n<li>item</li>\n</ul>"));
+    const QString saved = save(markdown, html);
+    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)), normalizeHtmlWhitespace(html));
+    QVERIFY2(saved.endsWith(QStringLiteral("\n\nEnd.\n")), qPrintable(saved));
+}
+
+void PreservingConverterTest::repeatedSavesOfOneEditAgree()
+{
+    QString html = markdownToHtml(kDocument);
+    html.replace(QStringLiteral("It wraps here."), QStringLiteral("It wraps."));
+    const BlockMap map(kDocument);
+    CanonicalCache cache;
+    const QString first = htmlToMarkdownKeeping(html, map, cache);
+    QCOMPARE(htmlToMarkdownKeeping(html, map, cache), first);
+    QCOMPARE(htmlToMarkdownKeeping(markdownToHtml(kDocument), map, cache), kDocument);
+}
+
+void PreservingConverterTest::footnoteMarkAndNoteSurviveAnEdit()
+{
+    // The dialect reads a footnote as a reference to a definition.
+    const QString markdown = QStringLiteral("Claim[^n].\n\n[^n]: Source.\n");
+    QString html = markdownToHtml(markdown);
+    html.replace(QStringLiteral("<p>Claim"), QStringLiteral("<p>Big claim"));
+    QCOMPARE(save(markdown, html), QStringLiteral("Big claim[^n].\n\n[^n]: Source.\n"));
+}
+
+void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("wiki link") << QStringLiteral("Wiki [[Page Name]] here.\n")
+                               << QStringLiteral("Edited [[Page Name]] here.\n");
+    QTest::newRow("path") << QStringLiteral("Wiki path C:\\Users\\me here.\n")
+                          << QStringLiteral("Edited path C:\\Users\\me here.\n");
+    QTest::newRow("inline html") << QStringLiteral("Wiki <kbd>Ctrl</kbd> and <!-- note --> here.\n")
+                                 << QStringLiteral("Edited <kbd>Ctrl</kbd> and <!-- note --> here.\n");
+    QTest::newRow("two-space hard break") << QStringLiteral("Wiki line  \nbreak here.\n")
+                                          << QStringLiteral("Edited line  \nbreak here.\n");
+    const QString longLine = QStringLiteral("Wiki ") + QStringLiteral("word ").repeated(30) + QStringLiteral("end.\n");
+    QTest::newRow("long line left unwrapped") << longLine << QString(longLine).replace(0, 4, QStringLiteral("Edited"));
+    QTest::newRow("ordered list delimiter") << QStringLiteral("1) Wiki\n2) two\n")
+                                            << QStringLiteral("1) Edited\n2) two\n");
+    // The converter escapes only the closing asterisk; of its escapes, none
+    // is dropped where the author had escaped too.
+    QTest::newRow("the author's escapes stay") << QStringLiteral("Wiki \\*not emphasis\\* and \\_x\\_ here.\n")
+                                               << QStringLiteral("Edited *not emphasis\\* and \\_x\\_ here.\n");
+    QTest::newRow("typed text keeps its escapes") << QStringLiteral("Wiki here.\n") << QString();
+}
+
+void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, expected);
+    QString html = markdownToHtml(markdown);
+    if (expected.isEmpty()) {
+        // Typed into the page: the converter's escapes make it text anywhere.
+        html.replace(QStringLiteral("Wiki"), QStringLiteral("Typed &lt;it&gt; [[x]]"));
+        expected = QStringLiteral("Typed \\<it> \\[\\[x\\]\\] here.\n");
+    }
+    html.replace(QStringLiteral("Wiki"), QStringLiteral("Edited"));
+    const QString saved = save(markdown, html);
+    QCOMPARE(saved, expected);
+    QCOMPARE(markdownToHtml(saved), html);
+}
+
+QTEST_GUILESS_MAIN(PreservingConverterTest)
+#include "preservingconvertertest.moc"

@@ -1,0 +1,173 @@
+// The running window keeps the user's Markdown: a file opened in the visual
+// editor and saved with Ctrl+S (real X key presses) comes back byte for
+// byte, the source tab first shows the file's own text, and a word typed
+// into one paragraph changes only that paragraph's lines.
+#include "config/settings.h"
+#include "mainwindow/documentfile.h"
+#include "sourceeditor/editorthemes.h"
+#include "tests/documentfiles/filebytes.h"
+#include "tests/visual_bridge/bridgewindow.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray kFixture = QByteArray(
+    "\xEF\xBB\xBF# Kept as written\r\n"
+    "\r\n"
+    "Intro with _underline_, *stars* and a [reference][ref].\r\n"
+    "It wraps here.\r\n"
+    "\r\n"
+    "* one\r\n"
+    "* two\r\n"
+    "\r\n"
+    "| a  | b |\r\n"
+    "|----|---|\r\n"
+    "| 1  | 2 |\r\n"
+    "\r\n"
+    "<!-- a comment -->\r\n"
+    "\r\n"
+    "Last paragraph.\r\n"
+    "\r\n"
+    "[ref]: https://example.com\r\n");
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A few small Markdown files installed on this machine.
+QStringList installedSamples()
+{
+    QStringList files;
+    QDirIterator it(QStringLiteral("/usr/share/doc"), {QStringLiteral("*.md")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFileInfo(path).size() < 40000)
+            files.append(path);
+    }
+    files.sort();
+    return files.mid(0, 4);
+}
+
+} // namespace
+
+class KeepMarkdownWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    BridgeWindow bridge;
+    QTemporaryDir folder;
+
+    int pageBlockCount()
+    {
+        return runPageScript(bridge.view->page(),
+                             QStringLiteral("document.getElementById('bodyeditor').children.length"))
+            .toInt();
+    }
+
+    // Opens path in the visual editor and waits until the page shows it.
+    bool openInPage(const QString &path)
+    {
+        bridge.visualDock->raise();
+        if (!QTest::qWaitFor([this] { return bridge.window->isVisualEditorActive(); }, 10000))
+            return false;
+        runPageScript(bridge.view->page(), QStringLiteral("document.getElementById('bodyeditor').textContent='';"));
+        return bridge.window->openFile(path) && QTest::qWaitFor([this] { return pageBlockCount() > 0; }, 10000);
+    }
+
+    // Ctrl+S typed into the page; waits until the file was written.
+    bool pressCtrlS(const QString &path)
+    {
+        // A marker that the save must replace.
+        writeAll(path, "not saved yet");
+        const QString window = QString::number(bridge.window->winId());
+        if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})
+            || !xdotool({QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("ctrl+s")}))
+            return false;
+        return QTest::qWaitFor([&] { return readAll(path) != "not saved yet"; }, 15000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        appSettings().setValue(QStringLiteral("associationChecked"), true);
+        installBuiltinThemes();
+        QVERIFY(folder.isValid());
+        QVERIFY(bridge.open(QString(), QSize(1000, 700), 30000));
+        bridge.view->setFocus();
+    }
+
+    void openAndSaveKeepsEveryByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CRLF, byte-order mark, references, table, comment") << kFixture;
+        for (const QString &path : installedSamples()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(path)) << file.readAll();
+        }
+    }
+
+    void openAndSaveKeepsEveryByte()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = folder.filePath(QStringLiteral("doc.md"));
+        writeAll(path, bytes);
+        QVERIFY(openInPage(path));
+        QVERIFY(pressCtrlS(path));
+        QCOMPARE(readAll(path), bytes);
+
+        // The first look at the source is the file's own text.
+        bridge.sourceDock->raise();
+        QTRY_COMPARE_WITH_TIMEOUT(bridge.source->toPlainText(), decodeDocument(bytes).text, 10000);
+    }
+
+    void typedWordChangesOnlyItsParagraph()
+    {
+        const QString path = folder.filePath(QStringLiteral("edit.md"));
+        writeAll(path, kFixture);
+        QVERIFY(openInPage(path));
+        // The caret goes after "here" in the intro paragraph, as a click would put it.
+        QVERIFY(runPageScript(bridge.view->page(), QStringLiteral(
+            "(function () {"
+            "  var p = document.querySelectorAll('#bodyeditor > p')[0];"
+            "  var text = p.lastChild;"
+            "  var range = document.createRange();"
+            "  range.setStart(text, text.data.indexOf('here') + 4);"
+            "  range.collapse(true);"
+            "  var selection = window.getSelection();"
+            "  selection.removeAllRanges();"
+            "  selection.addRange(range);"
+            "  return text.data.indexOf('here') >= 0;"
+            "})()")).toBool());
+        const QString window = QString::number(bridge.window->winId());
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--window"), window, QStringLiteral(" now")}));
+        QTRY_VERIFY_WITH_TIMEOUT(runPageScript(bridge.view->page(),
+                                               QStringLiteral("document.getElementById('bodyeditor').textContent"))
+                                     .toString()
+                                     .contains(QStringLiteral("here now")),
+                                 10000);
+        QVERIFY(pressCtrlS(path));
+        const QByteArray saved = readAll(path);
+        const QByteArray head("\xEF\xBB\xBF# Kept as written\r\n\r\n");
+        const QByteArray tail = kFixture.mid(kFixture.indexOf("\r\n\r\n* one") + 4);
+        QVERIFY2(saved.startsWith(head) && saved.endsWith(tail), saved.constData());
+        const QByteArray paragraph = saved.mid(head.size(), saved.size() - head.size() - tail.size());
+        QVERIFY2(paragraph.contains("here now.") && paragraph.contains("*stars*"), paragraph.constData());
+    }
+};
+
+QTEST_MAIN(KeepMarkdownWindowTest)
+#include "tst_keepmarkdownwindow.moc"

@@ -1,0 +1,375 @@
+// Editing in the visual editor page with real X key input: block editing,
+// the line-start and inline Markdown shortcuts, task checkboxes and text
+// direction. Each case checks what the page shows and what would be saved.
+
+#include "pagefixture.h"
+#include "xinput.h"
+
+#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+#include "tests/conversion/htmlnormalizer.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestVisualTyping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void blockEditing_data();
+    void blockEditing();
+    void lineShortcuts_data();
+    void lineShortcuts();
+    void inlineMarkdown_data();
+    void inlineMarkdown();
+    void blockShortcuts_data();
+    void blockShortcuts();
+    void displayFormulaAsksForItsSource();
+    void taskCheckboxToggles();
+    void paragraphsFollowTheirTextsDirection();
+
+private:
+    // Shows the HTML with the caret where ‸ stands and gives the page the
+    // keyboard focus.
+    void showWithCaret(const QString &markedHtml);
+    // Sends the keys and waits until the page has handled every one of them.
+    void press(const QStringList &keys);
+    void type(const QString &text);
+    void waitForKeyUps(int count);
+    // The HTML that would be converted and saved, without the empty
+    // paragraph the editor keeps at its end.
+    QString savedHtml();
+
+    PageFixture page;
+};
+
+void TestVisualTyping::initTestCase()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&page.view));
+    QVERIFY(page.load());
+    // Counts the key releases the page receives, modifiers aside.
+    page.run(QStringLiteral("window.keyUps = 0; document.addEventListener('keyup', function (e) {"
+                            " if (!/^(Shift|Control|Alt|Meta)$/.test(e.key)) ++window.keyUps; }, true);"));
+}
+
+void TestVisualTyping::showWithCaret(const QString &markedHtml)
+{
+    QVERIFY(page.showDocument(markedHtml));
+    QVERIFY(page.run(QStringLiteral(R"((function () {
+        var walker = document.createTreeWalker(bodyeditor, NodeFilter.SHOW_TEXT);
+        for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+            var at = node.data.indexOf('\u2038');
+            if (at < 0)
+                continue;
+            node.deleteData(at, 1);
+            var range = document.createRange();
+            if (node.data === '') {
+                var parent = node.parentNode, index = Array.prototype.indexOf.call(parent.childNodes, node);
+                parent.removeChild(node);
+                range.setStart(parent, index);
+            } else {
+                range.setStart(node, at);
+            }
+            bodyeditor.focus();
+            getSelection().removeAllRanges();
+            getSelection().addRange(range);
+            return true;
+        }
+        return false;
+    })())")).toBool());
+    QApplication::setActiveWindow(&page.view);
+    page.view.setFocus();
+    QVERIFY(focusWindow(&page.view));
+    QTRY_VERIFY(page.view.focusProxy() && page.view.focusProxy()->hasFocus());
+}
+
+void TestVisualTyping::waitForKeyUps(int count)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(page.run(QStringLiteral("window.keyUps")).toInt() >= count, 10000);
+}
+
+void TestVisualTyping::press(const QStringList &keys)
+{
+    const int before = page.run(QStringLiteral("window.keyUps")).toInt();
+    QVERIFY(pressKeys(keys));
+    waitForKeyUps(before + keys.size());
+}
+
+void TestVisualTyping::type(const QString &text)
+{
+    const int before = page.run(QStringLiteral("window.keyUps")).toInt();
+    QVERIFY(typeText(text));
+    waitForKeyUps(before + text.size());
+}
+
+QString TestVisualTyping::savedHtml()
+{
+    QString html = page.getHtml();
+    html.remove(QRegularExpression(QStringLiteral("(<p>&nbsp;</p>)+$")));
+    return html;
+}
+
+void TestVisualTyping::blockEditing_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("markdown");
+
+    const QStringList enter{QStringLiteral("Return")};
+    const QStringList backspace{QStringLiteral("BackSpace")};
+    QTest::newRow("enter on empty item ends the list")
+        << "<ul><li>a</li><li>\u2038<br></li></ul>" << enter << "x"
+        << "<ul><li>a</li></ul><p>x</p>" << "- a\n\nx";
+    QTest::newRow("enter on empty numbered item ends the list")
+        << "<ol><li>a</li><li>\u2038<br></li></ol>" << enter << "x"
+        << "<ol><li>a</li></ol><p>x</p>" << "1. a\n\nx";
+    QTest::newRow("enter on empty nested item moves it out one level")
+        << "<ul><li>a<ul><li>b</li><li>\u2038<br></li></ul></li></ul>" << enter << "c"
+        << "<ul><li>a<ul><li>b</li></ul></li><li>c</li></ul>" << "- a\n  - b\n- c";
+    QTest::newRow("enter on empty task item ends the list")
+        << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">a</li>"
+           "<li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">\u2038<br></li></ul>"
+        << enter << "x"
+        << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">a</li></ul><p>x</p>"
+        << "- [ ] a\n\nx";
+    QTest::newRow("enter in a task starts an unticked task")
+        << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\" checked>a\u2038</li></ul>"
+        << enter << "b"
+        << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\" checked=\"\">a</li>"
+           "<li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">b<br></li></ul>"
+        << "- [x] a\n- [ ] b";
+    QTest::newRow("enter after text in an item starts an item")
+        << "<ul><li>a\u2038</li></ul>" << enter << "b"
+        << "<ul><li>a</li><li>b</li></ul>" << "- a\n- b";
+    QTest::newRow("enter on empty quote line ends the quote")
+        << "<blockquote><p>q</p><p>\u2038<br></p></blockquote>" << enter << "x"
+        << "<blockquote><p>q</p></blockquote><p>x</p>" << "> q\n\nx";
+    QTest::newRow("enter twice after quote text ends the quote")
+        << "<blockquote><p>q\u2038</p></blockquote>" << (enter + enter) << "x"
+        << "<blockquote><p>q</p></blockquote><p>x</p>" << "> q\n\nx";
+    QTest::newRow("enter at the end of a heading starts a paragraph")
+        << "<h2>Title\u2038</h2>" << enter << "x"
+        << "<h2>Title</h2><p>x</p>" << "## Title\n\nx";
+    QTest::newRow("backspace at an item's start makes it a paragraph")
+        << "<ul><li>a</li><li>\u2038b</li><li>c</li></ul>" << backspace << ""
+        << "<ul><li>a</li></ul><p>b</p><ul><li>c</li></ul>" << "- a\n\nb\n\n- c";
+    QTest::newRow("second backspace merges with the item above")
+        << "<ul><li>a</li><li>\u2038b</li></ul>" << (backspace + backspace) << ""
+        << "<ul><li>ab</li></ul>" << "- ab";
+    QTest::newRow("backspace at a heading's start makes it a paragraph")
+        << "<p>a</p><h2>\u2038T</h2>" << backspace << ""
+        << "<p>a</p><p>T</p>" << "a\n\nT";
+    QTest::newRow("second backspace merges the former heading")
+        << "<p>a</p><h2>\u2038T</h2>" << (backspace + backspace) << ""
+        << "<p>aT</p>" << "aT";
+    QTest::newRow("backspace at a quote's start makes it a paragraph")
+        << "<p>a</p><blockquote><p>\u2038q</p></blockquote>" << backspace << ""
+        << "<p>a</p><p>q</p>" << "a\n\nq";
+    QTest::newRow("tab indents an item")
+        << "<ul><li>a</li><li>\u2038b</li></ul>" << QStringList{QStringLiteral("Tab")} << ""
+        << "<ul><li>a<ul><li>b</li></ul></li></ul>" << "- a\n  - b";
+    QTest::newRow("shift+tab outdents an item")
+        << "<ul><li>a<ul><li>\u2038b</li></ul></li></ul>" << QStringList{QStringLiteral("shift+Tab")} << ""
+        << "<ul><li>a</li><li>b</li></ul>" << "- a\n- b";
+    QTest::newRow("tab in a table goes to the next cell")
+        << "<table><thead><tr><th>\u2038a</th><th>b</th></tr></thead><tbody><tr><td>c</td><td>d</td></tr></tbody></table>"
+        << QStringList{QStringLiteral("Tab"), QStringLiteral("Tab")} << "x"
+        << "<p><table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>xc</td><td>d</td></tr></tbody></table></p>"
+        << "| a | b |\n| --- | --- |\n| xc | d |";
+    QTest::newRow("tab outside a list leaves the focus in the text")
+        << "<p>\u2038a</p>" << QStringList{QStringLiteral("Tab")} << "b"
+        << "<p>ba</p>" << "ba";
+}
+
+void TestVisualTyping::blockEditing()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, html);
+    QFETCH(QString, markdown);
+    showWithCaret(start);
+    press(keys);
+    if (!typed.isEmpty())
+        type(typed);
+    const QString shown = savedHtml();
+    QCOMPARE(shown, html);
+    const QString saved = htmlToMarkdown(shown).trimmed();
+    QCOMPARE(saved, markdown);
+    // What the page shows is what the saved Markdown renders. Differences of
+    // form only: the HTML read for saving holds tables in a paragraph (not
+    // shown), task boxes the page made clickable, attributes written out
+    // in full, and the line-break placeholder the browser keeps at the end
+    // of an edited item (not shown).
+    QString shownBlocks = html;
+    shownBlocks.replace(QStringLiteral("<p><table>"), QStringLiteral("<table>"))
+        .replace(QStringLiteral("</table></p>"), QStringLiteral("</table>"))
+        .replace(QStringLiteral("checked=\"\""), QStringLiteral("checked"))
+        .replace(QStringLiteral("<br></li>"), QStringLiteral("</li>"));
+    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)).remove(QStringLiteral(" disabled")),
+             normalizeHtmlWhitespace(shownBlocks));
+}
+
+void TestVisualTyping::lineShortcuts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("heading") << "## Title" << "<h2>Title</h2>" << "## Title";
+    QTest::newRow("heading 6") << "###### Six" << "<h6>Six</h6>" << "###### Six";
+    QTest::newRow("bullet") << "- item" << "<ul><li>item</li></ul>" << "- item";
+    QTest::newRow("numbered") << "1. one" << "<ol><li>one</li></ol>" << "1. one";
+    QTest::newRow("quote") << "> said" << "<blockquote>said</blockquote>" << "> said";
+    QTest::newRow("task")
+        << "- [ ] todo" << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\">todo<br></li></ul>"
+        << "- [ ] todo";
+    QTest::newRow("done task")
+        << "- [x] done" << "<ul><li class=\"task-list-item\"><input type=\"checkbox\" class=\"task-list-item-checkbox\" checked=\"\">done<br></li></ul>"
+        << "- [x] done";
+    QTest::newRow("marker after text stays text") << "a ## b" << "<p>a ## b</p>" << "a ## b";
+}
+
+void TestVisualTyping::lineShortcuts()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, html);
+    QFETCH(QString, markdown);
+    showWithCaret(QStringLiteral("<p>\u2038<br></p>"));
+    type(typed);
+    QCOMPARE(savedHtml(), html);
+    QCOMPARE(htmlToMarkdown(savedHtml()).trimmed(), markdown);
+}
+
+void TestVisualTyping::inlineMarkdown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("bold") << "a **bold**" << "strong" << "a **bold** b";
+    QTest::newRow("italic") << "a *it*" << "em" << "a *it* b";
+    QTest::newRow("strike") << "~~gone~~" << "del" << "~~gone~~ b";
+    QTest::newRow("code") << "`x<y`" << "code" << "`x<y` b";
+    QTest::newRow("formula") << "$x^2$" << "x-equation .katex" << "$x^2$ b";
+}
+
+void TestVisualTyping::inlineMarkdown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, selector);
+    QFETCH(QString, markdown);
+    const QString count = QStringLiteral("bodyeditor.querySelectorAll('%1').length").arg(selector);
+    showWithCaret(QStringLiteral("<p>\u2038<br></p>"));
+    type(typed);
+    QCOMPARE(page.run(count).toInt(), 1);
+    // Text typed next goes behind the span, not into it, and its space is
+    // an ordinary one.
+    type(QStringLiteral(" b"));
+    QCOMPARE(htmlToMarkdown(savedHtml()).trimmed(), markdown);
+
+    // Undo right after the conversion gives back the characters as typed.
+    showWithCaret(QStringLiteral("<p>\u2038<br></p>"));
+    type(typed);
+    press({QStringLiteral("ctrl+z")});
+    QCOMPARE(page.run(count).toInt(), 0);
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.firstElementChild.textContent")).toString(), typed);
+}
+
+void TestVisualTyping::blockShortcuts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("markdown");
+    QTest::newRow("code block") << "```js" << "" << "```js\n```";
+    QTest::newRow("rule") << "---" << "x" << "***\n\nx";
+    QTest::newRow("table") << "| a | b |" << "1" << "| a | b |\n| --- | --- |\n| 1 |  |";
+    QTest::newRow("display formula") << "$$" << "" << "";
+}
+
+void TestVisualTyping::blockShortcuts()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, typed);
+    QFETCH(QString, markdown);
+    showWithCaret(QStringLiteral("<p>before</p><p>\u2038<br></p>"));
+    type(line);
+    press({QStringLiteral("Return")});
+    // A new code block takes the focus as soon as its editor is built.
+    QTRY_VERIFY(page.run(QStringLiteral("!bodyeditor.querySelector('.cm-editor-wrapper')"
+                                        " || codeBlockWrapperOf(document.activeElement) !== null")).toBool());
+    if (!typed.isEmpty())
+        type(typed);
+    const QString saved = QStringLiteral("before\n\n") + markdown;
+    if (!markdown.isEmpty())
+        QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), saved);
+
+    // Undo right after the conversion gives back the line as typed.
+    showWithCaret(QStringLiteral("<p>before</p><p>\u2038<br></p>"));
+    type(line);
+    press({QStringLiteral("Return")});
+    press({QStringLiteral("ctrl+z")});
+    const QString restored = QStringLiteral("<p>before</p><p>%1</p>").arg(line.toHtmlEscaped());
+    QTRY_COMPARE(savedHtml(), restored);
+}
+
+// The new formula's source is written in the main window's formula editor,
+// which the page asks for at once.
+void TestVisualTyping::displayFormulaAsksForItsSource()
+{
+    QSignalSpy asked(&page.content, &Content::modifyLaTeXSignal);
+    showWithCaret(QStringLiteral("<p>before</p><p>\u2038<br></p>"));
+    type(QStringLiteral("$$"));
+    press({QStringLiteral("Return")});
+    QTRY_COMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().at(0).toString(), QString());
+    emit page.content.modifyLaTeXJs(QStringLiteral("x^2"), asked.first().at(1).toString());
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), QStringLiteral("before\n\n$$x^2$$"));
+}
+
+void TestVisualTyping::taskCheckboxToggles()
+{
+    QVERIFY(page.showDocument(markdownToHtml(QStringLiteral("- [ ] one\n- [x] two\n"))));
+    const QString boxes = QStringLiteral("#bodyeditor input[type=checkbox]");
+    QVERIFY(focusWindow(&page.view));
+    const QPoint first = page.centreOf(boxes);
+    QVERIFY(first.x() >= 0);
+    const QPoint screen = page.view.mapToGlobal(first);
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()),
+                     QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), QStringLiteral("- [x] one\n- [x] two"));
+    QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), QStringLiteral("- [ ] one\n- [x] two"));
+    // Undo takes the toggle back like any other edit.
+    press({QStringLiteral("ctrl+z")});
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), QStringLiteral("- [x] one\n- [x] two"));
+}
+
+void TestVisualTyping::paragraphsFollowTheirTextsDirection()
+{
+    // How far each block's text sits from the block's left and right edges.
+    const QString margins = QStringLiteral(
+        "Array.prototype.map.call(bodyeditor.querySelectorAll('p, h2, li, td'), function (e) {"
+        " var r = document.createRange(); r.selectNodeContents(e); var t = r.getBoundingClientRect(),"
+        " b = e.getBoundingClientRect(); return [Math.round(t.left - b.left), Math.round(b.right - t.right)]; })");
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<p>English words</p><p>\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645</p>"
+        "<h2>\u05DB\u05D5\u05EA\u05E8\u05EA</h2><ul><li>\u0639\u0646\u0635\u0631</li></ul>"
+        "<table><thead><tr><th>h</th></tr></thead><tbody><tr><td>\u05EA\u05D0</td></tr></tbody></table>")));
+    const QVariantList blocks = page.run(margins).toList();
+    QCOMPARE(blocks.size(), 6);
+    // English first: flush left. The Arabic and Hebrew blocks: flush right
+    // (a table cell is as wide as its text, so it has no side to show).
+    QCOMPARE(blocks[0].toList()[0].toInt(), 0);
+    for (int i : {1, 2, 3})
+        QVERIFY2(blocks[i].toList()[1].toInt() <= 1 && blocks[i].toList()[0].toInt() > 20, qPrintable(QString::number(i)));
+    // The direction is the page's: the saved HTML carries no attribute for it.
+    QVERIFY(!savedHtml().contains(QStringLiteral("dir=")));
+}
+
+QTEST_MAIN(TestVisualTyping)
+#include "tst_visualtyping.moc"
