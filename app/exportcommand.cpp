@@ -25,11 +25,6 @@ int fail(int code, const QString &message)
     return code;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExportCommand", text);
-}
-
 } // namespace
 
 bool asksForExport(const QStringList &arguments)
@@ -43,14 +38,14 @@ int runExportCommand(const QStringList &arguments)
     const bool tableOfContents = !operands.removeAll(QStringLiteral("--no-toc"));
     const QString format = operands.value(0);
     if (operands.size() != 3 || !QStringList({"html", "doc", "pdf"}).contains(format))
-        return fail(usageError, tr("usage: Vellora --export html|doc|pdf FILE.md OUT [--no-toc]"));
+        return fail(usageError, QCoreApplication::translate("ExportCommand", "usage: Vellora --export html|doc|pdf FILE.md OUT [--no-toc]"));
     const QString input = operands.at(1);
     const QString output = operands.at(2);
 
     FileResult read;
     const DecodedDocument markdown = readDocumentFile(input, &read);
     if (!read.ok)
-        return fail(exportError, tr("cannot read %1: %2").arg(QDir::toNativeSeparators(input), read.error));
+        return fail(exportError, QCoreApplication::translate("ExportCommand", "cannot read %1: %2").arg(QDir::toNativeSeparators(input), read.error));
 
     auto *document = new ExportDocument(markdown.text, QFileInfo(input).absolutePath());
     std::unique_ptr<ExportJob> job;
@@ -75,6 +70,6 @@ int runExportCommand(const QStringList &arguments)
         QCoreApplication::exec();
     if (!failure.isEmpty())
         return fail(exportError,
-                    tr("export to %1 failed: %2").arg(QDir::toNativeSeparators(output), failure));
+                    QCoreApplication::translate("ExportCommand", "export to %1 failed: %2").arg(QDir::toNativeSeparators(output), failure));
     return 0;
 }

@@ -11,6 +11,19 @@ bool needsQuotedEscape(QChar c)
         || c == QLatin1Char('\\');
 }
 
+// Characters that make an Exec argument need quotes. A path without them
+// stays bare: xdg-mime's generic lookup takes Exec's first word as it
+// stands and finds no program behind a quoted one.
+bool needsQuotes(const QString &argument)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    for (const QChar c : argument) {
+        if (reserved.contains(c))
+            return true;
+    }
+    return argument.isEmpty();
+}
+
 QString unescapeStringValue(const QString &value)
 {
     QString out;
@@ -37,6 +50,10 @@ QString unescapeStringValue(const QString &value)
 
 QString desktopExecValue(const QString &program)
 {
+    if (!needsQuotes(program)) {
+        QString bare = program;
+        return bare.replace(QLatin1Char('%'), QLatin1String("%%")) + QStringLiteral(" %F");
+    }
     QString quoted = QStringLiteral("\"");
     for (const QChar c : program) {
         if (needsQuotedEscape(c))

@@ -10,10 +10,6 @@
 namespace {
 const QString checkedKey = QStringLiteral("associationChecked");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FileAssociation", text);
-}
 } // namespace
 
 void promptFileAssociation(QWidget *parent)
@@ -26,13 +22,13 @@ void promptFileAssociation(QWidget *parent)
     const QString appPath = RegistryHelper::applicationPath();
     if (!RegistryHelper::isDefaultMdHandler(appPath)) {
         const QMessageBox::StandardButton answer = QMessageBox::question(
-            parent, tr("File Association"),
-            tr("Do you want to set this application as the default program for opening .md "
+            parent, QCoreApplication::translate("FileAssociation", "File Association"),
+            QCoreApplication::translate("FileAssociation", "Do you want to set this application as the default program for opening .md "
                "files?\nIf you select No, you can change it in the settings menu later."),
             QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes && !RegistryHelper::setDefaultMdHandler(appPath))
-            QMessageBox::warning(parent, tr("Warning"),
-                                 tr("Failed to set default association: Administrator privileges "
+            QMessageBox::warning(parent, QCoreApplication::translate("FileAssociation", "Warning"),
+                                 QCoreApplication::translate("FileAssociation", "Failed to set default association: Administrator privileges "
                                     "may be required or system policy blocked the operation."));
     }
     settings.setValue(checkedKey, true);

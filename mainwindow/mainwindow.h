@@ -185,7 +185,6 @@ private:
     void applyEditorTheme();
     Highlighter *highlighter = nullptr;
 
-
     // Formatting and editing commands (mainwindow_commands.cpp). The two
     // editors as surfaces; every command that works in both asks
     // shownSurface(), the one on screen.

@@ -32,7 +32,7 @@ bool editorKeepsKey(const QKeyEvent *event, bool inVisualEditor)
 void MainWindow::setUpSurfaces()
 {
     sourceSurface = new SourceSurface(sourceEditor, this);
-    visualSurface = new VisualSurface(webView, editorPage, content, this);
+    visualSurface = new VisualSurface(editorPage, content, this);
     visualSurface->keepMarkdownOf(&pageMarkdown);
 }
 

@@ -7,7 +7,13 @@ import sys
 import xml.etree.ElementTree as ET
 
 SPECIAL = {"Replace && Find": "Replace & Find"}
-NUMERUS_FORMS = {"word": ("word", "words")}
+NUMERUS_FORMS = {
+    "word": ("word", "words"),
+    "%n more backup(s) left the same way can be restored from Options > Backup.": (
+        "%n more backup left the same way can be restored from Options > Backup.",
+        "%n more backups left the same way can be restored from Options > Backup.",
+    ),
+}
 
 
 def complete(path):

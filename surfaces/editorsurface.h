@@ -34,10 +34,6 @@ public:
     explicit EditorSurface(QObject *parent = nullptr);
     ~EditorSurface() override;
 
-    virtual bool isVisual() const = 0;
-    // Gives the editor the keyboard focus.
-    virtual void focus() = 0;
-
     // Formatting of the selection or of the paragraphs it touches.
     virtual void applyInlineStyle(InlineStyle style) = 0;
     // level 1 to 6.

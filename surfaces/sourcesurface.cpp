@@ -15,16 +15,6 @@ SourceSurface::SourceSurface(QPlainTextEditEx *editor, QObject *parent)
 {
 }
 
-bool SourceSurface::isVisual() const
-{
-    return false;
-}
-
-void SourceSurface::focus()
-{
-    editor->setFocus();
-}
-
 void SourceSurface::wrapSelection(const QString &marker)
 {
     QTextCursor cursor = editor->textCursor();

@@ -16,9 +16,6 @@ class SourceSurface : public EditorSurface
 public:
     explicit SourceSurface(QPlainTextEditEx *editor, QObject *parent = nullptr);
 
-    bool isVisual() const override;
-    void focus() override;
-
     // Encloses the selection (each of its paragraphs) in marker; with no
     // selection, inserts the two markers and leaves the caret after them.
     void wrapSelection(const QString &marker);

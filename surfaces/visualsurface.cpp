@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
-#include <QWidget>
 
 #include <memory>
 
@@ -46,19 +45,9 @@ QString queryArguments(const SearchQuery &query)
 
 } // namespace
 
-VisualSurface::VisualSurface(QWidget *view, QWebEnginePage *page, Content *content, QObject *parent)
-    : EditorSurface(parent), view(view), page(page), content(content)
+VisualSurface::VisualSurface(QWebEnginePage *page, Content *content, QObject *parent)
+    : EditorSurface(parent), page(page), content(content)
 {
-}
-
-bool VisualSurface::isVisual() const
-{
-    return true;
-}
-
-void VisualSurface::focus()
-{
-    view->setFocus();
 }
 
 void VisualSurface::runScript(const QString &script, std::function<void(const QVariant &)> answer)
@@ -106,8 +95,9 @@ void VisualSurface::setParagraph()
 
 void VisualSurface::makeList(ListKind kind)
 {
-    runScript(execCommand(kind == ListKind::Numbered ? QStringLiteral("insertOrderedList")
-                                                     : QStringLiteral("insertUnorderedList")));
+    runScript(QStringLiteral("makeList(%1);")
+                  .arg(jsStringLiteral(kind == ListKind::Numbered ? QStringLiteral("insertOrderedList")
+                                                                  : QStringLiteral("insertUnorderedList"))));
 }
 
 void VisualSurface::insertHorizontalRule()

@@ -7,7 +7,6 @@
 class Content;
 class LoadedMarkdown;
 class QWebEnginePage;
-class QWidget;
 
 // The visual editor as a surface: every command is a script run in the
 // page (the browser's editing commands where they do what is wanted, the
@@ -16,10 +15,7 @@ class VisualSurface : public EditorSurface
 {
     Q_OBJECT
 public:
-    VisualSurface(QWidget *view, QWebEnginePage *page, Content *content, QObject *parent = nullptr);
-
-    bool isVisual() const override;
-    void focus() override;
+    VisualSurface(QWebEnginePage *page, Content *content, QObject *parent = nullptr);
 
     // Runs script in the page; answer, when given, receives its value
     // (invalid when the script failed).
@@ -67,7 +63,6 @@ public:
 private:
     void runForBool(const QString &script, Done done);
 
-    QWidget *view = nullptr;
     QWebEnginePage *page = nullptr;
     Content *content = nullptr;
     LoadedMarkdown *loadedMarkdown = nullptr;

@@ -31,6 +31,49 @@ function editingCommand(name) {
         editor.replaceSelection('');
 }
 
+// A point of the document as the number of characters of text before it,
+// which survives commands that rebuild the elements around the text.
+function textOffsetOf(node, offset) {
+    var range = document.createRange();
+    range.setStart(editorElement(), 0);
+    range.setEnd(node, offset);
+    return range.toString().length;
+}
+
+function pointAtTextOffset(count) {
+    var walker = document.createTreeWalker(editorElement(), NodeFilter.SHOW_TEXT);
+    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+        if (count <= node.length)
+            return { node: node, offset: count };
+        count -= node.length;
+    }
+    return null;
+}
+
+// The browser's list commands leave the caret at the start of the first
+// item, so typing would go in front of the text: the user's selection is
+// put back where it was.
+function makeList(command) {
+    var selection = window.getSelection();
+    var range = firstRangeInEditor();
+    if (!range) {
+        document.execCommand(command);
+        return;
+    }
+    var anchor = textOffsetOf(selection.anchorNode, selection.anchorOffset);
+    var focus = textOffsetOf(selection.focusNode, selection.focusOffset);
+    document.execCommand(command);
+    // Where the selection kept its place (a caret in an empty paragraph has
+    // no text to count from), the browser's own is left.
+    if (selection.rangeCount === 0 || textOffsetOf(selection.anchorNode, selection.anchorOffset) !== anchor
+        || textOffsetOf(selection.focusNode, selection.focusOffset) !== focus) {
+        var anchorPoint = pointAtTextOffset(anchor);
+        var focusPoint = pointAtTextOffset(focus);
+        if (anchorPoint && focusPoint)
+            selection.setBaseAndExtent(anchorPoint.node, anchorPoint.offset, focusPoint.node, focusPoint.offset);
+    }
+}
+
 function linkAround(node) {
     var element = node && node.nodeType === Node.ELEMENT_NODE ? node : node && node.parentElement;
     var link = element ? element.closest('a') : null;

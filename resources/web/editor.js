@@ -272,13 +272,42 @@ function onKeyUp(event) {
 
 // --- change tracking ---
 
+// The empty paragraph kept at the end holds a no-break space so that it has
+// a line to click into. Once text is typed there the space has done its job
+// and is taken out; left in, it would be saved in front of the text.
+var trailingPlaceholders = new WeakSet();
+
 function keepTrailingEmptyParagraph() {
     var last = bodyEditor.lastElementChild;
     if (last && last.tagName === 'P' && last.innerHTML === '&nbsp;')
         return;
     var paragraph = document.createElement('p');
     paragraph.innerHTML = '&nbsp;';
+    trailingPlaceholders.add(paragraph);
     bodyEditor.appendChild(paragraph);
+}
+
+function dropFilledPlaceholderSpace() {
+    var selection = window.getSelection();
+    var node = selection.rangeCount ? selection.anchorNode : null;
+    var block = node;
+    while (block && block.parentNode !== bodyEditor)
+        block = block.parentNode;
+    if (!block || !trailingPlaceholders.has(block) || block.textContent === '\u00a0')
+        return;
+    trailingPlaceholders.delete(block);
+    var walker = document.createTreeWalker(block, NodeFilter.SHOW_TEXT);
+    for (var text = walker.nextNode(); text; text = walker.nextNode()) {
+        var at = text.data.indexOf('\u00a0');
+        if (at < 0)
+            continue;
+        var offset = selection.anchorOffset;
+        var caretAfter = selection.anchorNode === text && offset > at;
+        text.deleteData(at, 1);
+        if (caretAfter)
+            selection.collapse(text, offset - 1);
+        return;
+    }
 }
 
 function onEditorMutation(records) {
@@ -293,6 +322,7 @@ function startEditor() {
     bodyEditor.addEventListener('keydown', insertColumnOnKey);
     bodyEditor.addEventListener('input', reportModified);
     bodyEditor.addEventListener('input', onLineInput);
+    bodyEditor.addEventListener('input', dropFilledPlaceholderSpace);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
     new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });
     bodyEditor.setAttribute('contenteditable', 'true');

@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -239,6 +240,12 @@ void LanguagesTest::englishCatalogueIsComplete()
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(":/translations/English.qm")));
     const QStringList fixedTexts{"HTML", "PDF", "Word (*.doc)", "LaTeX", "Licenses"};
+    const QHash<QString, QStringList> englishNumerusForms{
+        {QStringLiteral("word"), {QStringLiteral("word"), QStringLiteral("words")}},
+        {QStringLiteral("%n more backup(s) left the same way can be restored from Options > Backup."),
+         {QStringLiteral("%n more backup left the same way can be restored from Options > Backup."),
+          QStringLiteral("%n more backups left the same way can be restored from Options > Backup.")}},
+    };
     for (int i = 0; i < messages.size(); ++i) {
         const QDomElement message = messages.at(i).toElement();
         const QString context =
@@ -246,11 +253,13 @@ void LanguagesTest::englishCatalogueIsComplete()
         const QString source = message.firstChildElement(QStringLiteral("source")).text();
         const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
         QVERIFY2(!translation.hasAttribute(QStringLiteral("type")), qPrintable(source));
-        // A counted noun: singular for one, the plural otherwise.
+        // Counted texts: the singular for one, the plural otherwise.
         if (message.attribute(QStringLiteral("numerus")) == QLatin1String("yes")) {
+            const QStringList forms = englishNumerusForms.value(source);
+            QVERIFY2(forms.size() == 2, qPrintable(source));
             for (int count : {0, 1, 2, 21}) {
                 QCOMPARE(english.translate(context.toUtf8(), source.toUtf8(), nullptr, count),
-                         count == 1 ? source : source + QLatin1Char('s'));
+                         count == 1 ? forms.at(0) : forms.at(1));
             }
             continue;
         }

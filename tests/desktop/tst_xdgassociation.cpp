@@ -49,6 +49,7 @@ private slots:
     void mimeappsEditsKeepOtherEntries_data();
     void mimeappsEditsKeepOtherEntries();
     void setQueryRemoveOverAnotherDefault();
+    void plainPathWinsOverACachedHandler();
     void identityIsHandlerAndProgramNotSubstring();
     void installedEntryIsUsedNotShadowed();
     void removingWhenNothingIsRegistered();
@@ -129,6 +130,7 @@ void TestXdgAssociation::execValuesRoundTrip_data()
 {
     QTest::addColumn<QString>("program");
     QTest::newRow("plain") << QStringLiteral("/opt/vellora/Vellora");
+    QTest::newRow("plain with dots and dashes") << QStringLiteral("/opt/v-1.2_x/Vellora");
     QTest::newRow("space") << QStringLiteral("/home/a b/build/Vellora");
     QTest::newRow("quote, dollar, backtick") << QStringLiteral("/tmp/\"q\" $HOME `x`/Vellora");
     QTest::newRow("backslash and percent") << QStringLiteral("/tmp/a\\b/100%/Vellora");
@@ -215,6 +217,26 @@ void TestXdgAssociation::setQueryRemoveOverAnotherDefault()
              QStringLiteral("[Added Associations]\ntext/x-tex=othermd.desktop;\n\n"
                             "[Default Applications]\ntext/plain=othermd.desktop;\n"
                             "text/markdown=othermd.desktop;\n"));
+}
+
+// The usual case: a program whose path needs no quoting, another Markdown
+// program in the system's mimeinfo.cache. xdg-mime's generic lookup takes
+// the first word of Exec as the program, so a quoted path would never be
+// found and the cached program would stay the desktop's answer.
+void TestXdgAssociation::plainPathWinsOverACachedHandler()
+{
+    const QString plainApp = m_dir->path() + QStringLiteral("/build/Vellora");
+    writeFile(plainApp, "#!/bin/sh\n", true);
+    writeFile(systemData() + QStringLiteral("/applications/othermd.desktop"),
+              entry(QStringLiteral("Other"), QStringLiteral("othermd %F")));
+    writeFile(systemData() + QStringLiteral("/applications/mimeinfo.cache"),
+              "[MIME Cache]\ntext/markdown=othermd.desktop;\n");
+    QCOMPARE(xdgMimeDefault(), QStringLiteral("othermd.desktop"));
+
+    QVERIFY(RegistryHelper::setDefaultMdHandler(plainApp));
+    QCOMPARE(xdgMimeDefault(), desktopFileId());
+    QCOMPARE(gioDefault(), desktopFileId());
+    QVERIFY(RegistryHelper::isDefaultMdHandler(plainApp));
 }
 
 void TestXdgAssociation::identityIsHandlerAndProgramNotSubstring()

@@ -20,6 +20,8 @@ private slots:
     void linkShortcutOpensTheLinkWindow_data();
     void linkShortcutOpensTheLinkWindow();
     void formattingUndoAndRedoFromTheKeyboard();
+    void typingAfterABlockCommandGoesToTheCaret_data();
+    void typingAfterABlockCommandGoesToTheCaret();
     void keyboardPasteOncePerPress_data();
     void keyboardPasteOncePerPress();
     void editorSwitchOncePerPress();
@@ -94,6 +96,30 @@ void EditorKeysTest::formattingUndoAndRedoFromTheKeyboard()
     QTRY_COMPARE(surface.visualMarkdown(), u("a **word** b"));
     QVERIFY(xdotool(QStringLiteral("key ctrl+2")));
     QTRY_COMPARE(surface.visualMarkdown(), u("## a **word** b"));
+}
+
+void EditorKeysTest::typingAfterABlockCommandGoesToTheCaret_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ordered list") << u("item‸") << "ctrl+shift+bracketleft" << u("1. itemX");
+    QTest::newRow("bulleted list") << u("it‸em") << "ctrl+shift+bracketright" << u("- itXem");
+    QTest::newRow("list over a selection") << u("a «b» c") << "ctrl+shift+bracketleft" << u("1. a X c");
+    QTest::newRow("heading") << u("item‸") << "ctrl+2" << u("## itemX");
+}
+
+void EditorKeysTest::typingAfterABlockCommandGoesToTheCaret()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    QVERIFY(surface.showVisual(start));
+    QVERIFY(focusEditor(true));
+    QVERIFY(xdotool(QStringLiteral("key ") + key));
+    surface.pageIdle();
+    QVERIFY(xdotool(QStringLiteral("key X")));
+    QTRY_COMPARE(surface.visualMarkdown(), expected);
 }
 
 void EditorKeysTest::keyboardPasteOncePerPress_data()

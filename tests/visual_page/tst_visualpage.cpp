@@ -47,6 +47,8 @@ private slots:
     void wordCountAgreesWithTheSourceEditor();
     void editorEndsWithEmptyParagraph();
     void boldOnTheTrailingParagraphWritesNothing();
+    void typingIntoTheTrailingParagraphKeepsNoSpace_data();
+    void typingIntoTheTrailingParagraphKeepsNoSpace();
     void largeDocumentShowsItIsLoading();
     void tableCommands_data();
     void tableCommands();
@@ -59,6 +61,9 @@ private slots:
 private:
     void placeCaret(const QString &selector, bool atEnd);
     QWidget *input() { return page.view.focusProxy(); }
+    // Shows "Text." with the page's trailing empty paragraph, runs a script
+    // that places the selection in it and gives the page the keyboard.
+    bool focusTrailingParagraph(const QString &selectScript);
 
     PageFixture page;
     UrlCatcher urls;
@@ -478,24 +483,58 @@ void TestVisualPage::editorEndsWithEmptyParagraph()
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('p').length")).toInt(), 1);
 }
 
+bool TestVisualPage::focusTrailingParagraph(const QString &selectScript)
+{
+    if (!page.showDocument(QStringLiteral("<p>Text.</p>")))
+        return false;
+    const auto trailingParagraphShown = [this] {
+        return page.run(QStringLiteral("bodyeditor.lastElementChild.outerHTML")).toString()
+               == QLatin1String("<p>&nbsp;</p>");
+    };
+    if (!QTest::qWaitFor(trailingParagraphShown, 5000))
+        return false;
+    QApplication::setActiveWindow(&page.view);
+    page.view.setFocus();
+    if (!page.run(QStringLiteral("(function () { bodyeditor.focus(); %1 return true; })()")
+                      .arg(selectScript))
+             .toBool())
+        return false;
+    return QTest::qWaitFor([this] { return input() && input()->hasFocus(); }, 5000);
+}
+
 // The browser's own Ctrl+B in the empty paragraph the page keeps at the end,
 // then a save: the file gets no line of bare delimiters.
 void TestVisualPage::boldOnTheTrailingParagraphWritesNothing()
 {
-    QVERIFY(page.showDocument(QStringLiteral("<p>Text.</p>")));
-    QTRY_COMPARE(page.run(QStringLiteral("bodyeditor.lastElementChild.outerHTML")).toString(),
-                 QStringLiteral("<p>&nbsp;</p>"));
     // The browser's bold wraps the selected no-break space: <b>&nbsp;</b>.
-    QApplication::setActiveWindow(&page.view);
-    page.view.setFocus();
-    QVERIFY(page.run(QStringLiteral(
-        "(function () { var e = bodyeditor.lastElementChild; bodyeditor.focus();"
-        " var r = document.createRange(); r.selectNodeContents(e);"
-        " var s = getSelection(); s.removeAllRanges(); s.addRange(r); return true; })()")).toBool());
-    QTRY_VERIFY(input() && input()->hasFocus());
+    QVERIFY(focusTrailingParagraph(QStringLiteral(
+        "var r = document.createRange(); r.selectNodeContents(bodyeditor.lastElementChild);"
+        " var s = getSelection(); s.removeAllRanges(); s.addRange(r);")));
     QTest::keyClick(input(), Qt::Key_B, Qt::ControlModifier);
     QTRY_VERIFY(page.getHtml().contains(QLatin1String("<b>&nbsp;</b>")));
     QCOMPARE(htmlToMarkdown(page.getHtml()), QStringLiteral("Text.\n"));
+}
+
+// Text typed into the empty paragraph the page keeps at the end is saved
+// without the no-break space that held the line open, wherever the caret
+// stood in it.
+void TestVisualPage::typingIntoTheTrailingParagraphKeepsNoSpace_data()
+{
+    QTest::addColumn<int>("caretOffset");
+    QTest::newRow("caret before the space") << 0;
+    QTest::newRow("caret after the space") << 1;
+}
+
+void TestVisualPage::typingIntoTheTrailingParagraphKeepsNoSpace()
+{
+    QFETCH(int, caretOffset);
+    QVERIFY(focusTrailingParagraph(
+        QStringLiteral("getSelection().collapse(bodyeditor.lastElementChild.firstChild, %1);")
+            .arg(caretOffset)));
+    QTest::keyClicks(input(), QStringLiteral("typed"));
+    QTRY_VERIFY(page.getHtml().contains(QLatin1String("typed")));
+    const QString markdown = htmlToMarkdown(page.getHtml());
+    QCOMPARE(markdown, QStringLiteral("Text.\n\ntyped\n"));
 }
 
 // A large document is built after the page has painted that it is loading;
