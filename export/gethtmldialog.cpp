@@ -8,7 +8,7 @@
 
 GetHtmlDialog::GetHtmlDialog(const QString &html, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(tr("HTML 源码"));
+    setWindowTitle(tr("HTML Source"));
     setMinimumSize(700, 500);
     auto *layout = new QVBoxLayout(this);
     text = new QPlainTextEdit(this);
@@ -16,7 +16,7 @@ GetHtmlDialog::GetHtmlDialog(const QString &html, QWidget *parent) : QDialog(par
     text->setPlainText(html);
     text->setStyleSheet(QStringLiteral("font-family: Consolas; font-size: 13px;"));
     layout->addWidget(text);
-    copyButton = new QPushButton(tr("复制全部 HTML"), this);
+    copyButton = new QPushButton(tr("Copy All HTML"), this);
     layout->addWidget(copyButton);
     connect(copyButton, &QPushButton::clicked, this, &GetHtmlDialog::copyAll);
 }
@@ -24,5 +24,5 @@ GetHtmlDialog::GetHtmlDialog(const QString &html, QWidget *parent) : QDialog(par
 void GetHtmlDialog::copyAll()
 {
     QApplication::clipboard()->setText(text->toPlainText());
-    copyButton->setText(tr("已复制！"));
+    copyButton->setText(tr("Copied!"));
 }

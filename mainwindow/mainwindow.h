@@ -413,6 +413,9 @@ private:
     // editor's page when it holds the document, else the current Markdown
     // rendered off screen.
     ExportDocument *documentForExport();
+    // Saves the table under the point (widget coordinates) of the visual
+    // editor as a workbook; nothing when no table is there.
+    void exportTableToExcel(const QPoint &point);
     DocumentPrinter *documentPrinter = nullptr;
 
     // Configuration window, file association and languages (mainwindow_config.cpp)

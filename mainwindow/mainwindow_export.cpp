@@ -3,6 +3,7 @@
 #include "conversion/markdowntohtml.h"
 #include "export/copyablehtml.h"
 #include "export/documentprinter.h"
+#include "export/excelhelper.h"
 #include "export/exportdocument.h"
 #include "export/exportmessages.h"
 #include "export/gethtmldialog.h"
@@ -12,6 +13,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 
 void MainWindow::on_actionHTML_triggered()
 {
@@ -82,4 +84,19 @@ ExportDocument *MainWindow::documentForExport()
         return new ExportDocument(editorPage);
     const QString folder = filePath.isEmpty() ? QString() : QFileInfo(filePath).absolutePath();
     return new ExportDocument(currentMarkdown().value_or(QString()), folder);
+}
+
+void MainWindow::exportTableToExcel(const QPoint &point)
+{
+    QPointer<MainWindow> window(this);
+    editorPage->runJavaScript(QStringLiteral("getTableHtml(%1,%2)").arg(point.x()).arg(point.y()),
+                              [window](const QVariant &answer) {
+        const QString html = answer.toString();
+        if (!window || html.isEmpty())
+            return;
+        // The export's dialogs run event loops of their own, which must not
+        // sit inside the engine's delivery of the answer.
+        QMetaObject::invokeMethod(window, [html] { ExcelHelper().exportTableToExcel(html); },
+                                  Qt::QueuedConnection);
+    });
 }

@@ -5,6 +5,7 @@
 #include "visual/editorpage.h"
 #include "visual/tabledialog.h"
 
+#include <QIcon>
 #include <QMenu>
 
 namespace {
@@ -87,6 +88,10 @@ QMenu *MainWindow::buildTableMenu(const QPoint &point)
         if (endsTableMenuGroup(ui, command))
             menu->addSeparator();
     }
+    menu->addSeparator();
+    QAction *excel = menu->addAction(QIcon(QStringLiteral(":/resources/icons/export-excel.svg")),
+                                     tr("Export to Excel"));
+    connect(excel, &QAction::triggered, this, [this, point] { exportTableToExcel(point); });
     return menu;
 }
 

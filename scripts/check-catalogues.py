@@ -41,9 +41,13 @@ LOAN_WORDS = {
 # Words that a language writes exactly as English does (French "minute",
 # Spanish "error"): a translation made of these is a real translation.
 SHARED_WORDS = {
-    "fr": {"minute", "image", "table", "page", "code", "index", "format"},
-    "es": {"error", "no"},
-    "it": {"password", "file", "link", "backup", "download", "formula"},
+    "fr": {"minute", "image", "images", "table", "page", "code", "index", "format",
+           "options", "navigation", "zoom"},
+    "es": {"error", "no", "general"},
+    "it": {"password", "file", "link", "backup", "download", "formula", "no", "zoom"},
+    "de": {"link", "format", "name", "text", "zoom", "backup", "export"},
+    "nl": {"help", "link", "tip", "zoom", "backup", "export"},
+    "pt": {"link", "backup"},
     "da": {"stop", "link"},
     "mt": {"password"},
     "fil": {"password", "error"},

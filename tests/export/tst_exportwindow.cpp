@@ -6,6 +6,8 @@
 #include "export/excelhelper.h"
 #include "export/gethtmldialog.h"
 
+#include "tests/tablesformulas/modalactor.h"
+#include "tests/tablesformulas/xinput.h"
 #include "tests/updater/modalanswerer.h"
 #include "tests/visual_bridge/bridgewindow.h"
 #include "tests/visual_bridge/pagescript.h"
@@ -15,6 +17,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -57,6 +60,7 @@ private slots:
     void printGoesToTheChosenPrinter();
     void getHtmlShowsAndCopies();
     void excelWorkbookHoldsTheCellsAsText();
+    void excelFromTheTableMenuTakesTheClickedTable();
     void excelFailuresAreReported();
 
 private:
@@ -222,12 +226,12 @@ void ExportWindowTest::getHtmlShowsAndCopies()
     });
     action(QStringLiteral("actionGet_HTML"))->trigger();
     QTRY_VERIFY(!shown.isEmpty());
-    QCOMPARE(answerer->seen.first().title, QStringLiteral("HTML 源码"));
+    QCOMPARE(answerer->seen.first().title, QStringLiteral("HTML Source"));
     QVERIFY(shown.contains(QStringLiteral("<h2>Same</h2>")));
     QVERIFY(shown.contains(QStringLiteral("E=mc^2")));
     QVERIFY(!shown.contains(QStringLiteral("contenteditable=\"false\"")));
     QCOMPARE(QApplication::clipboard()->text(), shown);
-    QCOMPARE(caption, QStringLiteral("已复制！"));
+    QCOMPARE(caption, QStringLiteral("Copied!"));
 }
 
 void ExportWindowTest::excelWorkbookHoldsTheCellsAsText()
@@ -251,6 +255,36 @@ void ExportWindowTest::excelWorkbookHoldsTheCellsAsText()
         QCOMPARE(cells.value(it.key()).toObject().value(QStringLiteral("text")).toString(), it.value());
         QCOMPARE(cells.value(it.key()).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("s"));
     }
+}
+
+void ExportWindowTest::excelFromTheTableMenuTakesTheClickedTable()
+{
+    opened.visualDock->raise();
+    opened.window->showDocument(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n\ntext\n\n"
+                                               "| c | d |\n|---|---|\n| =3 | 4 |\n"));
+    QTRY_COMPARE(runPageScript(opened.view->page(), QStringLiteral("bodyeditor.querySelectorAll('table').length")).toInt(), 2);
+    const QString path = folder.filePath(QStringLiteral("clicked.xlsx"));
+    answerer = std::make_unique<ModalAnswerer>();
+    answerer->then(chooseFile(path));
+    answerer->thenPress(QMessageBox::Ok);
+    whenShown<QMenu>([](QMenu *menu) {
+        triggerSubmenuEntry(menu, QStringLiteral("Table"), QStringLiteral("Export to Excel"));
+        menu->close();
+    }, true);
+    const QVariantList centre = runPageScript(opened.view->page(), QStringLiteral(
+        "(function () { var e = bodyeditor.querySelectorAll('table')[1].rows[1].cells[1];"
+        " e.scrollIntoView({block: 'center'}); var r = e.getBoundingClientRect();"
+        " return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]; })()")).toList();
+    QCOMPARE(centre.size(), 2);
+    QVERIFY(XInput::focus(opened.window.get()));
+    QVERIFY(XInput::click(opened.view, QPoint(centre[0].toInt(), centre[1].toInt()), 3));
+    QVERIFY(waitForMessages(1));
+    QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n") + path);
+    const QJsonObject cells = readWorkbookCells(path).value(QStringLiteral("cells")).toObject();
+    QCOMPARE(cells.keys(), QStringList({"A1", "A2", "B1", "B2"}));
+    QCOMPARE(cells.value(QStringLiteral("A1")).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("c"));
+    QCOMPARE(cells.value(QStringLiteral("A2")).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("=3"));
+    QCOMPARE(cells.value(QStringLiteral("A2")).toObject().value(QStringLiteral("formula")).toBool(), false);
 }
 
 void ExportWindowTest::excelFailuresAreReported()

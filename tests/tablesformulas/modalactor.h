@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -30,4 +32,17 @@ void whenShown(std::function<void(T *)> act, bool popup = false)
         }
     });
     poll->start(20);
+}
+
+// Triggers the entry of the menu's submenu, both named by their texts.
+inline void triggerSubmenuEntry(QMenu *menu, const QString &submenu, const QString &entry)
+{
+    for (QAction *item : menu->actions()) {
+        if (item->menu() && item->text() == submenu) {
+            for (QAction *subEntry : item->menu()->actions()) {
+                if (subEntry->text() == entry)
+                    subEntry->trigger();
+            }
+        }
+    }
 }

@@ -354,7 +354,7 @@ void TestTableWindow::contextMenuFitsTheClickedElement_data()
         "Table>[Insert Row Above,Insert Row Below,Insert Column to the Left,Insert Column to the Right,-,"
         "Move Current Row Up,Move Current Row Down,Move Current Column Left,Move Current Column to the Right,-,"
         "Align Current Column to the Left,Center Align the Current Column,Align the Current Column to the Right,-,"
-        "Delete Current Row,Delete Current Column,Delete Table]");
+        "Delete Current Row,Delete Current Column,Delete Table,-,Export to Excel]");
     const QString formula = QStringLiteral("LaTeX>[Delete,Modify]");
     const QString tail = QStringLiteral("Code Block,Link,Image");
     QTest::newRow("plain text") << "bodyeditor.querySelector('p')"
@@ -393,14 +393,7 @@ void TestTableWindow::contextMenuRunsAtTheClickedPoint()
     showVisual(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n\ntext\n\n| c | d |\n|---|---|\n| 3 | 4 |\n"), 2);
     placeCaretIn(QStringLiteral("bodyeditor.querySelectorAll('table')[0].rows[1].cells[0]"));
     whenShown<QMenu>([](QMenu *menu) {
-        for (QAction *entry : menu->actions()) {
-            if (entry->menu() && entry->text() == QStringLiteral("Table")) {
-                for (QAction *tableEntry : entry->menu()->actions()) {
-                    if (tableEntry->text() == QStringLiteral("Delete Current Column"))
-                        tableEntry->trigger();
-                }
-            }
-        }
+        triggerSubmenuEntry(menu, QStringLiteral("Table"), QStringLiteral("Delete Current Column"));
         menu->close();
     }, true);
     QVERIFY(XInput::click(opened.view, centreOf(QStringLiteral("bodyeditor.querySelectorAll('table')[1].rows[1].cells[1]")), 3));
