@@ -91,9 +91,10 @@ void MainWindow::exportTableToExcel(const QPoint &point)
     QPointer<MainWindow> window(this);
     editorPage->runJavaScript(QStringLiteral("getTableHtml(%1,%2)").arg(point.x()).arg(point.y()),
                               [window](const QVariant &answer) {
-        const QString html = answer.toString();
-        if (!window || html.isEmpty())
+        // No table at the point: nothing to export, and nothing to say.
+        if (!window || answer.type() != QVariant::String || answer.toString().isEmpty())
             return;
+        const QString html = answer.toString();
         // The export's dialogs run event loops of their own, which must not
         // sit inside the engine's delivery of the answer.
         QMetaObject::invokeMethod(window, [html] { ExcelHelper().exportTableToExcel(html); },

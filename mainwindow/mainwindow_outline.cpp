@@ -35,6 +35,35 @@ QTreeWidgetItem *addOutlineItem(QTreeWidget *tree, QTreeWidgetItem *parent, cons
     return item;
 }
 
+// Renames the items of a page-built outline when the page's headings are
+// the same in number and level, so that an edit of a heading's text leaves
+// the tree (its expansion, selection and filter) as it is. False when the
+// structure differs and the tree must be built anew.
+bool renameOutlineItems(QTreeWidget *tree, const QVariantList &list)
+{
+    QTreeWidgetItemIterator it(tree);
+    for (const QVariant &entry : list) {
+        const QVariantMap heading = entry.toMap();
+        const bool top = heading.value(QStringLiteral("tag")).toString() == QLatin1String("h1");
+        if (!*it || ((*it)->parent() == nullptr) != top
+            || (*it)->data(0, Qt::UserRole).toString().contains(QLatin1String(" h1:")) != top)
+            return false;
+        ++it;
+    }
+    if (*it)
+        return false;
+    QTreeWidgetItemIterator item(tree);
+    for (const QVariant &entry : list) {
+        const QString text = entry.toMap().value(QStringLiteral("text")).toString();
+        if ((*item)->text(0) != text) {
+            (*item)->setText(0, text);
+            (*item)->setToolTip(0, text);
+        }
+        ++item;
+    }
+    return true;
+}
+
 } // namespace
 
 void MainWindow::setUpOutline()
@@ -109,6 +138,8 @@ void MainWindow::onUpdateWordCount()
 
 void MainWindow::onUpdateLeftBarWebView(QVariantList list)
 {
+    if (renameOutlineItems(outlineTree, list))
+        return;
     outlineTree->clear();
     // Selectors count over the whole page: an h1 does not restart the h2s.
     int h1Count = 1;

@@ -88,9 +88,7 @@ QMenu *MainWindow::buildTableMenu(const QPoint &point)
         if (endsTableMenuGroup(ui, command))
             menu->addSeparator();
     }
-    menu->addSeparator();
-    QAction *excel = menu->addAction(QIcon(QStringLiteral(":/resources/icons/export-excel.svg")),
-                                     tr("Export to Excel"));
+    QAction *excel = menu->addAction(QIcon(QStringLiteral(":/resources/icons/export-excel.svg")), tr("Export to Excel"));
     connect(excel, &QAction::triggered, this, [this, point] { exportTableToExcel(point); });
     return menu;
 }

@@ -30,12 +30,10 @@ namespace {
 
 // About 400 KB of Markdown: each section has prose with inline formulas, a
 // display formula, a table, a list and two code blocks.
-QString largeDocument(int *formulas, int *codeBlocks)
+QString generatedDocument()
 {
     QString markdown;
     int section = 0;
-    *formulas = 0;
-    *codeBlocks = 0;
     while (markdown.size() < 400 * 1024) {
         ++section;
         markdown += QStringLiteral("## Section %1\n\n").arg(section);
@@ -45,113 +43,174 @@ QString largeDocument(int *formulas, int *codeBlocks)
                 "The energy $E_%1 = m c^2$ grows as $x^%1$ when the rest of this sentence goes on "
                 "long enough to wrap over several lines in the editor window.\n\n")
                             .arg(section);
-            *formulas += 2;
         }
         markdown += QStringLiteral("$$\\sum_{k=0}^{%1} k^2 = \\frac{n(n+1)(2n+1)}{6}$$\n\n").arg(section);
-        ++*formulas;
         markdown += QStringLiteral("| a | b | c |\n|:--|:-:|--:|\n| %1 | x | y |\n| 2 | 3 | 4 |\n\n").arg(section);
         markdown += QStringLiteral("- item one\n- item two\n  - nested\n\n");
         markdown += QStringLiteral("```cpp\nint f%1(int x)\n{\n    return x * %1;\n}\n```\n\n").arg(section);
         markdown += QStringLiteral("```python\ndef g%1(x):\n    return [i for i in range(x)]\n```\n\n").arg(section);
-        *codeBlocks += 2;
     }
     return markdown;
 }
 
-// One main window with the document open in the visual editor, shared by
-// all benchmarks.
+// The document a benchmark argument names: 0 the generated one, n the
+// Node.js manual's fs.md (262 KB, from Debian's nodejs package) repeated n
+// times, or the generated one repeated when that is not installed.
+QString documentFor(int argument)
+{
+    if (argument == 0)
+        return generatedDocument();
+    QFile manual(QStringLiteral("/usr/share/doc/nodejs/api/fs.md"));
+    const QString once = manual.open(QIODevice::ReadOnly) ? QString::fromUtf8(manual.readAll()) : generatedDocument();
+    return once.repeated(argument);
+}
+
+// One main window with the document open in the visual editor.
 struct Session
 {
     QTemporaryDir folder;
     QString path;
     QString markdown;
-    int formulas = 0;
-    int codeBlocks = 0;
     bool ready = false;
     BridgeWindow opened;
 
-    Session()
+    explicit Session(int argument)
     {
-        markdown = largeDocument(&formulas, &codeBlocks);
+        markdown = documentFor(argument);
         path = folder.filePath(QStringLiteral("large.md"));
         QFile file(path);
         ready = file.open(QIODevice::WriteOnly) && file.write(markdown.toUtf8()) == markdown.toUtf8().size();
         file.close();
-        ready = ready && opened.open(path, QSize(1400, 900), 60000) && waitUntilBuilt();
+        ready = ready && opened.open(path, QSize(1400, 900), 60000)
+                && QTest::qWaitFor([this] { return documentShown(); }, 60000)
+                && run(QStringLiteral("contentObj.setHtmlSignal.connect(function () { window.benchShown = false;"
+                                      " requestAnimationFrame(function () { setTimeout(function () { window.benchShown = true; }); });"
+                                      " }); true")).toBool();
     }
 
-    bool documentBuilt()
-    {
-        const QString script = QStringLiteral(
-            "document.querySelectorAll('#bodyeditor .CodeMirror').length === %1"
-            " && document.querySelectorAll('#bodyeditor x-equation .katex').length === %2")
-                                   .arg(codeBlocks)
-                                   .arg(formulas);
-        return runPageScript(opened.view->page(), script, 60000).toBool();
-    }
+    QVariant run(const QString &script) { return runPageScript(opened.view->page(), script, 60000); }
 
-    bool waitUntilBuilt()
+    bool documentShown()
     {
-        return QTest::qWaitFor([this] { return documentBuilt(); }, 60000);
+        return run(QStringLiteral("document.getElementById('bodyeditor').childElementCount > 1")).toBool();
     }
 
     // Waits until the page answers a trivial script at once again. A change
     // of the view's size (the status bar's message after a Save moves it by
-    // two pixels) sets off seconds of re-layout in the page, which would
-    // otherwise be counted into whichever measurement comes next.
+    // two pixels) sets off re-layout in the page, which would otherwise be
+    // counted into whichever measurement comes next.
     bool waitUntilIdle()
     {
         return QTest::qWaitFor([this] {
             QElapsedTimer answer;
             answer.start();
-            runPageScript(opened.view->page(), QStringLiteral("true"), 60000);
+            run(QStringLiteral("true"));
             return answer.elapsed() < 50;
         }, 60000);
     }
+
+    // Waits until the page sets the flag (a frame after the event that
+    // cleared it).
+    bool waitForFlag(const QString &flag)
+    {
+        return QTest::qWaitFor([this, flag] { return run(QStringLiteral("window.%1 === true").arg(flag)).toBool(); }, 60000);
+    }
 };
 
-Session &session()
-{
-    static Session instance;
-    return instance;
-}
+// The session for the benchmark's document, in the shown visual editor, or
+// null (and the benchmark marked as failed) when the page does not get there.
+std::unique_ptr<Session> current;
+int currentArgument = -1;
 
-// The session with its document built in the shown visual editor, or null
-// (and the benchmark marked as failed) when the page does not get there.
 Session *visualSession(benchmark::State &state)
 {
-    Session &s = session();
-    s.opened.visualDock->raise();
-    if (!s.ready || !s.waitUntilBuilt() || !s.waitUntilIdle()) {
-        qWarning() << "built in the page:"
-                   << runPageScript(s.opened.view->page(), QStringLiteral(
-                          "[document.querySelectorAll('#bodyeditor .CodeMirror').length,"
-                          " document.querySelectorAll('#bodyeditor x-equation .katex').length]"))
-                   << "expected" << s.codeBlocks << s.formulas;
-        state.SkipWithError("the document was not built in the page");
+    const int argument = static_cast<int>(state.range(0));
+    if (!current || currentArgument != argument) {
+        current.reset();
+        current = std::make_unique<Session>(argument);
+        currentArgument = argument;
+    }
+    current->opened.visualDock->raise();
+    if (!current->ready || !current->documentShown() || !current->waitUntilIdle()) {
+        state.SkipWithError("the document was not shown in the page");
         return nullptr;
     }
-    return &s;
+    return current.get();
 }
 
+// From sending the rendered document to the page until the frame after the
+// page put it in.
 void loadIntoVisualEditor(benchmark::State &state)
 {
     Session *s = visualSession(state);
     if (!s)
         return;
     for (auto _ : state) {
-        runPageScript(s->opened.view->page(), QStringLiteral("document.getElementById('bodyeditor').innerHTML = ''; true"));
+        s->run(QStringLiteral("document.getElementById('bodyeditor').innerHTML = ''; window.benchShown = false; true"));
         QElapsedTimer timer;
         timer.start();
         emit s->opened.content->setHtmlSignal(markdownToHtml(s->markdown));
-        const bool built = s->waitUntilBuilt();
+        const bool shown = s->waitForFlag(QStringLiteral("benchShown"));
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        if (!built)
-            state.SkipWithError("the document was not built in the page");
+        if (!shown)
+            state.SkipWithError("the document was not shown in the page");
+        s->waitUntilIdle();
     }
     state.counters["bytes"] = s->markdown.toUtf8().size();
-    state.counters["formulas"] = s->formulas;
-    state.counters["codeBlocks"] = s->codeBlocks;
+}
+
+// One character typed at the start, in the middle or at the end (second
+// argument 0, 1, 2) of the document, timed by the page from the editing
+// command to the end of the next frame.
+void keystroke(benchmark::State &state)
+{
+    Session *s = visualSession(state);
+    if (!s)
+        return;
+    const QString place = QStringLiteral(
+        "(function () { var blocks = bodyeditor.querySelectorAll('#bodyeditor > p');"
+        " var p = blocks[Math.min(blocks.length - 2, Math.floor((blocks.length - 2) * %1 / 2))];"
+        " p.scrollIntoView(); var r = document.createRange(); r.setStart(p, 0); r.collapse(true);"
+        " bodyeditor.focus(); getSelection().removeAllRanges(); getSelection().addRange(r); return true; })()")
+                              .arg(state.range(1));
+    s->run(place);
+    for (auto _ : state) {
+        if (!s->waitUntilIdle())
+            state.SkipWithError("the page stayed busy");
+        const QString typed = QStringLiteral(
+            "window.keyCost = null; var started = performance.now(); document.execCommand('insertText', false, 'x');"
+            " requestAnimationFrame(function () { setTimeout(function () { window.keyCost = performance.now() - started; }); });"
+            " true");
+        s->run(typed);
+        QVariant ms;
+        if (!QTest::qWaitFor([s, &ms] { ms = s->run(QStringLiteral("window.keyCost")); return !ms.isNull(); }, 60000))
+            state.SkipWithError("the page did not answer");
+        state.SetIterationTime(ms.toDouble() / 1000);
+    }
+}
+
+// The window resized by 100 pixels, until the frame after the page saw it.
+void resizeWindow(benchmark::State &state)
+{
+    Session *s = visualSession(state);
+    if (!s)
+        return;
+    s->run(QStringLiteral("window.addEventListener('resize', function () { window.benchResized = false;"
+                          " requestAnimationFrame(function () { setTimeout(function () { window.benchResized = true; }); }); }); true"));
+    bool wider = false;
+    for (auto _ : state) {
+        if (!s->waitUntilIdle())
+            state.SkipWithError("the page stayed busy");
+        s->run(QStringLiteral("window.benchResized = false; true"));
+        wider = !wider;
+        QElapsedTimer timer;
+        timer.start();
+        s->opened.window->resize(wider ? QSize(1500, 950) : QSize(1400, 900));
+        const bool resized = s->waitForFlag(QStringLiteral("benchResized"));
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (!resized)
+            state.SkipWithError("the page did not see the resize");
+    }
 }
 
 void switchToSource(benchmark::State &state)
@@ -247,21 +306,38 @@ void convertPageHtmlToMarkdown(benchmark::State &state)
 
 void renderMarkdown(benchmark::State &state)
 {
-    Session &s = session();
+    const QString markdown = documentFor(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(markdownToHtml(s.markdown).size());
-    state.SetBytesProcessed(state.iterations() * s.markdown.toUtf8().size());
+        benchmark::DoNotOptimize(markdownToHtml(markdown).size());
+    state.SetBytesProcessed(state.iterations() * markdown.toUtf8().size());
 }
 
 } // namespace
 
-BENCHMARK(loadIntoVisualEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(switchToSource)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(saveWhileVisual)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(pageHtmlRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(pageHtmlInPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(convertPageHtmlToMarkdown)->Unit(benchmark::kMillisecond);
-BENCHMARK(renderMarkdown)->Unit(benchmark::kMillisecond);
+// Arguments: the document (see documentFor) and, for keystroke, the place.
+void documents(benchmark::internal::Benchmark *benchmark)
+{
+    for (int argument : {0, 1, 4, 16})
+        benchmark->Arg(argument);
+}
+
+void documentsAndPlaces(benchmark::internal::Benchmark *benchmark)
+{
+    for (int argument : {0, 1, 4, 16}) {
+        for (int place : {0, 1, 2})
+            benchmark->Args({argument, place});
+    }
+}
+
+BENCHMARK(loadIntoVisualEditor)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(keystroke)->Apply(documentsAndPlaces)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(switchToSource)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(saveWhileVisual)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(resizeWindow)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(pageHtmlRoundTrip)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(pageHtmlInPage)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(convertPageHtmlToMarkdown)->Apply(documents)->Unit(benchmark::kMillisecond);
+BENCHMARK(renderMarkdown)->Apply(documents)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -271,6 +347,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    session().opened = BridgeWindow();
+    current.reset();
     return 0;
 }

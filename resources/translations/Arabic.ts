@@ -5,1588 +5,1596 @@
     <name>BackupFolder</name>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد %1</translation>
     </message>
     <message>
         <source>cannot restrict the folder %1 to its owner</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر قصر المجلد %1 على مالكه</translation>
     </message>
 </context>
 <context>
     <name>BackupManage</name>
     <message>
         <source>Backup Management</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة النسخ الاحتياطية</translation>
     </message>
     <message>
         <source>Backups older than 30 days that no open window uses are removed when Vellora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحذف عند بدء تشغيل Vellora النسخ الاحتياطية التي مضى عليها أكثر من 30 يومًا ولا تستخدمها أي نافذة مفتوحة.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Creation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الإنشاء</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد حذف هذه النسخة الاحتياطية؟</translation>
     </message>
 </context>
 <context>
     <name>BakPreview</name>
     <message>
         <source>Backup Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة النسخة الاحتياطية</translation>
     </message>
 </context>
 <context>
     <name>ConfigWindow</name>
     <message>
         <source>Code Block Style</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط الكتلة البرمجية</translation>
     </message>
     <message>
         <source>Please see CodeMirror theme demo</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الاطلاع على العرض التوضيحي لسمات CodeMirror</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Visual Editor Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>سمة المحرر المرئي</translation>
     </message>
     <message>
         <source>Code Block Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>سمة الكتلة البرمجية</translation>
     </message>
     <message>
         <source>Editor Theme Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات سمة المحرر</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس كائن JSON</translation>
     </message>
     <message>
         <source>the target file already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الهدف موجود بالفعل</translation>
     </message>
     <message>
         <source>Blockquote</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتباس</translation>
     </message>
     <message>
         <source>Bold Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الغامق</translation>
     </message>
     <message>
         <source>Code Block Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الكتلة البرمجية</translation>
     </message>
     <message>
         <source>Editor Background</source>
-        <translation type="unfinished"></translation>
+        <translation>خلفية المحرر</translation>
     </message>
     <message>
         <source>Heading Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون العنوان</translation>
     </message>
     <message>
         <source>Horizontal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط أفقي</translation>
     </message>
     <message>
         <source>Image Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الصورة</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>شيفرة مضمّنة</translation>
     </message>
     <message>
         <source>Italic Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون المائل</translation>
     </message>
     <message>
         <source>Keyword Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الكلمات المفتاحية</translation>
     </message>
     <message>
         <source>Line Number Bg</source>
-        <translation type="unfinished"></translation>
+        <translation>خلفية أرقام الأسطر</translation>
     </message>
     <message>
         <source>Line Number Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون أرقام الأسطر</translation>
     </message>
     <message>
         <source>Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الرابط</translation>
     </message>
     <message>
         <source>List Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون القائمة</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوسطه خط</translation>
     </message>
     <message>
         <source>Table Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الجدول</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
     <message>
         <source>The theme &quot;%1&quot; has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>في السمة «%1» تغييرات غير محفوظة.</translation>
     </message>
     <message>
         <source>Save them before another theme is shown?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظها قبل عرض سمة أخرى؟</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة الملف.</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار لون</translation>
     </message>
     <message>
         <source>The theme file &quot;%1&quot; could not be read:
 %2
 
 Replace it with the settings shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف السمة «%1»:
+%2
+
+هل تريد استبداله بالإعدادات المعروضة هنا؟</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الحفظ!</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ!</translation>
     </message>
     <message>
         <source>Copy Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ السمة</translation>
     </message>
     <message>
         <source>New theme name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم السمة الجديدة:</translation>
     </message>
     <message>
         <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال اسم ملف بسيط: بلا مجلدات، وبلا «..»، ودون أي من المحارف / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم موجود بالفعل!</translation>
     </message>
     <message>
         <source>Copy failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النسخ!</translation>
     </message>
     <message>
         <source>Copied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ بنجاح!</translation>
     </message>
     <message>
         <source>Delete this theme?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف هذه السمة؟</translation>
     </message>
     <message>
         <source>Delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الحذف!</translation>
     </message>
     <message>
         <source>Source Editor Theme Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات سمة محرر الشيفرة المصدرية</translation>
     </message>
     <message>
         <source>Current Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>السمة الحالية:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Save Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ السمة</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الخط</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخط</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات بدء التشغيل</translation>
     </message>
     <message>
         <source>Automatic Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ احتياطي تلقائي</translation>
     </message>
     <message>
         <source>Show Left Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الشريط الجانبي الأيسر</translation>
     </message>
     <message>
         <source>Image Copy Method</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة نسخ الصور</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير/تصغير</translation>
     </message>
     <message>
         <source>File Association</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتران الملفات</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي النظام</translation>
     </message>
     <message>
         <source>Your system language is not supported, English will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة نظامك غير مدعومة، وستُستخدم الإنجليزية.</translation>
     </message>
     <message>
         <source>Create a blank document</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مستند فارغ</translation>
     </message>
     <message>
         <source>Open the most recently closed document</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح آخر مستند أُغلق</translation>
     </message>
     <message>
         <source>Keep Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبقاء على مسار الصورة</translation>
     </message>
     <message>
         <source>Copy the image to the ./${filename}.assets Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الصورة إلى المجلد ./${filename}.assets</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح</translation>
     </message>
     <message>
         <source>Association failed: may require administrator privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاقتران: قد يتطلب ذلك صلاحيات المسؤول.</translation>
     </message>
     <message>
         <source>Successfully associated with .md files!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الاقتران بملفات ‎.md بنجاح!</translation>
     </message>
     <message>
         <source>Successfully removed .md file association.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة اقتران ملفات ‎.md بنجاح.</translation>
     </message>
     <message>
         <source>Failed to remove association.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت إزالة الاقتران.</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين</translation>
     </message>
     <message>
         <source>Associate with .md Files</source>
-        <translation type="unfinished"></translation>
+        <translation>الاقتران بملفات ‎.md</translation>
     </message>
     <message>
         <source>Reference images relative to the document</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشارة إلى الصور بمسار نسبي إلى المستند</translation>
     </message>
     <message>
         <source>Theme Modification Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل تعديل السمات</translation>
     </message>
     <message>
         <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. انقر الزر «فتح مجلد السمات» أدناه لفتح مجلد السمات.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. ابحث عن ملف ‎.css الخاص بسمتك الحالية وافتحه باستخدام المفكرة.</translation>
     </message>
     <message>
         <source>3. Find or add this style:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. ابحث عن هذا النمط أو أضفه:</translation>
     </message>
     <message>
         <source>16px = font size</source>
-        <translation type="unfinished"></translation>
+        <translation>16px = حجم الخط</translation>
     </message>
     <message>
         <source>Microsoft YaHei = font family</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft YaHei = نوع الخط</translation>
     </message>
     <message>
         <source>If you need help, please send us feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا احتجت إلى مساعدة، فيُرجى إرسال ملاحظاتك إلينا!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>How to customize visual editor theme styles</source>
-        <translation type="unfinished"></translation>
+        <translation>كيفية تخصيص أنماط سمة المحرر المرئي</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مجلد السمات</translation>
     </message>
 </context>
 <context>
     <name>ExcelHelper</name>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التصدير</translation>
     </message>
     <message>
         <source>The HTML content is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى HTML فارغ.</translation>
     </message>
     <message>
         <source>Failed to parse HTML content.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحليل محتوى HTML.</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف Excel</translation>
     </message>
     <message>
         <source>Excel Files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات Excel (*.xlsx)</translation>
     </message>
     <message>
         <source>Cell %1 of row %2 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الخلية %1 من الصف %2.</translation>
     </message>
     <message>
         <source>Export Success</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح التصدير</translation>
     </message>
     <message>
         <source>File saved successfully to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الملف بنجاح في:
+%1</translation>
     </message>
     <message>
         <source>Could not save the file. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الملف. يُرجى التحقق من الأذونات.</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>usage: Vellora --export html|doc|pdf FILE.md OUT [--no-toc]</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: Vellora --export html|doc|pdf FILE.md OUT [--no-toc]</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة %1: %2</translation>
     </message>
     <message>
         <source>export to %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التصدير إلى %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ExportDocument</name>
     <message>
         <source>The editor page cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة صفحة المحرر.</translation>
     </message>
     <message>
         <source>The editor page did not load.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحمَّل صفحة المحرر.</translation>
     </message>
     <message>
         <source>The editor page did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تبدأ صفحة المحرر.</translation>
     </message>
     <message>
         <source>The editor page was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلقت صفحة المحرر.</translation>
     </message>
 </context>
 <context>
     <name>ExportMessages</name>
     <message>
         <source>Export Option</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار التصدير</translation>
     </message>
     <message>
         <source>Do you want to generate a fixed table of contents sidebar with heading navigation?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إنشاء شريط جانبي ثابت لجدول المحتويات يتيح التنقل بين العناوين؟</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التصدير بنجاح</translation>
     </message>
     <message>
         <source>Export failed: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التصدير: %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>FeedbackChooser</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظات</translation>
     </message>
     <message>
         <source>Email Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال الملاحظات بالبريد الإلكتروني</translation>
     </message>
     <message>
         <source>GitHub Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال الملاحظات عبر GitHub</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>FileAssociation</name>
     <message>
         <source>File Association</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتران الملفات</translation>
     </message>
     <message>
         <source>Do you want to set this application as the default program for opening .md files?
 If you select No, you can change it in the settings menu later.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تعيين هذا التطبيق برنامجًا افتراضيًا لفتح ملفات ‎.md؟
+إذا اخترت «لا»، فيمكنك تغيير ذلك لاحقًا من قائمة الإعدادات.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Failed to set default association: Administrator privileges may be required or system policy blocked the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تعيين الاقتران الافتراضي: قد تكون صلاحيات المسؤول مطلوبة، أو أن سياسة النظام منعت العملية.</translation>
     </message>
 </context>
 <context>
     <name>FindReplacePanel</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال بـ:</translation>
     </message>
     <message>
         <source>keyword...</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مفتاحية...</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن السابق</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن التالي</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة حالة الأحرف</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source>Replace &amp;&amp; Find</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال &amp;&amp; بحث</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الكل</translation>
     </message>
     <message>
         <source>No matching text found!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على نص مطابق!</translation>
     </message>
     <message>
         <source>Please enter text to find!</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال النص المراد البحث عنه!</translation>
     </message>
     <message>
         <source>No matching text to replace!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد نص مطابق لاستبداله!</translation>
     </message>
     <message>
         <source>Replaced %1 occurrences!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استبدال %1 من التطابقات!</translation>
     </message>
 </context>
 <context>
     <name>GetHtmlDialog</name>
     <message>
         <source>HTML 源码</source>
-        <translation type="unfinished"></translation>
+        <translation>شيفرة HTML المصدرية</translation>
     </message>
     <message>
         <source>复制全部 HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ كل HTML</translation>
     </message>
     <message>
         <source>已复制！</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ!</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>The help page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة المساعدة</translation>
     </message>
     <message>
         <source>The donation page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة التبرع</translation>
     </message>
     <message>
         <source>The product page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة المنتج</translation>
     </message>
     <message>
         <source>The home page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة الرئيسية</translation>
     </message>
     <message>
         <source>The feedback e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان البريد الإلكتروني للملاحظات</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على سطح المكتب فتح %1.</translation>
     </message>
     <message>
         <source>%1 is not configured. Set %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم تهيئة %1. عيّن %2 في %3.</translation>
     </message>
     <message>
         <source>%1 in the setting %2 (%3) is not an address Vellora opens: only https pages and e-mail addresses are.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة %1 في الإعداد %2 (%3) ليست عنوانًا يفتحه Vellora: يفتح صفحات https وعناوين البريد الإلكتروني فقط.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Vellora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات Vellora</translation>
     </message>
 </context>
 <context>
     <name>HtmlExportJob</name>
     <message>
         <source>The visual editor did not hand over the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يسلّم المحرر المرئي المستند.</translation>
     </message>
 </context>
 <context>
     <name>HyperlinkWindow</name>
     <message>
         <source>Set Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين ارتباط تشعبي</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>النص:</translation>
     </message>
     <message>
         <source>Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL غير صالح</translation>
     </message>
 </context>
 <context>
     <name>ImageHostEditDialog</name>
     <message>
         <source>Image Host Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات خدمة استضافة الصور</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Upload URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL للرفع</translation>
     </message>
     <message>
         <source>Request Method</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة الطلب</translation>
     </message>
     <message>
         <source>File Field</source>
-        <translation type="unfinished"></translation>
+        <translation>حقل الملف</translation>
     </message>
     <message>
         <source>JSON URL Path</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار عنوان URL في JSON</translation>
     </message>
     <message>
         <source>Request Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>ترويسات الطلب</translation>
     </message>
     <message>
         <source>Form Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات النموذج</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
     <name>ImageHostManagerWidget</name>
     <message>
         <source>Image Host Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة خدمات استضافة الصور</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Test Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار الرفع</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Upload URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL للرفع</translation>
     </message>
     <message>
         <source>File Field</source>
-        <translation type="unfinished"></translation>
+        <translation>حقل الملف</translation>
     </message>
     <message>
         <source>JSON Path</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار JSON</translation>
     </message>
     <message>
         <source>Secret Store</source>
-        <translation type="unfinished"></translation>
+        <translation>مخزن الأسرار</translation>
     </message>
     <message>
         <source>The header and form values of the image hosts could not be read from the desktop&apos;s secret store.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قيم الترويسات والنماذج لخدمات استضافة الصور من مخزن الأسرار في سطح المكتب.</translation>
     </message>
     <message>
         <source>The header and form values could not be kept in the desktop&apos;s secret store, so they were not saved. They are only kept until this window closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاحتفاظ بقيم الترويسات والنماذج في مخزن الأسرار في سطح المكتب، لذا لم تُحفظ. ستبقى محفوظة فقط حتى تُغلق هذه النافذة.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من الحذف؟</translation>
     </message>
     <message>
         <source>Please select an image host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى اختيار خدمة استضافة صور أولًا.</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Upload Success</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح الرفع</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الرفع</translation>
     </message>
 </context>
 <context>
     <name>IssueForm</name>
     <message>
         <source>Submit GitHub Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال مشكلة على GitHub</translation>
     </message>
     <message>
         <source>Please enter feedback title...</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال عنوان الملاحظة...</translation>
     </message>
     <message>
         <source>Please describe your problem or suggestion...</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى وصف مشكلتك أو اقتراحك...</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>The issue page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة المشكلة</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>The description is too long to travel in the page&apos;s address. It has been copied to the clipboard: paste it into the issue page.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف أطول من أن يُنقل في عنوان الصفحة. نُسخ إلى الحافظة: الصقه في صفحة المشكلة.</translation>
     </message>
 </context>
 <context>
     <name>LaTeXEditorDialog</name>
     <message>
         <source>LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX</translation>
     </message>
     <message>
         <source>The formula contains a &quot;$&quot; without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
 Use the formula as it is?</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي الصيغة على «$» غير مسبوقة بشرطة مائلة عكسية، وهذا ينهي الصيغة مبكرًا في Markdown. اكتب \$ لعلامة الدولار.
+هل تريد استخدام الصيغة كما هي؟</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير/تصغير</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة جديدة</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Get HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>الحصول على HTML</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Paste as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق كنص عادي</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>غامق</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>مائل</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوسطه خط</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>فقرة</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان 3</translation>
     </message>
     <message>
         <source>Heading 4</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان 4</translation>
     </message>
     <message>
         <source>Heading 5</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان 5</translation>
     </message>
     <message>
         <source>Heading 6</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان 6</translation>
     </message>
     <message>
         <source>Paragraph Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة بادئة للفقرة</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتباس</translation>
     </message>
     <message>
         <source>Ordered List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة مرقّمة</translation>
     </message>
     <message>
         <source>Unordered List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة نقطية</translation>
     </message>
     <message>
         <source>Horizontal Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>خط أفقي</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>شيفرة مضمّنة</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Clear Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح التنسيق</translation>
     </message>
     <message>
         <source>Insert Table</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج جدول</translation>
     </message>
     <message>
         <source>Code Block</source>
-        <translation type="unfinished"></translation>
+        <translation>كتلة برمجية</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط</translation>
     </message>
     <message>
         <source>Remove Link</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الرابط</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Insert Row Above</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج صف أعلى</translation>
     </message>
     <message>
         <source>Insert Row Below</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج صف أسفل</translation>
     </message>
     <message>
         <source>Insert Column to the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج عمود إلى اليسار</translation>
     </message>
     <message>
         <source>Insert Column to the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج عمود إلى اليمين</translation>
     </message>
     <message>
         <source>Move Current Row Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل الصف الحالي لأعلى</translation>
     </message>
     <message>
         <source>Move Current Row Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل الصف الحالي لأسفل</translation>
     </message>
     <message>
         <source>Move Current Column Left</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل العمود الحالي إلى اليسار</translation>
     </message>
     <message>
         <source>Move Current Column to the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل العمود الحالي إلى اليمين</translation>
     </message>
     <message>
         <source>Align Current Column to the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة العمود الحالي إلى اليسار</translation>
     </message>
     <message>
         <source>Center Align the Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط العمود الحالي</translation>
     </message>
     <message>
         <source>Align the Current Column to the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة العمود الحالي إلى اليمين</translation>
     </message>
     <message>
         <source>Delete Current Row</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الصف الحالي</translation>
     </message>
     <message>
         <source>Delete Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف العمود الحالي</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الجدول</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة احتياطية</translation>
     </message>
     <message>
         <source>Restore Default Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة التكبير الافتراضي</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>تبرّع</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظات</translation>
     </message>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>من نحن</translation>
     </message>
     <message>
         <source>Download Portable Version</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل النسخة المحمولة</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <source>Official Website</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع الرسمي</translation>
     </message>
     <message>
         <source>Image Hosting Service</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة استضافة الصور</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Recently Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتوحة مؤخرًا</translation>
     </message>
     <message>
         <source>Find &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث واستبدال</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا عنوان</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>السمة</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>فاتح</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>داكن</translation>
     </message>
     <message>
         <source>Blue Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>سماء زرقاء</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>كلمة</numerusform>
+            <numerusform>كلمة</numerusform>
+            <numerusform>كلمتان</numerusform>
+            <numerusform>كلمات</numerusform>
+            <numerusform>كلمة</numerusform>
+            <numerusform>كلمة</numerusform>
         </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر الشيفرة المصدرية</translation>
     </message>
     <message>
         <source>Visual Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرر المرئي</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>التنقل</translation>
     </message>
     <message>
         <source>Enter keywords to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمات مفتاحية للبحث...</translation>
     </message>
     <message>
         <source>Hide Left Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الشريط الجانبي الأيسر</translation>
     </message>
     <message>
         <source>Show Left Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الشريط الجانبي الأيسر</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات</translation>
     </message>
     <message>
         <source>File Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>مستعرض الملفات</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام الألوان</translation>
     </message>
     <message>
         <source>Zoom Ratio %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة التكبير %1%</translation>
     </message>
     <message>
         <source>Paste operation</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية اللصق</translation>
     </message>
     <message>
         <source>The visual editor did not answer; the source text was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب المحرر المرئي؛ أُبقي على النص المصدري</translation>
     </message>
     <message>
         <source>Please click here...</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى النقر هنا...</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>The current document has not been saved. Please save the file first before pasting images.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ المستند الحالي. يُرجى حفظ الملف أولًا قبل لصق الصور.</translation>
     </message>
     <message>
         <source>The current file has not been saved. Do you want to discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ الملف الحالي. هل تريد تجاهل التغييرات؟</translation>
     </message>
     <message>
         <source>Cannot start a new window.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر فتح نافذة جديدة.</translation>
     </message>
     <message>
         <source>Open the Markdown file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف Markdown</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر فتح الملف %1: %2</translation>
     </message>
     <message>
         <source>The file %1 is not UTF-8 text. It has been opened as ISO 8859-1 (Latin-1) text; before it is saved you will be asked whether it may be converted to UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 ليس نصًا بترميز UTF-8. فُتح كنص ISO 8859-1 (Latin-1)، وسيُطلب منك قبل حفظه الموافقة على تحويله إلى UTF-8.</translation>
     </message>
     <message>
         <source>The document&apos;s text could not be read from the editor, so nothing was saved. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة نص المستند من المحرر، لذا لم يُحفظ شيء. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Save Markdown File</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف Markdown</translation>
     </message>
     <message>
         <source>The file was not UTF-8 text when it was opened. Saving writes it as UTF-8, which changes the bytes of its non-ASCII characters. Save it as UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكن الملف نصًا بترميز UTF-8 عند فتحه. يكتبه الحفظ بترميز UTF-8، مما يغيّر بايتات محارفه غير ASCII. هل تريد حفظه بترميز UTF-8؟</translation>
     </message>
     <message>
         <source>Cannot save file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر حفظ الملف %1: %2</translation>
     </message>
     <message>
         <source>Saved Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ بنجاح</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد</translation>
     </message>
     <message>
         <source>![Image ALT](%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>![وصف الصورة](%1)</translation>
     </message>
     <message>
         <source>Update Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه التحديث</translation>
     </message>
     <message>
         <source>You are currently using the latest version. No update required.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تستخدم أحدث إصدار حاليًا. لا حاجة إلى التحديث.</translation>
     </message>
     <message>
         <source>Upgrade Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه الترقية</translation>
     </message>
     <message>
         <source>A new version has been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف إصدار جديد</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النسخ الاحتياطي: %1</translation>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ الاحتياطي بنجاح</translation>
     </message>
     <message>
         <source>Backup Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت النسخة الاحتياطية</translation>
     </message>
     <message>
         <source>an untitled document</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند بلا عنوان</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُغلق Vellora بشكل طبيعي. هل تريد استعادة التغييرات غير المحفوظة في %1، المنسوخة احتياطيًا في %2؟</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يمكن استعادة %n نسخة احتياطية أخرى تُركت بالطريقة نفسها من خيارات &gt; نسخة احتياطية.</numerusform>
+            <numerusform>يمكن استعادة نسخة احتياطية أخرى تُركت بالطريقة نفسها من خيارات &gt; نسخة احتياطية.</numerusform>
+            <numerusform>يمكن استعادة نسختين احتياطيتين أخريين تُركتا بالطريقة نفسها من خيارات &gt; نسخة احتياطية.</numerusform>
+            <numerusform>يمكن استعادة %n نسخ احتياطية أخرى تُركت بالطريقة نفسها من خيارات &gt; نسخة احتياطية.</numerusform>
+            <numerusform>يمكن استعادة %n نسخة احتياطية أخرى تُركت بالطريقة نفسها من خيارات &gt; نسخة احتياطية.</numerusform>
+            <numerusform>يمكن استعادة %n نسخة احتياطية أخرى تُركت بالطريقة نفسها من خيارات &gt; نسخة احتياطية.</numerusform>
         </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه هي النسخة الاحتياطية للمستند الذي تحرره.</translation>
     </message>
     <message>
         <source>%1 is not a Vellora backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس نسخة احتياطية من Vellora.</translation>
     </message>
     <message>
         <source>This backup belongs to a Vellora window that is still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعود هذه النسخة الاحتياطية إلى نافذة Vellora لا تزال مفتوحة.</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Export HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير ملف HTML</translation>
     </message>
     <message>
         <source>HTML File (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HTML (*.html)</translation>
     </message>
     <message>
         <source>Export Word File</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير ملف Word</translation>
     </message>
     <message>
         <source>Word File (*.doc)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف Word (*.doc)</translation>
     </message>
     <message>
         <source>Export PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير ملف PDF</translation>
     </message>
     <message>
         <source>PDF File (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت الطباعة بنجاح</translation>
     </message>
     <message>
         <source>Print Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت الطباعة</translation>
     </message>
     <message>
         <source>The document&apos;s text could not be read from the visual editor. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة نص المستند من المحرر المرئي. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>The file %1 does not look like text: it contains NUL bytes and no UTF-16 or UTF-32 byte-order mark. It has not been opened, so that saving cannot destroy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يبدو أن الملف %1 نص: فهو يحتوي على بايتات NUL ولا يحتوي على علامة ترتيب البايت UTF-16 أو UTF-32. لم يُفتح، حتى لا يتلفه الحفظ.</translation>
     </message>
     <message>
         <source>The file %1 contains NUL characters (zero bytes), which the editor cannot keep. Each is shown as the replacement character %2 (U+FFFD), and saving writes that character in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الملف %1 على محارف NUL (بايتات صفرية) لا يستطيع المحرر الاحتفاظ بها. يُعرض كل منها كمحرف الاستبدال %2 (U+FFFD)، ويكتب الحفظ هذا المحرف مكانه.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Set Up Table</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الجدول</translation>
     </message>
     <message>
         <source>Version %1 is available.
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1 متاح.
+ثُبّتت نسخة Vellora هذه على النظام: حدّثها باستخدام مدير الحزم أو المثبّت الذي استخدمته. هل تريد فتح صفحة التنزيل؟</translation>
     </message>
 </context>
 <context>
     <name>PdfExportJob</name>
     <message>
         <source>The page could not be printed to PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت طباعة الصفحة إلى PDF.</translation>
     </message>
 </context>
 <context>
     <name>QIODevice</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>The image host list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة قائمة خدمات استضافة الصور.</translation>
     </message>
 </context>
 <context>
     <name>SetImageWindow</name>
     <message>
         <source>Set Image</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين صورة</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
     <message>
         <source>Link: (supports local paths or network URLs)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط: (يدعم المسارات المحلية وعناوين URL على الشبكة)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Choose Image</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Images (*.jpg *.jpeg *.bmp *.png *.gif);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور (*.jpg *.jpeg *.bmp *.png *.gif);;كل الملفات (*.*)</translation>
     </message>
     <message>
         <source>Invalid Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الصورة غير صالح</translation>
     </message>
 </context>
 <context>
     <name>TableDialog</name>
     <message>
         <source>Set Up Table</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الجدول</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة</translation>
     </message>
 </context>
 <context>
     <name>UniversalImageUploader</name>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل فتح الملف.</translation>
     </message>
     <message>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الشبكة: %1</translation>
     </message>
     <message>
         <source>Response is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستجابة ليست كائن JSON صالحًا.</translation>
     </message>
     <message>
         <source>Failed to parse image URL from JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استخراج عنوان URL للصورة من JSON.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>No update site is configured for this copy of Vellora, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُهيأ موقع تحديث لنسخة Vellora هذه، لذا لا يمكنها التحقق من وجود تحديثات.</translation>
     </message>
     <message>
         <source>The update check could not be completed: the update site %1 is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إكمال التحقق من وجود تحديثات: موقع التحديث %1 ليس عنوان https.</translation>
     </message>
     <message>
         <source>The update check could not be completed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إكمال التحقق من وجود تحديثات: %1</translation>
     </message>
     <message>
         <source>The update check could not be completed: the update site sent no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إكمال التحقق من وجود تحديثات: لم يرسل موقع التحديث أي إصدار.</translation>
     </message>
 </context>
 <context>
     <name>XlsxWorkbookWriter</name>
     <message>
         <source>The workbook could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المصنف.</translation>
     </message>
     <message>
         <source>The workbook was saved already.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ المصنف من قبل.</translation>
     </message>
 </context>
 <context>
     <name>aboutDialog</name>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>من نحن</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>is an easily accessible Markdown editing tool. Users can use it to write documents and it also supports exporting to PDF and other features.</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة سهلة الاستخدام لتحرير Markdown. يمكن للمستخدمين كتابة المستندات بها، كما تدعم التصدير إلى PDF وميزات أخرى.</translation>
     </message>
     <message>
         <source>version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 // headings).
 
 var contentObj = null;
-var myWorker = null;
 
 function notifyModified() {
     if (contentObj)
@@ -15,29 +14,6 @@ function notifyModified() {
 function reportModified() {
     forgetScriptUndo();
     notifyModified();
-}
-
-function startWorker(text) {
-    if (typeof Worker === 'undefined')
-        return;
-    if (!myWorker) {
-        myWorker = new Worker('qrc:/resources/calculate.js');
-        myWorker.onmessage = function (event) {
-            if (contentObj)
-                contentObj.updateWordsCount(String(event.data));
-        };
-    }
-    myWorker.postMessage(text);
-}
-
-function updateSideBar() {
-    if (!showLeftSidebar || !contentObj)
-        return;
-    var headings = document.getElementById('bodyeditor').querySelectorAll('h1, h2');
-    var list = [];
-    for (var i = 0; i < headings.length; ++i)
-        list.push({ tag: headings[i].tagName.toLowerCase(), text: headings[i].innerText });
-    contentObj.updateLeftBar(list);
 }
 
 function setShowLeftSidebar(show) {

@@ -1,7 +1,6 @@
-// Word-count worker: receives the editor's rendered text, answers a number.
-// Every maximal run of Latin-1 characters counts as one word, every other
-// character (each CJK character, for instance) as one; white space only
-// separates. U+9F98 serves as the separator marker, so that character in the
+// The word-count rule: every maximal run of Latin-1 characters counts as
+// one word, every other character (each CJK character, for instance) as one;
+// white space only separates, so counts of texts joined by white space add up. U+9F98 serves as the separator marker, so that character in the
 // text itself is never counted.
 
 function countWords(text) {
@@ -16,7 +15,3 @@ function countWords(text) {
         return 0;
     }
 }
-
-self.onmessage = function (event) {
-    self.postMessage(countWords(event.data));
-};

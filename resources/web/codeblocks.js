@@ -187,9 +187,7 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
     wrapper.appendChild(host);
     wrapper.appendChild(buildToolbar(wrapper, language));
 
-    var code = codeElement.textContent;
-    if (code.charAt(code.length - 1) === '\n')
-        code = code.slice(0, -1);
+    var code = codeBlockText(codeElement);
     var pre = codeElement.parentNode;
     // A fence's whole info string ("python title="app.py""); the editor's
     // language is its first word.
@@ -216,9 +214,7 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
         instance.replaceSelection(event.clipboardData.getData('text/plain'), 'around');
     });
 
-    // Code blocks off screen are not laid out (content-visibility); their
-    // estimated height keeps the scroll bar steady until they are.
-    wrapper.style.containIntrinsicSize = '1px ' + (editor.lineCount() * 20 + 10) + 'px';
+    wrapper.style.containIntrinsicSize = estimatedCodeBlockSize(editor.lineCount());
     if (document.body.contains(wrapper))
         editor.refresh();
     else
@@ -232,15 +228,23 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
     return wrapper;
 }
 
-// Builds an editor for every pre/code pair of a new document; the editors
-// of the document it replaces are gone, so their pending refreshes are too.
-function buildAllCodeBlocks(root) {
-    pendingRefresh.disconnect();
-    var codes = root.querySelectorAll('pre > code');
-    for (var i = 0; i < codes.length; ++i) {
-        var languageClass = codes[i].getAttribute('class') || '';
-        addCodeMirror(codes[i], languageClass.replace('language-', ''), false);
-    }
+// The text of a pre/code pair as its editor holds it: the renderer's final
+// line break is not a line of the code.
+function codeBlockText(codeElement) {
+    var code = codeElement.textContent;
+    if (code.charAt(code.length - 1) === '\n')
+        code = code.slice(0, -1);
+    return code.replace(/\r\n?/g, '\n');
+}
+
+function codeLanguageOf(codeElement) {
+    return (codeElement.getAttribute('class') || '').replace('language-', '');
+}
+
+// Code blocks off screen are not laid out (content-visibility); their
+// estimated height keeps the scroll bar steady until they are.
+function estimatedCodeBlockSize(lineCount) {
+    return '1px ' + (lineCount * 20 + 10) + 'px';
 }
 
 function insertCodeMirror() {
@@ -267,29 +271,34 @@ function changeCmTheme(themeName) {
     }
 }
 
-// The info string a code block is written with: the one it came with, its
-// first word replaced when another language was chosen.
-function codeBlockInfo(wrapper, language) {
-    var info = wrapper.getAttribute('data-info') || '';
+// The info string a code block is written with: the one it came with (kept
+// by holder, its wrapper or its pre), its first word replaced when another
+// language was chosen.
+function codeBlockInfo(holder, language) {
+    var info = holder.getAttribute('data-info') || '';
     var firstWord = info.match(/^\S*/)[0];
     if (!info || firstWord === language)
         return info;
     return language + info.slice(firstWord.length);
 }
 
-// The pre/code pair a code-block wrapper stands for, with the editor's text.
-function codeBlockAsPre(wrapper) {
-    var language = wrapper.querySelector('.cm-btn.lang').textContent.trim();
+// The pre/code pair a code block is read back as; language is the label of
+// its language button.
+function codeBlockPre(holder, language, text) {
     if (language === 'plaintext')
         language = '';
     var pre = document.createElement('pre');
     var code = document.createElement('code');
-    var info = codeBlockInfo(wrapper, language);
+    var info = codeBlockInfo(holder, language);
     if (info)
         pre.setAttribute('data-info', info);
     if (language)
         code.className = language;
-    code.textContent = wrapper.cmInstance.getValue();
+    code.textContent = text;
     pre.appendChild(code);
     return pre;
+}
+
+function codeBlockAsPre(wrapper) {
+    return codeBlockPre(wrapper, wrapper.querySelector('.cm-btn.lang').textContent.trim(), wrapper.cmInstance.getValue());
 }

@@ -23,10 +23,11 @@ var pendingDocumentHtml = null;
 // shows it is loading instead of looking empty.
 var LARGE_DOCUMENT = 100000;
 
-// Handler of the bridge's setHtmlSignal. Formulas and code blocks are built
-// while the content is still detached, so the page lays out once. A large
-// document is built after the next paint; reading the page back before then
-// builds it at once, so no answer ever misses it.
+// Handler of the bridge's setHtmlSignal. The blocks at the start, which the
+// first screen shows, get their formulas and code-block editors while the
+// content is still detached; the others get them as they come near the view
+// (visiblefirst.js). A large document is built after the next paint; reading
+// the page back before then builds it at once, so no answer ever misses it.
 function loadDocument(html) {
     if (html.length < LARGE_DOCUMENT) {
         pendingDocumentHtml = null;
@@ -48,17 +49,17 @@ function finishLoadingDocument() {
 }
 
 function buildDocument(html) {
-    var fragment = parseInertHtml(html);
     var holder = document.createElement('div');
-    holder.appendChild(fragment);
-    renderAllFormulas(holder);
-    buildAllCodeBlocks(holder);
+    holder.appendChild(parseInertHtml(html));
+    var later = buildLeadingBlocks(holder);
     showLocalImages(holder);
     var content = document.createDocumentFragment();
     while (holder.firstChild)
         content.appendChild(holder.firstChild);
+    resetDocumentStats();
     bodyEditor.textContent = '';
     bodyEditor.appendChild(content);
+    buildNearView(later);
     if (readyPlaceholder)
         bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
     forgetScriptUndo();
@@ -76,7 +77,9 @@ function serializableCopy(node) {
         return codeBlockAsPre(node);
     if (node.localName === 'x-equation')
         return formulaAsTexAnnotation(node);
-    if (!node.querySelector('.cm-editor-wrapper, x-equation'))
+    if (isUnbuiltCodeBlock(node))
+        return unbuiltCodeBlockAsPre(node);
+    if (!node.querySelector('.cm-editor-wrapper, x-equation, pre'))
         return node.cloneNode(true);
     var copy = node.cloneNode(false);
     for (var child = node.firstChild; child; child = child.nextSibling)
@@ -269,21 +272,6 @@ function onKeyUp(event) {
 
 // --- change tracking ---
 
-// Mutations arrive in bursts (one keystroke can change several nodes, a
-// code-block editor redraws its lines); counting and the outline run once
-// per burst, as soon as the page is idle for a moment.
-var recountTimer = 0;
-
-function recountSoon() {
-    if (recountTimer)
-        return;
-    recountTimer = setTimeout(function () {
-        recountTimer = 0;
-        startWorker(bodyEditor.innerText);
-        updateSideBar();
-    }, 50);
-}
-
 // The empty paragraph kept at the end holds a no-break space so that it has
 // a line to click into. Once text is typed there the space has done its job
 // and is taken out; left in, it would be saved in front of the text.
@@ -322,8 +310,8 @@ function dropFilledPlaceholderSpace() {
     }
 }
 
-function onEditorMutation() {
-    recountSoon();
+function onEditorMutation(records) {
+    noteEditorMutations(records);
     keepTrailingEmptyParagraph();
 }
 

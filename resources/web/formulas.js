@@ -10,23 +10,27 @@ function renderFormula(element, tex) {
 }
 
 // Documents repeat many short formulas ($x$, $n$, ...); each distinct TeX
-// is typeset once and the others get a copy, which is far cheaper.
-function renderAllFormulas(root) {
-    var typeset = new Map();
-    var formulas = root.querySelectorAll('x-equation');
-    for (var i = 0; i < formulas.length; ++i) {
-        var equation = formulas[i];
-        var tex = equation.textContent;
-        var earlier = typeset.get(tex);
-        if (earlier) {
-            equation.textContent = '';
-            equation.appendChild(earlier.cloneNode(true));
-        } else {
-            renderFormula(equation, tex);
-            if (equation.childNodes.length === 1)
-                typeset.set(tex, equation.firstChild);
-        }
+// is typeset once and the others get a copy, which is far cheaper. A loaded
+// document starts the collection afresh.
+var typesetCopies = new Map();
+
+function typesetFormula(equation) {
+    var tex = equation.textContent;
+    var earlier = typesetCopies.get(tex);
+    if (earlier) {
+        equation.textContent = '';
+        equation.appendChild(earlier.cloneNode(true));
+    } else {
+        renderFormula(equation, tex);
+        if (equation.childNodes.length === 1)
+            typesetCopies.set(tex, equation.firstChild);
     }
+}
+
+function renderAllFormulas(root) {
+    var formulas = root.querySelectorAll('x-equation');
+    for (var i = 0; i < formulas.length; ++i)
+        typesetFormula(formulas[i]);
 }
 
 function formulaSource(equation) {
@@ -34,15 +38,24 @@ function formulaSource(equation) {
     return annotation ? annotation.textContent : equation.textContent;
 }
 
-// The formula element with its TeX annotation as the only content; a
-// formula KaTeX could not typeset (no annotation) is copied as it is.
-function formulaAsTexAnnotation(equation) {
-    var annotation = equation.querySelector('annotation[encoding="application/x-tex"]');
-    if (!annotation)
-        return equation.cloneNode(true);
+// The formula element with its TeX annotation as the only content, in the
+// form KaTeX writes it.
+function texAnnotationCopy(equation, tex) {
     var copy = equation.cloneNode(false);
-    copy.appendChild(annotation.cloneNode(true));
+    var annotation = document.createElementNS('http://www.w3.org/1998/Math/MathML', 'annotation');
+    annotation.setAttribute('encoding', 'application/x-tex');
+    annotation.textContent = tex;
+    copy.appendChild(annotation);
     return copy;
+}
+
+// A formula not typeset yet is read back as if it were; one KaTeX could not
+// typeset (no annotation) is copied as it is.
+function formulaAsTexAnnotation(equation) {
+    if (isUnbuiltFormula(equation))
+        return texAnnotationCopy(equation, equation.textContent);
+    var annotation = equation.querySelector('annotation[encoding="application/x-tex"]');
+    return annotation ? texAnnotationCopy(equation, annotation.textContent) : equation.cloneNode(true);
 }
 
 function formulaAtWidgetPoint(x, y) {

@@ -34,6 +34,11 @@ function segmentsOf(top) {
                 segments.push({ wrapper: node, editor: node.cmInstance, text: node.cmInstance.getValue() });
             return;
         }
+        if (isUnbuiltCodeBlock(node)) {
+            current = null;
+            segments.push({ unbuilt: node, text: codeBlockText(node.firstElementChild) });
+            return;
+        }
         var inline = INLINE_ELEMENTS.test(node.tagName);
         if (!inline)
             current = null;
@@ -119,7 +124,7 @@ function searchOrigin(atStart) {
     point.setStart(container, offset);
     for (var i = 0; i < list.length; ++i) {
         var seg = list[i];
-        if (seg.wrapper)
+        if (!seg.nodes)
             continue;
         var last = seg.nodes[seg.nodes.length - 1];
         if (point.comparePoint(last, last.length) >= 0)
@@ -159,7 +164,18 @@ function scrollRangeIntoView(range) {
         element.scrollIntoView({ block: 'center' });
 }
 
+// A code block not built yet gets its editor when a match in it is
+// selected or replaced.
+function buildSegmentCodeBlock(segment) {
+    if (!segment.unbuilt)
+        return;
+    segment.wrapper = buildCodeBlock(segment.unbuilt);
+    segment.editor = segment.wrapper.cmInstance;
+    segment.unbuilt = null;
+}
+
 function selectMatch(segment, position, length) {
+    buildSegmentCodeBlock(segment);
     if (segment.wrapper) {
         var editor = segment.editor;
         segment.wrapper.scrollIntoView({ block: 'center' });
@@ -346,6 +362,7 @@ function replaceAllMatches(text, caseSensitive, replacement) {
             if (positions.length === 0)
                 return;
             count += positions.length;
+            buildSegmentCodeBlock(segment);
             if (segment.wrapper) {
                 replaceInCodeBlock(segment, positions, needle.length, replacement);
                 return;

@@ -24,6 +24,7 @@ private slots:
     void pageHeadingsGiveSelectorsInOrder();
     void pageCountsWords();
     void filterShowsMatchesWithParents();
+    void renamedPageHeadingKeepsTheTree();
     void sourceOutlineAfterPause();
     void hiddenNavigationStillCountsWords();
 
@@ -86,7 +87,7 @@ void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
     // Each selector finds its heading in the page.
     const QString selector = tree->topLevelItem(2)->data(0, Qt::UserRole).toString();
     QCOMPARE(runPageScript(opened.view->page(),
-                           QStringLiteral("document.querySelector('%1').innerText").arg(selector))
+                           QStringLiteral("document.querySelector('%1').textContent").arg(selector))
                  .toString(),
              QStringLiteral("Three"));
 
@@ -141,6 +142,35 @@ void OutlineWindowTest::filterShowsMatchesWithParents()
     filter->clear();
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         QVERIFY2(!(*it)->isHidden(), qPrintable((*it)->text(0)));
+}
+
+void OutlineWindowTest::renamedPageHeadingKeepsTheTree()
+{
+    auto heading = [](const char *tag, const char *text) {
+        return QVariant(QVariantMap{{QStringLiteral("tag"), QString::fromLatin1(tag)},
+                                    {QStringLiteral("text"), QString::fromLatin1(text)}});
+    };
+    emit opened.content->updateLeftBarSignal({heading("h1", "Intro"), heading("h2", "Table"), heading("h1", "Last")});
+    QTreeWidgetItem *intro = tree->topLevelItem(0);
+    intro->setExpanded(false);
+    tree->setCurrentItem(tree->topLevelItem(1));
+
+    // Same headings, one renamed: the items stay, with their state.
+    emit opened.content->updateLeftBarSignal({heading("h1", "Intro"), heading("h2", "Renamed"), heading("h1", "Last")});
+    QCOMPARE(tree->topLevelItem(0), intro);
+    QVERIFY(!intro->isExpanded());
+    QCOMPARE(intro->child(0)->text(0), QStringLiteral("Renamed"));
+    QCOMPARE(intro->child(0)->toolTip(0), QStringLiteral("Renamed"));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
+
+    // A heading of another level or one more heading builds the tree anew.
+    emit opened.content->updateLeftBarSignal({heading("h1", "Intro"), heading("h1", "Table"), heading("h1", "Last")});
+    QCOMPARE(topLevelTexts(), (QStringList{"Intro", "Table", "Last"}));
+    emit opened.content->updateLeftBarSignal({heading("h1", "Intro"), heading("h1", "Table"), heading("h1", "Last"),
+                                              heading("h2", "More")});
+    QCOMPARE(tree->topLevelItem(2)->childCount(), 1);
+    QCOMPARE(tree->topLevelItem(2)->child(0)->data(0, Qt::UserRole).toString(),
+             QStringLiteral("#bodyeditor h2:nth-of-type(1)"));
 }
 
 void OutlineWindowTest::sourceOutlineAfterPause()

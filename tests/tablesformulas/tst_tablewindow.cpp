@@ -3,6 +3,7 @@
 #include "visual/mypushbutton.h"
 #include "visual/tabledialog.h"
 
+#include "tests/export/xlsxcells.h"
 #include "tests/tablesformulas/modalactor.h"
 #include "tests/tablesformulas/xinput.h"
 #include "tests/visual_bridge/bridgewindow.h"
@@ -10,6 +11,9 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -33,6 +37,7 @@ private slots:
     void contextMenuFitsTheClickedElement_data();
     void contextMenuFitsTheClickedElement();
     void contextMenuRunsAtTheClickedPoint();
+    void contextMenuExportsTheClickedTable();
     void formulasInsertedAndEditedThroughTheDialog();
     void codeBlockInTheVisualEditorTakesTheSelection();
     void sourceInsertsStandApartInTheMiddleOfALine();
@@ -354,7 +359,7 @@ void TestTableWindow::contextMenuFitsTheClickedElement_data()
         "Table>[Insert Row Above,Insert Row Below,Insert Column to the Left,Insert Column to the Right,-,"
         "Move Current Row Up,Move Current Row Down,Move Current Column Left,Move Current Column to the Right,-,"
         "Align Current Column to the Left,Center Align the Current Column,Align the Current Column to the Right,-,"
-        "Delete Current Row,Delete Current Column,Delete Table,-,Export to Excel]");
+        "Delete Current Row,Delete Current Column,Delete Table,Export to Excel]");
     const QString formula = QStringLiteral("LaTeX>[Delete,Modify]");
     const QString tail = QStringLiteral("Code Block,Link,Image");
     QTest::newRow("plain text") << "bodyeditor.querySelector('p')"
@@ -393,7 +398,14 @@ void TestTableWindow::contextMenuRunsAtTheClickedPoint()
     showVisual(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n\ntext\n\n| c | d |\n|---|---|\n| 3 | 4 |\n"), 2);
     placeCaretIn(QStringLiteral("bodyeditor.querySelectorAll('table')[0].rows[1].cells[0]"));
     whenShown<QMenu>([](QMenu *menu) {
-        triggerSubmenuEntry(menu, QStringLiteral("Table"), QStringLiteral("Delete Current Column"));
+        for (QAction *entry : menu->actions()) {
+            if (entry->menu() && entry->text() == QStringLiteral("Table")) {
+                for (QAction *tableEntry : entry->menu()->actions()) {
+                    if (tableEntry->text() == QStringLiteral("Delete Current Column"))
+                        tableEntry->trigger();
+                }
+            }
+        }
         menu->close();
     }, true);
     QVERIFY(XInput::click(opened.view, centreOf(QStringLiteral("bodyeditor.querySelectorAll('table')[1].rows[1].cells[1]")), 3));
@@ -401,6 +413,36 @@ void TestTableWindow::contextMenuRunsAtTheClickedPoint()
     QCOMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('table')[1].innerText.replace(/\\s+/g, '')")).toString(),
              QStringLiteral("c3"));
     QCOMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('table')[0].rows[0].cells.length")).toInt(), 2);
+}
+
+void TestTableWindow::contextMenuExportsTheClickedTable()
+{
+    showVisual(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |\n\ntext\n\n| clicked | d |\n|---|---|\n| 3 | 4 |\n"), 2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("table.xlsx"));
+    whenShown<QMenu>([](QMenu *menu) {
+        for (QAction *entry : menu->actions()) {
+            if (entry->menu() && entry->text() == QStringLiteral("Table"))
+                entry->menu()->actions().last()->trigger();
+        }
+        menu->close();
+    }, true);
+    whenShown<QFileDialog>([path](QFileDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QString outcome;
+    whenShown<QMessageBox>([&outcome](QMessageBox *box) {
+        outcome = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(XInput::click(opened.view, centreOf(QStringLiteral("bodyeditor.querySelectorAll('table')[1].rows[1].cells[0]")), 3));
+    QTRY_VERIFY_WITH_TIMEOUT(!outcome.isEmpty(), 20000);
+    QVERIFY2(outcome.contains(QStringLiteral("table.xlsx")), qPrintable(outcome));
+    const QJsonObject cells = readWorkbookCells(path).value(QStringLiteral("cells")).toObject();
+    QCOMPARE(cells.value(QStringLiteral("A1")).toObject().value(QStringLiteral("text")).toString(),
+             QStringLiteral("clicked"));
+    QCOMPARE(cells.value(QStringLiteral("B2")).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("4"));
 }
 
 void TestTableWindow::formulasInsertedAndEditedThroughTheDialog()

@@ -75,7 +75,7 @@ void TestMainWindowUpdate::init()
 {
     QFile::remove(records.filePath(QStringLiteral("arguments")));
     appSettings().setValue(QStringLiteral("updateServer"), server.httpsUrl(QStringLiteral("/files")).toString());
-    appSettings().setValue(QStringLiteral("IsoCode"), QStringLiteral("zh-CN"));
+    appSettings().setValue(QStringLiteral("IsoCode"), QStringLiteral("en"));
 }
 
 bool TestMainWindowUpdate::waitForCheck(MainWindow &window)
@@ -114,14 +114,19 @@ void TestMainWindowUpdate::sameVersionSilentAtStartAnsweredWhenAsked()
 void TestMainWindowUpdate::newVersionAnsweredYesStartsUpdaterAndCloses()
 {
     server.addFile(QStringLiteral("version.txt"), "1.1.5.0\n");
+    // The updater is told the interface language by its index in its own
+    // table (Simplified Chinese: 1); the question is asked in that language.
+    appSettings().setValue(QStringLiteral("IsoCode"), QStringLiteral("zh-CN"));
     ModalAnswerer answerer;
     answerer.thenPress(QMessageBox::Yes);
     MainWindow window{QString()};
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Upgrade Prompt"));
-    QCOMPARE(answerer.seen.first().text, QStringLiteral("A new version has been detected"));
+    QCOMPARE(answerer.seen.first().title, QCoreApplication::translate("MainWindow", "Upgrade Prompt"));
+    QVERIFY(answerer.seen.first().title != QLatin1String("Upgrade Prompt"));
+    QCOMPARE(answerer.seen.first().text,
+             QCoreApplication::translate("MainWindow", "A new version has been detected"));
     const QByteArray expected = "Vellora\n1.1.5.0\n"
         + server.httpsUrl(QStringLiteral("/files/Vellora/updates.json")).toString().toUtf8() + "\n1\n";
     QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(), expected, 10000);

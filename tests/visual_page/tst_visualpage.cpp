@@ -180,15 +180,20 @@ void TestVisualPage::formulasRenderAndKeepTheirTex()
 
 void TestVisualPage::formulasFarDownAreBuiltAndReachable()
 {
+    const QString filler = QStringLiteral(" long enough to fill a good part of one line of the window").repeated(3);
     QString html;
     for (int i = 0; i < 300; ++i)
-        html += QStringLiteral("<p>line %1 <x-equation contenteditable=\"false\">x_{%1}</x-equation></p>").arg(i);
+        html += QStringLiteral("<p>line %1 <x-equation contenteditable=\"false\">x_{%1}</x-equation>%2</p>").arg(i).arg(filler);
     QVERIFY(page.showDocument(html));
-    QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('x-equation > .katex').length")).toInt(), 300);
+    // The first screen's formulas are typeset at once, the far ones later;
+    // all of them are read back alike.
+    QVERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[0].querySelector('.katex') !== null")).toBool());
+    QVERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') === null")).toBool());
     QCOMPARE(page.getHtml().count(QStringLiteral("<annotation encoding=\"application/x-tex\">")), 300);
-    // Formulas off screen are not laid out until they are scrolled to; then
-    // the point functions find them like any other.
+    // Scrolled to, a far formula is typeset and the point functions find it
+    // like any other.
     page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].scrollIntoView()"));
+    QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
     QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
     const QPoint at = page.centreOf(QStringLiteral("#bodyeditor > p:nth-of-type(300) x-equation"));
     QSignalSpy asked(&page.content, &Content::modifyLaTeXSignal);
