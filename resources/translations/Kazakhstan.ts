@@ -440,7 +440,7 @@ Replace it with the settings shown here?</source>
     </message>
     <message>
         <source>export to %1 failed: %2</source>
-        <translation>%1 пішіміне экспорттау сәтсіз аяқталды: %2</translation>
+        <translation>%1 файлына экспорттау сәтсіз аяқталды: %2</translation>
     </message>
 </context>
 <context>
@@ -625,7 +625,7 @@ If you select No, you can change it in the settings menu later.</source>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation>Жұмыс үстелі %1 ашай алмады.</translation>
+        <translation>Жұмыс үстелі мынаны аша алмады: %1.</translation>
     </message>
     <message>
         <source>%1 is not configured. Set %2 in %3.</source>
@@ -1139,7 +1139,7 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Donate</source>
-        <translation>Демеу</translation>
+        <translation>Демеушілік</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -1354,7 +1354,7 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>Vellora қалыпты түрде жабылмады. %1 құжатының %2 кезінде сақтық көшірмесі жасалған сақталмаған өзгерістерін қалпына келтіру керек пе?</translation>
+        <translation>Vellora қалыпты түрде жабылмады. %1 үшін %2 кезінде сақтық көшірмесі жасалған сақталмаған өзгерістерді қалпына келтіру керек пе?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>

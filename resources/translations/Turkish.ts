@@ -440,7 +440,7 @@ Burada gösterilen ayarlarla değiştirilsin mi?</translation>
     </message>
     <message>
         <source>export to %1 failed: %2</source>
-        <translation>%1 biçimine dışa aktarma başarısız: %2</translation>
+        <translation>%1 dosyasına dışa aktarma başarısız: %2</translation>
     </message>
 </context>
 <context>
@@ -1353,7 +1353,7 @@ Formül olduğu gibi kullanılsın mı?</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>Vellora normal şekilde kapanmadı. %2 tarihinde yedeklenen, %1 belgesindeki kaydedilmemiş değişiklikler geri yüklensin mi?</translation>
+        <translation>Vellora normal şekilde kapanmadı. %1 için %2 tarihinde yedeklenen kaydedilmemiş değişiklikler geri yüklensin mi?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
