@@ -169,8 +169,8 @@
         <translation>Dath an Téacs</translation>
     </message>
     <message>
-        <source>The theme "%1" has changes that are not saved.</source>
-        <translation>Tá athruithe sa téama "%1" nár sábháladh.</translation>
+        <source>The theme &quot;%1&quot; has changes that are not saved.</source>
+        <translation>Tá athruithe sa téama &quot;%1&quot; nár sábháladh.</translation>
     </message>
     <message>
         <source>Save them before another theme is shown?</source>
@@ -185,11 +185,11 @@
         <translation>Roghnaigh Dath</translation>
     </message>
     <message>
-        <source>The theme file "%1" could not be read:
+        <source>The theme file &quot;%1&quot; could not be read:
 %2
 
 Replace it with the settings shown here?</source>
-        <translation>Níorbh fhéidir comhad an téama "%1" a léamh:
+        <translation>Níorbh fhéidir comhad an téama &quot;%1&quot; a léamh:
 %2
 
 Cuir na socruithe a thaispeántar anseo ina áit?</translation>
@@ -211,8 +211,8 @@ Cuir na socruithe a thaispeántar anseo ina áit?</translation>
         <translation>Ainm an téama nua:</translation>
     </message>
     <message>
-        <source>Please enter a plain file name: no folders, no "..", none of the characters / \ : * ? " &lt; &gt; |.</source>
-        <translation>Cuir isteach ainm comhaid simplí: gan fillteáin, gan "..", agus gan aon cheann de na carachtair / \ : * ? " &lt; &gt; |.</translation>
+        <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
+        <translation>Cuir isteach ainm comhaid simplí: gan fillteáin, gan &quot;..&quot;, agus gan aon cheann de na carachtair / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -320,7 +320,7 @@ Cuir na socruithe a thaispeántar anseo ina áit?</translation>
     </message>
     <message>
         <source>Association failed: may require administrator privileges.</source>
-        <translation>Theip ar an gcomhcheangal: b'fhéidir go bhfuil pribhléidí riarthóra de dhíth.</translation>
+        <translation>Theip ar an gcomhcheangal: b&apos;fhéidir go bhfuil pribhléidí riarthóra de dhíth.</translation>
     </message>
     <message>
         <source>Successfully associated with .md files!</source>
@@ -344,15 +344,15 @@ Cuir na socruithe a thaispeántar anseo ina áit?</translation>
     </message>
     <message>
         <source>Reference images relative to the document</source>
-        <translation>Tagair d'íomhánna i gcoibhneas leis an doiciméad</translation>
+        <translation>Tagair d&apos;íomhánna i gcoibhneas leis an doiciméad</translation>
     </message>
     <message>
         <source>Theme Modification Tutorial</source>
         <translation>Treoir chun Téamaí a Athrú</translation>
     </message>
     <message>
-        <source>1. Click the "Open Theme Folder" button below to open the theme directory.</source>
-        <translation>1. Cliceáil an cnaipe "Oscail Fillteán na dTéamaí" thíos chun fillteán na dtéamaí a oscailt.</translation>
+        <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
+        <translation>1. Cliceáil an cnaipe &quot;Oscail Fillteán na dTéamaí&quot; thíos chun fillteán na dtéamaí a oscailt.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
@@ -415,7 +415,7 @@ Cuir na socruithe a thaispeántar anseo ina áit?</translation>
     </message>
     <message>
         <source>Export Success</source>
-        <translation>D'éirigh leis an Easpórtáil</translation>
+        <translation>D&apos;éirigh leis an Easpórtáil</translation>
     </message>
     <message>
         <source>File saved successfully to:
@@ -478,7 +478,7 @@ Cuir na socruithe a thaispeántar anseo ina áit?</translation>
     </message>
     <message>
         <source>Export Successful</source>
-        <translation>D'éirigh leis an Easpórtáil</translation>
+        <translation>D&apos;éirigh leis an Easpórtáil</translation>
     </message>
     <message>
         <source>Export failed: %1
@@ -524,7 +524,7 @@ Má roghnaíonn tú Níl, is féidir é a athrú níos déanaí sa roghchlár so
     </message>
     <message>
         <source>Failed to set default association: Administrator privileges may be required or system policy blocked the operation.</source>
-        <translation>Theip ar an gcomhcheangal réamhshocraithe a shocrú: b'fhéidir go bhfuil pribhléidí riarthóra de dhíth nó gur chuir polasaí an chórais bac ar an oibríocht.</translation>
+        <translation>Theip ar an gcomhcheangal réamhshocraithe a shocrú: b&apos;fhéidir go bhfuil pribhléidí riarthóra de dhíth nó gur chuir polasaí an chórais bac ar an oibríocht.</translation>
     </message>
 </context>
 <context>
@@ -779,11 +779,11 @@ Má roghnaíonn tú Níl, is féidir é a athrú níos déanaí sa roghchlár so
         <translation>Stór Rún</translation>
     </message>
     <message>
-        <source>The header and form values of the image hosts could not be read from the desktop's secret store.</source>
+        <source>The header and form values of the image hosts could not be read from the desktop&apos;s secret store.</source>
         <translation>Níorbh fhéidir luachanna ceanntásc agus foirme na n-óstach íomhánna a léamh ó stór rún na deisce.</translation>
     </message>
     <message>
-        <source>The header and form values could not be kept in the desktop's secret store, so they were not saved. They are only kept until this window closes.</source>
+        <source>The header and form values could not be kept in the desktop&apos;s secret store, so they were not saved. They are only kept until this window closes.</source>
         <translation>Níorbh fhéidir luachanna na gceanntásc agus na foirme a choinneáil i stór rún na deisce, mar sin níor sábháladh iad. Ní choinnítear iad ach go ndúnfar an fhuinneog seo.</translation>
     </message>
     <message>
@@ -804,7 +804,7 @@ Má roghnaíonn tú Níl, is féidir é a athrú níos déanaí sa roghchlár so
     </message>
     <message>
         <source>Upload Success</source>
-        <translation>D'éirigh leis an Uaslódáil</translation>
+        <translation>D&apos;éirigh leis an Uaslódáil</translation>
     </message>
     <message>
         <source>Upload Failed</source>
@@ -823,7 +823,7 @@ Má roghnaíonn tú Níl, is féidir é a athrú níos déanaí sa roghchlár so
     </message>
     <message>
         <source>Please describe your problem or suggestion...</source>
-        <translation>Déan cur síos ar d'fhadhb nó ar do mholadh...</translation>
+        <translation>Déan cur síos ar d&apos;fhadhb nó ar do mholadh...</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -842,7 +842,7 @@ Má roghnaíonn tú Níl, is féidir é a athrú níos déanaí sa roghchlár so
         <translation>Fógra</translation>
     </message>
     <message>
-        <source>The description is too long to travel in the page's address. It has been copied to the clipboard: paste it into the issue page.</source>
+        <source>The description is too long to travel in the page&apos;s address. It has been copied to the clipboard: paste it into the issue page.</source>
         <translation>Tá an cur síos rófhada le taisteal i seoladh an leathanaigh. Cóipeáladh chuig an ngearrthaisce é: greamaigh isteach i leathanach na ceiste é.</translation>
     </message>
 </context>
@@ -853,9 +853,9 @@ Má roghnaíonn tú Níl, is féidir é a athrú níos déanaí sa roghchlár so
         <translation>LaTeX</translation>
     </message>
     <message>
-        <source>The formula contains a "$" without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
+        <source>The formula contains a &quot;$&quot; without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
 Use the formula as it is?</source>
-        <translation>Tá "$" san fhoirmle gan cúlslais roimhe, rud a chríochnaíonn an fhoirmle go luath in Markdown. Scríobh \$ le haghaidh comhartha dollair.
+        <translation>Tá &quot;$&quot; san fhoirmle gan cúlslais roimhe, rud a chríochnaíonn an fhoirmle go luath in Markdown. Scríobh \$ le haghaidh comhartha dollair.
 Úsáid an fhoirmle mar atá sí?</translation>
     </message>
 </context>
@@ -1199,7 +1199,11 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>focal</numerusform><numerusform>fhocal</numerusform><numerusform>focal</numerusform></translation>
+        <translation>
+            <numerusform>focal</numerusform>
+            <numerusform>fhocal</numerusform>
+            <numerusform>focal</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1290,7 +1294,7 @@ Use the formula as it is?</source>
         <translation>Ní téacs UTF-8 é an comhad %1. Osclaíodh é mar théacs ISO 8859-1 (Latin-1); sula sábháiltear é fiafrófar díot an féidir é a thiontú go UTF-8.</translation>
     </message>
     <message>
-        <source>The document's text could not be read from the editor, so nothing was saved. Please try again.</source>
+        <source>The document&apos;s text could not be read from the editor, so nothing was saved. Please try again.</source>
         <translation>Níorbh fhéidir téacs an doiciméid a léamh ón eagarthóir, mar sin níor sábháladh faic. Bain triail eile as.</translation>
     </message>
     <message>
@@ -1339,7 +1343,7 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation>D'éirigh leis an gCúltaca</translation>
+        <translation>D&apos;éirigh leis an gCúltaca</translation>
     </message>
     <message>
         <source>Backup Deleted</source>
@@ -1355,7 +1359,11 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>Is féidir %n chúltaca eile a fágadh ar an gcaoi chéanna a aischur ó Roghanna &gt; Cúltaca.</numerusform><numerusform>Is féidir %n chúltaca eile a fágadh ar an gcaoi chéanna a aischur ó Roghanna &gt; Cúltaca.</numerusform><numerusform>Is féidir %n cúltaca eile a fágadh ar an gcaoi chéanna a aischur ó Roghanna &gt; Cúltaca.</numerusform></translation>
+        <translation>
+            <numerusform>Is féidir %n chúltaca eile a fágadh ar an gcaoi chéanna a aischur ó Roghanna &gt; Cúltaca.</numerusform>
+            <numerusform>Is féidir %n chúltaca eile a fágadh ar an gcaoi chéanna a aischur ó Roghanna &gt; Cúltaca.</numerusform>
+            <numerusform>Is féidir %n cúltaca eile a fágadh ar an gcaoi chéanna a aischur ó Roghanna &gt; Cúltaca.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1399,14 +1407,14 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Print Successful</source>
-        <translation>D'éirigh leis an bPriontáil</translation>
+        <translation>D&apos;éirigh leis an bPriontáil</translation>
     </message>
     <message>
         <source>Print Failed</source>
         <translation>Theip ar an bPriontáil</translation>
     </message>
     <message>
-        <source>The document's text could not be read from the visual editor. Please try again.</source>
+        <source>The document&apos;s text could not be read from the visual editor. Please try again.</source>
         <translation>Níorbh fhéidir téacs an doiciméid a léamh ón eagarthóir amhairc. Bain triail eile as.</translation>
     </message>
     <message>
@@ -1429,7 +1437,7 @@ Use the formula as it is?</source>
         <source>Version %1 is available.
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Tá leagan %1 ar fáil.
-Suiteáladh an chóip seo de Vellora ar an gcóras: nuashonraigh í leis an mbainisteoir pacáistí nó leis an suiteálaí a d'úsáid tú. An osclófar an leathanach íoslódála?</translation>
+Suiteáladh an chóip seo de Vellora ar an gcóras: nuashonraigh í leis an mbainisteoir pacáistí nó leis an suiteálaí a d&apos;úsáid tú. An osclófar an leathanach íoslódála?</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Please see CodeMirror theme demo</source>
-        <translation>Kuckt w.e.g. d'Demo vun de CodeMirror-Designen</translation>
+        <translation>Kuckt w.e.g. d&apos;Demo vun de CodeMirror-Designen</translation>
     </message>
     <message>
         <source>General</source>
@@ -169,8 +169,8 @@
         <translation>Textfaarf</translation>
     </message>
     <message>
-        <source>The theme "%1" has changes that are not saved.</source>
-        <translation>Am Design "%1" sinn Ännerungen, déi net gespäichert sinn.</translation>
+        <source>The theme &quot;%1&quot; has changes that are not saved.</source>
+        <translation>Am Design &quot;%1&quot; sinn Ännerungen, déi net gespäichert sinn.</translation>
     </message>
     <message>
         <source>Save them before another theme is shown?</source>
@@ -185,11 +185,11 @@
         <translation>Faarf auswielen</translation>
     </message>
     <message>
-        <source>The theme file "%1" could not be read:
+        <source>The theme file &quot;%1&quot; could not be read:
 %2
 
 Replace it with the settings shown here?</source>
-        <translation>De Designfichier "%1" konnt net gelies ginn:
+        <translation>De Designfichier &quot;%1&quot; konnt net gelies ginn:
 %2
 
 Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
@@ -211,8 +211,8 @@ Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
         <translation>Numm vum neien Design:</translation>
     </message>
     <message>
-        <source>Please enter a plain file name: no folders, no "..", none of the characters / \ : * ? " &lt; &gt; |.</source>
-        <translation>Gitt w.e.g. en einfachen Fichiersnumm an: keng Dossieren, keen "..", a keent vun den Zeechen / \ : * ? " &lt; &gt; |.</translation>
+        <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
+        <translation>Gitt w.e.g. en einfachen Fichiersnumm an: keng Dossieren, keen &quot;..&quot;, a keent vun den Zeechen / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -312,7 +312,7 @@ Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
     </message>
     <message>
         <source>Copy the image to the ./${filename}.assets Folder</source>
-        <translation>D'Bild an den Dossier ./${filename}.assets kopéieren</translation>
+        <translation>D&apos;Bild an den Dossier ./${filename}.assets kopéieren</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -328,11 +328,11 @@ Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
     </message>
     <message>
         <source>Successfully removed .md file association.</source>
-        <translation>D'Verknëppung mat .md-Fichieren ass erfollegräich ewechgeholl.</translation>
+        <translation>D&apos;Verknëppung mat .md-Fichieren ass erfollegräich ewechgeholl.</translation>
     </message>
     <message>
         <source>Failed to remove association.</source>
-        <translation>D'Verknëppung konnt net ewechgeholl ginn.</translation>
+        <translation>D&apos;Verknëppung konnt net ewechgeholl ginn.</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -348,11 +348,11 @@ Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
     </message>
     <message>
         <source>Theme Modification Tutorial</source>
-        <translation>Uleedung fir Designen z'änneren</translation>
+        <translation>Uleedung fir Designen z&apos;änneren</translation>
     </message>
     <message>
-        <source>1. Click the "Open Theme Folder" button below to open the theme directory.</source>
-        <translation>1. Klickt ënnen op de Knäppchen "Designdossier opmaachen", fir den Dossier vun den Designen opzemaachen.</translation>
+        <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
+        <translation>1. Klickt ënnen op de Knäppchen &quot;Designdossier opmaachen&quot;, fir den Dossier vun den Designen opzemaachen.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
@@ -380,7 +380,7 @@ Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
     </message>
     <message>
         <source>How to customize visual editor theme styles</source>
-        <translation>Wéi een d'Designstiler vum visuellen Editor upasst</translation>
+        <translation>Wéi een d&apos;Designstiler vum visuellen Editor upasst</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
@@ -411,7 +411,7 @@ Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
     </message>
     <message>
         <source>Cell %1 of row %2 could not be written.</source>
-        <translation>D'Zell %1 vun der Zeil %2 konnt net geschriwwe ginn.</translation>
+        <translation>D&apos;Zell %1 vun der Zeil %2 konnt net geschriwwe ginn.</translation>
     </message>
     <message>
         <source>Export Success</source>
@@ -425,7 +425,7 @@ Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
     </message>
     <message>
         <source>Could not save the file. Please check permissions.</source>
-        <translation>De Fichier konnt net gespäichert ginn. Kontrolléiert w.e.g. d'Rechter.</translation>
+        <translation>De Fichier konnt net gespäichert ginn. Kontrolléiert w.e.g. d&apos;Rechter.</translation>
     </message>
 </context>
 <context>
@@ -447,19 +447,19 @@ Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
     <name>ExportDocument</name>
     <message>
         <source>The editor page cannot be read.</source>
-        <translation>D'Säit vum Editor kann net gelies ginn.</translation>
+        <translation>D&apos;Säit vum Editor kann net gelies ginn.</translation>
     </message>
     <message>
         <source>The editor page did not load.</source>
-        <translation>D'Säit vum Editor ass net gelueden.</translation>
+        <translation>D&apos;Säit vum Editor ass net gelueden.</translation>
     </message>
     <message>
         <source>The editor page did not start.</source>
-        <translation>D'Säit vum Editor ass net gestart.</translation>
+        <translation>D&apos;Säit vum Editor ass net gestart.</translation>
     </message>
     <message>
         <source>The editor page was closed.</source>
-        <translation>D'Säit vum Editor gouf zougemaach.</translation>
+        <translation>D&apos;Säit vum Editor gouf zougemaach.</translation>
     </message>
 </context>
 <context>
@@ -524,7 +524,7 @@ Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.<
     </message>
     <message>
         <source>Failed to set default association: Administrator privileges may be required or system policy blocked the operation.</source>
-        <translation>D'Standardverknëppung konnt net festgeluecht ginn: eventuell si Administratorrechter néideg oder d'Systemrichtlinn huet d'Operatioun blockéiert.</translation>
+        <translation>D&apos;Standardverknëppung konnt net festgeluecht ginn: eventuell si Administratorrechter néideg oder d&apos;Systemrichtlinn huet d&apos;Operatioun blockéiert.</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@ Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.<
     </message>
     <message>
         <source>No matching text to replace!</source>
-        <translation>Keen passenden Text fir z'ersetzen!</translation>
+        <translation>Keen passenden Text fir z&apos;ersetzen!</translation>
     </message>
     <message>
         <source>Replaced %1 occurrences!</source>
@@ -601,23 +601,23 @@ Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.<
     <name>HelpCommands</name>
     <message>
         <source>The help page</source>
-        <translation>D'Hëllefsäit</translation>
+        <translation>D&apos;Hëllefsäit</translation>
     </message>
     <message>
         <source>The donation page</source>
-        <translation>D'Spendesäit</translation>
+        <translation>D&apos;Spendesäit</translation>
     </message>
     <message>
         <source>The product page</source>
-        <translation>D'Produktsäit</translation>
+        <translation>D&apos;Produktsäit</translation>
     </message>
     <message>
         <source>The home page</source>
-        <translation>D'Haaptsäit</translation>
+        <translation>D&apos;Haaptsäit</translation>
     </message>
     <message>
         <source>The feedback e-mail address</source>
-        <translation>D'E-Mail-Adress fir Réckmeldungen</translation>
+        <translation>D&apos;E-Mail-Adress fir Réckmeldungen</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -647,7 +647,7 @@ Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.<
     <name>HtmlExportJob</name>
     <message>
         <source>The visual editor did not hand over the document.</source>
-        <translation>De visuellen Editor huet d'Dokument net iwwerginn.</translation>
+        <translation>De visuellen Editor huet d&apos;Dokument net iwwerginn.</translation>
     </message>
 </context>
 <context>
@@ -779,12 +779,12 @@ Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.<
         <translation>Geheimnisspäicher</translation>
     </message>
     <message>
-        <source>The header and form values of the image hosts could not be read from the desktop's secret store.</source>
-        <translation>D'Header- a Formularwäerter vun de Bildhoste konnten net aus dem Geheimnisspäicher vum Desktop gelies ginn.</translation>
+        <source>The header and form values of the image hosts could not be read from the desktop&apos;s secret store.</source>
+        <translation>D&apos;Header- a Formularwäerter vun de Bildhoste konnten net aus dem Geheimnisspäicher vum Desktop gelies ginn.</translation>
     </message>
     <message>
-        <source>The header and form values could not be kept in the desktop's secret store, so they were not saved. They are only kept until this window closes.</source>
-        <translation>D'Header- a Formularwäerter konnten net am Geheimnisspäicher vum Desktop gehale ginn, dofir goufe se net gespäichert. Si bleiwen nëmme bis dës Fënster zougemaach gëtt.</translation>
+        <source>The header and form values could not be kept in the desktop&apos;s secret store, so they were not saved. They are only kept until this window closes.</source>
+        <translation>D&apos;Header- a Formularwäerter konnten net am Geheimnisspäicher vum Desktop gehale ginn, dofir goufe se net gespäichert. Si bleiwen nëmme bis dës Fënster zougemaach gëtt.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -796,7 +796,7 @@ Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.<
     </message>
     <message>
         <source>Please select an image host first.</source>
-        <translation>Wielt w.e.g. fir d'éischt e Bildhost aus.</translation>
+        <translation>Wielt w.e.g. fir d&apos;éischt e Bildhost aus.</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
@@ -835,15 +835,15 @@ Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.<
     </message>
     <message>
         <source>The issue page</source>
-        <translation>D'Issue-Säit</translation>
+        <translation>D&apos;Issue-Säit</translation>
     </message>
     <message>
         <source>Prompt</source>
         <translation>Hiweis</translation>
     </message>
     <message>
-        <source>The description is too long to travel in the page's address. It has been copied to the clipboard: paste it into the issue page.</source>
-        <translation>D'Beschreiwung ass ze laang fir an der Adress vun der Säit matzegoen. Si gouf an d'Tëschenoflag kopéiert: fügt se op der Issue-Säit an.</translation>
+        <source>The description is too long to travel in the page&apos;s address. It has been copied to the clipboard: paste it into the issue page.</source>
+        <translation>D&apos;Beschreiwung ass ze laang fir an der Adress vun der Säit matzegoen. Si gouf an d&apos;Tëschenoflag kopéiert: fügt se op der Issue-Säit an.</translation>
     </message>
 </context>
 <context>
@@ -853,10 +853,10 @@ Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.<
         <translation>LaTeX</translation>
     </message>
     <message>
-        <source>The formula contains a "$" without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
+        <source>The formula contains a &quot;$&quot; without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
 Use the formula as it is?</source>
-        <translation>D'Formel enthält en "$" ouni Backslash dervir, wat d'Formel am Markdown ze fréi ofschléisst. Schreift \$ fir en Dollarzeechen.
-D'Formel esou benotzen?</translation>
+        <translation>D&apos;Formel enthält en &quot;$&quot; ouni Backslash dervir, wat d&apos;Formel am Markdown ze fréi ofschléisst. Schreift \$ fir en Dollarzeechen.
+D&apos;Formel esou benotzen?</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1199,10 @@ D'Formel esou benotzen?</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>Wuert</numerusform><numerusform>Wierder</numerusform></translation>
+        <translation>
+            <numerusform>Wuert</numerusform>
+            <numerusform>Wierder</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1271,7 +1274,7 @@ D'Formel esou benotzen?</translation>
     </message>
     <message>
         <source>The current file has not been saved. Do you want to discard changes?</source>
-        <translation>Den aktuelle Fichier ass net gespäichert. Wëllt Dir d'Ännerunge verwerfen?</translation>
+        <translation>Den aktuelle Fichier ass net gespäichert. Wëllt Dir d&apos;Ännerunge verwerfen?</translation>
     </message>
     <message>
         <source>Cannot start a new window.</source>
@@ -1290,7 +1293,7 @@ D'Formel esou benotzen?</translation>
         <translation>De Fichier %1 ass keen UTF-8-Text. E gouf als ISO 8859-1 (Latin-1) Text opgemaach; ier e gespäichert gëtt, gitt Dir gefrot, ob en an UTF-8 ëmgewandelt däerf ginn.</translation>
     </message>
     <message>
-        <source>The document's text could not be read from the editor, so nothing was saved. Please try again.</source>
+        <source>The document&apos;s text could not be read from the editor, so nothing was saved. Please try again.</source>
         <translation>Den Text vum Dokument konnt net aus dem Editor gelies ginn, dofir gouf näischt gespäichert. Probéiert w.e.g. nach eng Kéier.</translation>
     </message>
     <message>
@@ -1299,7 +1302,7 @@ D'Formel esou benotzen?</translation>
     </message>
     <message>
         <source>The file was not UTF-8 text when it was opened. Saving writes it as UTF-8, which changes the bytes of its non-ASCII characters. Save it as UTF-8?</source>
-        <translation>De Fichier war keen UTF-8-Text, wéi e opgemaach gouf. Beim Späichere gëtt en als UTF-8 geschriwwen, wat d'Bytes vu senge Net-ASCII-Zeechen ännert. Als UTF-8 späicheren?</translation>
+        <translation>De Fichier war keen UTF-8-Text, wéi e opgemaach gouf. Beim Späichere gëtt en als UTF-8 geschriwwen, wat d&apos;Bytes vu senge Net-ASCII-Zeechen ännert. Als UTF-8 späicheren?</translation>
     </message>
     <message>
         <source>Cannot save file %1: %2</source>
@@ -1355,11 +1358,14 @@ D'Formel esou benotzen?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>%n weider Sécherheetskopie, déi esou zeréckbliwwen ass, kann iwwer Optiounen &gt; Sécherheetskopie restauréiert ginn.</numerusform><numerusform>%n weider Sécherheetskopien, déi esou zeréckbliwwe sinn, kënnen iwwer Optiounen &gt; Sécherheetskopie restauréiert ginn.</numerusform></translation>
+        <translation>
+            <numerusform>%n weider Sécherheetskopie, déi esou zeréckbliwwen ass, kann iwwer Optiounen &gt; Sécherheetskopie restauréiert ginn.</numerusform>
+            <numerusform>%n weider Sécherheetskopien, déi esou zeréckbliwwe sinn, kënnen iwwer Optiounen &gt; Sécherheetskopie restauréiert ginn.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
-        <translation>Dëst ass d'Sécherheetskopie vum Dokument, dat Dir grad ännert.</translation>
+        <translation>Dëst ass d&apos;Sécherheetskopie vum Dokument, dat Dir grad ännert.</translation>
     </message>
     <message>
         <source>%1 is not a Vellora backup.</source>
@@ -1406,16 +1412,16 @@ D'Formel esou benotzen?</translation>
         <translation>Drécken feelgeschloen</translation>
     </message>
     <message>
-        <source>The document's text could not be read from the visual editor. Please try again.</source>
+        <source>The document&apos;s text could not be read from the visual editor. Please try again.</source>
         <translation>Den Text vum Dokument konnt net aus dem visuellen Editor gelies ginn. Probéiert w.e.g. nach eng Kéier.</translation>
     </message>
     <message>
         <source>The file %1 does not look like text: it contains NUL bytes and no UTF-16 or UTF-32 byte-order mark. It has not been opened, so that saving cannot destroy it.</source>
-        <translation>De Fichier %1 gesäit net no Text aus: en enthält NUL-Bytes a keng UTF-16- oder UTF-32-Byte-Order-Mark. E gouf net opgemaach, fir datt d'Späicheren en net zerstéiere kann.</translation>
+        <translation>De Fichier %1 gesäit net no Text aus: en enthält NUL-Bytes a keng UTF-16- oder UTF-32-Byte-Order-Mark. E gouf net opgemaach, fir datt d&apos;Späicheren en net zerstéiere kann.</translation>
     </message>
     <message>
         <source>The file %1 contains NUL characters (zero bytes), which the editor cannot keep. Each is shown as the replacement character %2 (U+FFFD), and saving writes that character in its place.</source>
-        <translation>De Fichier %1 enthält NUL-Zeechen (Null-Bytes), déi den Editor net behale kann. Jidderee gëtt als Ersatzzeechen %2 (U+FFFD) gewisen, an d'Späichere schreift dat Zeechen op seng Plaz.</translation>
+        <translation>De Fichier %1 enthält NUL-Zeechen (Null-Bytes), déi den Editor net behale kann. Jidderee gëtt als Ersatzzeechen %2 (U+FFFD) gewisen, an d&apos;Späichere schreift dat Zeechen op seng Plaz.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1428,15 +1434,15 @@ D'Formel esou benotzen?</translation>
     <message>
         <source>Version %1 is available.
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
-        <translation>D'Versioun %1 ass disponibel.
-Dës Kopie vu Vellora gouf um System installéiert: aktualiséiert se mam Package-Manager oder mam Installatiounsprogramm, deen Dir benotzt hutt. D'Downloadsäit opmaachen?</translation>
+        <translation>D&apos;Versioun %1 ass disponibel.
+Dës Kopie vu Vellora gouf um System installéiert: aktualiséiert se mam Package-Manager oder mam Installatiounsprogramm, deen Dir benotzt hutt. D&apos;Downloadsäit opmaachen?</translation>
     </message>
 </context>
 <context>
     <name>PdfExportJob</name>
     <message>
         <source>The page could not be printed to PDF.</source>
-        <translation>D'Säit konnt net als PDF gedréckt ginn.</translation>
+        <translation>D&apos;Säit konnt net als PDF gedréckt ginn.</translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1468,7 @@ Dës Kopie vu Vellora gouf um System installéiert: aktualiséiert se mam Packag
     </message>
     <message>
         <source>The image host list could not be written.</source>
-        <translation>D'Lëscht vun de Bildhoste konnt net geschriwwe ginn.</translation>
+        <translation>D&apos;Lëscht vun de Bildhoste konnt net geschriwwe ginn.</translation>
     </message>
 </context>
 <context>
@@ -1527,11 +1533,11 @@ Dës Kopie vu Vellora gouf um System installéiert: aktualiséiert se mam Packag
     </message>
     <message>
         <source>Response is not a valid JSON object.</source>
-        <translation>D'Äntwert ass kee gëltegen JSON-Objet.</translation>
+        <translation>D&apos;Äntwert ass kee gëltegen JSON-Objet.</translation>
     </message>
     <message>
         <source>Failed to parse image URL from JSON.</source>
-        <translation>D'Bild-URL konnt net aus dem JSON gelies ginn.</translation>
+        <translation>D&apos;Bild-URL konnt net aus dem JSON gelies ginn.</translation>
     </message>
 </context>
 <context>
@@ -1542,26 +1548,26 @@ Dës Kopie vu Vellora gouf um System installéiert: aktualiséiert se mam Packag
     </message>
     <message>
         <source>The update check could not be completed: the update site %1 is not an https address.</source>
-        <translation>D'Sich no Aktualiséierunge konnt net ofgeschloss ginn: den Aktualiséierungsserver %1 ass keng https-Adress.</translation>
+        <translation>D&apos;Sich no Aktualiséierunge konnt net ofgeschloss ginn: den Aktualiséierungsserver %1 ass keng https-Adress.</translation>
     </message>
     <message>
         <source>The update check could not be completed: %1</source>
-        <translation>D'Sich no Aktualiséierunge konnt net ofgeschloss ginn: %1</translation>
+        <translation>D&apos;Sich no Aktualiséierunge konnt net ofgeschloss ginn: %1</translation>
     </message>
     <message>
         <source>The update check could not be completed: the update site sent no version.</source>
-        <translation>D'Sich no Aktualiséierunge konnt net ofgeschloss ginn: den Aktualiséierungsserver huet keng Versioun geschéckt.</translation>
+        <translation>D&apos;Sich no Aktualiséierunge konnt net ofgeschloss ginn: den Aktualiséierungsserver huet keng Versioun geschéckt.</translation>
     </message>
 </context>
 <context>
     <name>XlsxWorkbookWriter</name>
     <message>
         <source>The workbook could not be created.</source>
-        <translation>D'Aarbechtsmapp konnt net ugeluecht ginn.</translation>
+        <translation>D&apos;Aarbechtsmapp konnt net ugeluecht ginn.</translation>
     </message>
     <message>
         <source>The workbook was saved already.</source>
-        <translation>D'Aarbechtsmapp gouf schonn gespäichert.</translation>
+        <translation>D&apos;Aarbechtsmapp gouf schonn gespäichert.</translation>
     </message>
 </context>
 <context>

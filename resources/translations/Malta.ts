@@ -16,11 +16,11 @@
     <name>BackupManage</name>
     <message>
         <source>Backup Management</source>
-        <translation>Ġestjoni tal-Kopji ta' Riżerva</translation>
+        <translation>Ġestjoni tal-Kopji ta&apos; Riżerva</translation>
     </message>
     <message>
         <source>Backups older than 30 days that no open window uses are removed when Vellora starts.</source>
-        <translation>Il-kopji ta' riżerva eqdem minn 30 jum li l-ebda tieqa miftuħa ma tuża jitneħħew meta Vellora jibda.</translation>
+        <translation>Il-kopji ta&apos; riżerva eqdem minn 30 jum li l-ebda tieqa miftuħa ma tuża jitneħħew meta Vellora jibda.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -48,14 +48,14 @@
     </message>
     <message>
         <source>Are you sure you want to delete this backup?</source>
-        <translation>Żgur li trid tħassar din il-kopja ta' riżerva?</translation>
+        <translation>Żgur li trid tħassar din il-kopja ta&apos; riżerva?</translation>
     </message>
 </context>
 <context>
     <name>BakPreview</name>
     <message>
         <source>Backup Preview</source>
-        <translation>Dehra minn qabel tal-Kopja ta' Riżerva</translation>
+        <translation>Dehra minn qabel tal-Kopja ta&apos; Riżerva</translation>
     </message>
 </context>
 <context>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Please see CodeMirror theme demo</source>
-        <translation>Jekk jogħġbok ara d-dimostrazzjoni tat-temi ta' CodeMirror</translation>
+        <translation>Jekk jogħġbok ara d-dimostrazzjoni tat-temi ta&apos; CodeMirror</translation>
     </message>
     <message>
         <source>General</source>
@@ -169,8 +169,8 @@
         <translation>Kulur tat-Test</translation>
     </message>
     <message>
-        <source>The theme "%1" has changes that are not saved.</source>
-        <translation>It-tema "%1" għandha bidliet li mhumiex issejvjati.</translation>
+        <source>The theme &quot;%1&quot; has changes that are not saved.</source>
+        <translation>It-tema &quot;%1&quot; għandha bidliet li mhumiex issejvjati.</translation>
     </message>
     <message>
         <source>Save them before another theme is shown?</source>
@@ -185,11 +185,11 @@
         <translation>Agħżel Kulur</translation>
     </message>
     <message>
-        <source>The theme file "%1" could not be read:
+        <source>The theme file &quot;%1&quot; could not be read:
 %2
 
 Replace it with the settings shown here?</source>
-        <translation>Il-fajl tat-tema "%1" ma setax jinqara:
+        <translation>Il-fajl tat-tema &quot;%1&quot; ma setax jinqara:
 %2
 
 Tibdlu bl-issettjar muri hawn?</translation>
@@ -211,8 +211,8 @@ Tibdlu bl-issettjar muri hawn?</translation>
         <translation>Isem it-tema l-ġdida:</translation>
     </message>
     <message>
-        <source>Please enter a plain file name: no folders, no "..", none of the characters / \ : * ? " &lt; &gt; |.</source>
-        <translation>Jekk jogħġbok daħħal isem sempliċi ta' fajl: l-ebda folder, l-ebda "..", u l-ebda wieħed mill-karattri / \ : * ? " &lt; &gt; |.</translation>
+        <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
+        <translation>Jekk jogħġbok daħħal isem sempliċi ta&apos; fajl: l-ebda folder, l-ebda &quot;..&quot;, u l-ebda wieħed mill-karattri / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -224,7 +224,7 @@ Tibdlu bl-issettjar muri hawn?</translation>
     </message>
     <message>
         <source>Copied successfully!</source>
-        <translation>Ikkopjat b'suċċess!</translation>
+        <translation>Ikkopjat b&apos;suċċess!</translation>
     </message>
     <message>
         <source>Delete this theme?</source>
@@ -272,7 +272,7 @@ Tibdlu bl-issettjar muri hawn?</translation>
     </message>
     <message>
         <source>Automatic Backup</source>
-        <translation>Kopja ta' Riżerva Awtomatika</translation>
+        <translation>Kopja ta&apos; Riżerva Awtomatika</translation>
     </message>
     <message>
         <source>Show Left Sidebar</source>
@@ -320,15 +320,15 @@ Tibdlu bl-issettjar muri hawn?</translation>
     </message>
     <message>
         <source>Association failed: may require administrator privileges.</source>
-        <translation>L-assoċjazzjoni ma rnexxietx: jistgħu jkunu meħtieġa privileġġi ta' amministratur.</translation>
+        <translation>L-assoċjazzjoni ma rnexxietx: jistgħu jkunu meħtieġa privileġġi ta&apos; amministratur.</translation>
     </message>
     <message>
         <source>Successfully associated with .md files!</source>
-        <translation>Assoċjat b'suċċess mal-fajls .md!</translation>
+        <translation>Assoċjat b&apos;suċċess mal-fajls .md!</translation>
     </message>
     <message>
         <source>Successfully removed .md file association.</source>
-        <translation>L-assoċjazzjoni mal-fajls .md tneħħiet b'suċċess.</translation>
+        <translation>L-assoċjazzjoni mal-fajls .md tneħħiet b&apos;suċċess.</translation>
     </message>
     <message>
         <source>Failed to remove association.</source>
@@ -351,8 +351,8 @@ Tibdlu bl-issettjar muri hawn?</translation>
         <translation>Gwida għat-Tibdil tat-Temi</translation>
     </message>
     <message>
-        <source>1. Click the "Open Theme Folder" button below to open the theme directory.</source>
-        <translation>1. Ikklikkja l-buttuna "Iftaħ il-Folder tat-Temi" hawn taħt biex tiftaħ id-direttorju tat-temi.</translation>
+        <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
+        <translation>1. Ikklikkja l-buttuna &quot;Iftaħ il-Folder tat-Temi&quot; hawn taħt biex tiftaħ id-direttorju tat-temi.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
@@ -415,12 +415,12 @@ Tibdlu bl-issettjar muri hawn?</translation>
     </message>
     <message>
         <source>Export Success</source>
-        <translation>Esportazzjoni b'Suċċess</translation>
+        <translation>Esportazzjoni b&apos;Suċċess</translation>
     </message>
     <message>
         <source>File saved successfully to:
 %1</source>
-        <translation>Il-fajl ġie ssejvjat b'suċċess f':
+        <translation>Il-fajl ġie ssejvjat b&apos;suċċess f&apos;:
 %1</translation>
     </message>
     <message>
@@ -470,7 +470,7 @@ Tibdlu bl-issettjar muri hawn?</translation>
     </message>
     <message>
         <source>Do you want to generate a fixed table of contents sidebar with heading navigation?</source>
-        <translation>Trid toħloq pannell fiss b'werrej tal-kontenut u navigazzjoni skont l-intestaturi?</translation>
+        <translation>Trid toħloq pannell fiss b&apos;werrej tal-kontenut u navigazzjoni skont l-intestaturi?</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -478,7 +478,7 @@ Tibdlu bl-issettjar muri hawn?</translation>
     </message>
     <message>
         <source>Export Successful</source>
-        <translation>Esportazzjoni b'Suċċess</translation>
+        <translation>Esportazzjoni b&apos;Suċċess</translation>
     </message>
     <message>
         <source>Export failed: %1
@@ -516,7 +516,7 @@ Tibdlu bl-issettjar muri hawn?</translation>
         <source>Do you want to set this application as the default program for opening .md files?
 If you select No, you can change it in the settings menu later.</source>
         <translation>Trid tissettja din l-applikazzjoni bħala l-programm predefinit biex jinfetħu l-fajls .md?
-Jekk tagħżel Le, tista' tibdlu aktar tard fil-menu tal-issettjar.</translation>
+Jekk tagħżel Le, tista&apos; tibdlu aktar tard fil-menu tal-issettjar.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -524,7 +524,7 @@ Jekk tagħżel Le, tista' tibdlu aktar tard fil-menu tal-issettjar.</translation
     </message>
     <message>
         <source>Failed to set default association: Administrator privileges may be required or system policy blocked the operation.</source>
-        <translation>L-assoċjazzjoni predefinita ma setgħetx tiġi ssettjata: jistgħu jkunu meħtieġa privileġġi ta' amministratur jew il-politika tas-sistema mblukkat l-operazzjoni.</translation>
+        <translation>L-assoċjazzjoni predefinita ma setgħetx tiġi ssettjata: jistgħu jkunu meħtieġa privileġġi ta&apos; amministratur jew il-politika tas-sistema mblukkat l-operazzjoni.</translation>
     </message>
 </context>
 <context>
@@ -543,7 +543,7 @@ Jekk tagħżel Le, tista' tibdlu aktar tard fil-menu tal-issettjar.</translation
     </message>
     <message>
         <source>Find Previous</source>
-        <translation>Fittex ta' Qabel</translation>
+        <translation>Fittex ta&apos; Qabel</translation>
     </message>
     <message>
         <source>Find Next</source>
@@ -575,7 +575,7 @@ Jekk tagħżel Le, tista' tibdlu aktar tard fil-menu tal-issettjar.</translation
     </message>
     <message>
         <source>No matching text to replace!</source>
-        <translation>M'hemm l-ebda test li jaqbel biex jinbidel!</translation>
+        <translation>M&apos;hemm l-ebda test li jaqbel biex jinbidel!</translation>
     </message>
     <message>
         <source>Replaced %1 occurrences!</source>
@@ -629,7 +629,7 @@ Jekk tagħżel Le, tista' tibdlu aktar tard fil-menu tal-issettjar.</translation
     </message>
     <message>
         <source>%1 is not configured. Set %2 in %3.</source>
-        <translation>%1 mhux ikkonfigurat. Issettja %2 f'%3.</translation>
+        <translation>%1 mhux ikkonfigurat. Issettja %2 f&apos;%3.</translation>
     </message>
     <message>
         <source>%1 in the setting %2 (%3) is not an address Vellora opens: only https pages and e-mail addresses are.</source>
@@ -640,7 +640,7 @@ Jekk tagħżel Le, tista' tibdlu aktar tard fil-menu tal-issettjar.</translation
     <name>HelpWindow</name>
     <message>
         <source>Vellora Help</source>
-        <translation>Għajnuna ta' Vellora</translation>
+        <translation>Għajnuna ta&apos; Vellora</translation>
     </message>
 </context>
 <context>
@@ -779,11 +779,11 @@ Jekk tagħżel Le, tista' tibdlu aktar tard fil-menu tal-issettjar.</translation
         <translation>Maħżen Sigriet</translation>
     </message>
     <message>
-        <source>The header and form values of the image hosts could not be read from the desktop's secret store.</source>
+        <source>The header and form values of the image hosts could not be read from the desktop&apos;s secret store.</source>
         <translation>Il-valuri tal-headers u tal-formola tal-hosts tal-immaġnijiet ma setgħux jinqraw mill-maħżen sigriet tad-desktop.</translation>
     </message>
     <message>
-        <source>The header and form values could not be kept in the desktop's secret store, so they were not saved. They are only kept until this window closes.</source>
+        <source>The header and form values could not be kept in the desktop&apos;s secret store, so they were not saved. They are only kept until this window closes.</source>
         <translation>Il-valuri tal-headers u tal-formola ma setgħux jinżammu fil-maħżen sigriet tad-desktop, għalhekk ma ġewx issejvjati. Jinżammu biss sakemm tingħalaq din it-tieqa.</translation>
     </message>
     <message>
@@ -842,7 +842,7 @@ Jekk tagħżel Le, tista' tibdlu aktar tard fil-menu tal-issettjar.</translation
         <translation>Avviż</translation>
     </message>
     <message>
-        <source>The description is too long to travel in the page's address. It has been copied to the clipboard: paste it into the issue page.</source>
+        <source>The description is too long to travel in the page&apos;s address. It has been copied to the clipboard: paste it into the issue page.</source>
         <translation>Id-deskrizzjoni hija twila wisq biex tgħaddi fl-indirizz tal-paġna. Ġiet ikkopjata fil-clipboard: waħħalha fil-paġna tal-issue.</translation>
     </message>
 </context>
@@ -853,9 +853,9 @@ Jekk tagħżel Le, tista' tibdlu aktar tard fil-menu tal-issettjar.</translation
         <translation>LaTeX</translation>
     </message>
     <message>
-        <source>The formula contains a "$" without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
+        <source>The formula contains a &quot;$&quot; without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
 Use the formula as it is?</source>
-        <translation>Il-formula fiha "$" mingħajr backslash qablu, li jtemm il-formula kmieni wisq f'Markdown. Ikteb \$ għal sinjal tad-dollaru.
+        <translation>Il-formula fiha &quot;$&quot; mingħajr backslash qablu, li jtemm il-formula kmieni wisq f&apos;Markdown. Ikteb \$ għal sinjal tad-dollaru.
 Tuża l-formula kif inhi?</translation>
     </message>
 </context>
@@ -1023,7 +1023,7 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message>
         <source>Unordered List</source>
-        <translation>Lista b'Balal</translation>
+        <translation>Lista b&apos;Balal</translation>
     </message>
     <message>
         <source>Horizontal Rule</source>
@@ -1079,11 +1079,11 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message>
         <source>Move Current Row Up</source>
-        <translation>Ċaqlaq ir-Ringiela Attwali 'l Fuq</translation>
+        <translation>Ċaqlaq ir-Ringiela Attwali &apos;l Fuq</translation>
     </message>
     <message>
         <source>Move Current Row Down</source>
-        <translation>Ċaqlaq ir-Ringiela Attwali 'l Isfel</translation>
+        <translation>Ċaqlaq ir-Ringiela Attwali &apos;l Isfel</translation>
     </message>
     <message>
         <source>Move Current Column Left</source>
@@ -1123,7 +1123,7 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Kopja ta' Riżerva</translation>
+        <translation>Kopja ta&apos; Riżerva</translation>
     </message>
     <message>
         <source>Restore Default Zoom</source>
@@ -1131,11 +1131,11 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation>Żum 'il Barra</translation>
+        <translation>Żum &apos;il Barra</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation>Żum 'il Ġewwa</translation>
+        <translation>Żum &apos;il Ġewwa</translation>
     </message>
     <message>
         <source>Donate</source>
@@ -1163,7 +1163,7 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message>
         <source>Image Hosting Service</source>
-        <translation>Servizz ta' Hosting tal-Immaġnijiet</translation>
+        <translation>Servizz ta&apos; Hosting tal-Immaġnijiet</translation>
     </message>
     <message>
         <source>Title</source>
@@ -1199,7 +1199,12 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>kelma</numerusform><numerusform>kliem</numerusform><numerusform>kelma</numerusform><numerusform>kelma</numerusform></translation>
+        <translation>
+            <numerusform>kelma</numerusform>
+            <numerusform>kliem</numerusform>
+            <numerusform>kelma</numerusform>
+            <numerusform>kelma</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1290,8 +1295,8 @@ Tuża l-formula kif inhi?</translation>
         <translation>Il-fajl %1 mhuwiex test UTF-8. Infetaħ bħala test ISO 8859-1 (Latin-1); qabel ma jiġi ssejvjat tiġi mistoqsi jekk jistax jiġi kkonvertit għal UTF-8.</translation>
     </message>
     <message>
-        <source>The document's text could not be read from the editor, so nothing was saved. Please try again.</source>
-        <translation>It-test tad-dokument ma setax jinqara mill-editur, għalhekk ma ġie ssejvjat xejn. Jekk jogħġbok erġa' pprova.</translation>
+        <source>The document&apos;s text could not be read from the editor, so nothing was saved. Please try again.</source>
+        <translation>It-test tad-dokument ma setax jinqara mill-editur, għalhekk ma ġie ssejvjat xejn. Jekk jogħġbok erġa&apos; pprova.</translation>
     </message>
     <message>
         <source>Save Markdown File</source>
@@ -1307,7 +1312,7 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message>
         <source>Saved Successfully</source>
-        <translation>Issejvjat b'Suċċess</translation>
+        <translation>Issejvjat b&apos;Suċċess</translation>
     </message>
     <message>
         <source>Select Directory</source>
@@ -1319,15 +1324,15 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message>
         <source>Update Prompt</source>
-        <translation>Avviż ta' Aġġornament</translation>
+        <translation>Avviż ta&apos; Aġġornament</translation>
     </message>
     <message>
         <source>You are currently using the latest version. No update required.</source>
-        <translation>Qed tuża l-aħħar verżjoni. M'hemmx bżonn ta' aġġornament.</translation>
+        <translation>Qed tuża l-aħħar verżjoni. M&apos;hemmx bżonn ta&apos; aġġornament.</translation>
     </message>
     <message>
         <source>Upgrade Prompt</source>
-        <translation>Avviż ta' Titjib</translation>
+        <translation>Avviż ta&apos; Titjib</translation>
     </message>
     <message>
         <source>A new version has been detected</source>
@@ -1335,15 +1340,15 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation>Il-kopja ta' riżerva ma rnexxietx: %1</translation>
+        <translation>Il-kopja ta&apos; riżerva ma rnexxietx: %1</translation>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation>Il-Kopja ta' Riżerva Rnexxiet</translation>
+        <translation>Il-Kopja ta&apos; Riżerva Rnexxiet</translation>
     </message>
     <message>
         <source>Backup Deleted</source>
-        <translation>Il-Kopja ta' Riżerva Tħassret</translation>
+        <translation>Il-Kopja ta&apos; Riżerva Tħassret</translation>
     </message>
     <message>
         <source>an untitled document</source>
@@ -1351,23 +1356,28 @@ Tuża l-formula kif inhi?</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation>Vellora ma ngħalaqx b'mod normali. Tirrestawra l-bidliet mhux issejvjati f'%1, li ġew salvati f'kopja ta' riżerva fi %2?</translation>
+        <translation>Vellora ma ngħalaqx b&apos;mod normali. Tirrestawra l-bidliet mhux issejvjati f&apos;%1, li ġew salvati f&apos;kopja ta&apos; riżerva fi %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>%n kopja oħra ta' riżerva li tħalliet bl-istess mod tista' tiġi rrestawrata minn Għażliet &gt; Kopja ta' Riżerva.</numerusform><numerusform>%n kopji oħra ta' riżerva li tħallew bl-istess mod jistgħu jiġu rrestawrati minn Għażliet &gt; Kopja ta' Riżerva.</numerusform><numerusform>%n-il kopja oħra ta' riżerva li tħallew bl-istess mod jistgħu jiġu rrestawrati minn Għażliet &gt; Kopja ta' Riżerva.</numerusform><numerusform>%n kopja oħra ta' riżerva li tħallew bl-istess mod jistgħu jiġu rrestawrati minn Għażliet &gt; Kopja ta' Riżerva.</numerusform></translation>
+        <translation>
+            <numerusform>%n kopja oħra ta&apos; riżerva li tħalliet bl-istess mod tista&apos; tiġi rrestawrata minn Għażliet &gt; Kopja ta&apos; Riżerva.</numerusform>
+            <numerusform>%n kopji oħra ta&apos; riżerva li tħallew bl-istess mod jistgħu jiġu rrestawrati minn Għażliet &gt; Kopja ta&apos; Riżerva.</numerusform>
+            <numerusform>%n-il kopja oħra ta&apos; riżerva li tħallew bl-istess mod jistgħu jiġu rrestawrati minn Għażliet &gt; Kopja ta&apos; Riżerva.</numerusform>
+            <numerusform>%n kopja oħra ta&apos; riżerva li tħallew bl-istess mod jistgħu jiġu rrestawrati minn Għażliet &gt; Kopja ta&apos; Riżerva.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
-        <translation>Din hija l-kopja ta' riżerva tad-dokument li qed teditja.</translation>
+        <translation>Din hija l-kopja ta&apos; riżerva tad-dokument li qed teditja.</translation>
     </message>
     <message>
         <source>%1 is not a Vellora backup.</source>
-        <translation>%1 mhix kopja ta' riżerva ta' Vellora.</translation>
+        <translation>%1 mhix kopja ta&apos; riżerva ta&apos; Vellora.</translation>
     </message>
     <message>
         <source>This backup belongs to a Vellora window that is still open.</source>
-        <translation>Din il-kopja ta' riżerva tappartjeni lil tieqa ta' Vellora li għadha miftuħa.</translation>
+        <translation>Din il-kopja ta&apos; riżerva tappartjeni lil tieqa ta&apos; Vellora li għadha miftuħa.</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -1406,16 +1416,16 @@ Tuża l-formula kif inhi?</translation>
         <translation>L-Ipprintjar Ma Rnexxiex</translation>
     </message>
     <message>
-        <source>The document's text could not be read from the visual editor. Please try again.</source>
-        <translation>It-test tad-dokument ma setax jinqara mill-editur viżiv. Jekk jogħġbok erġa' pprova.</translation>
+        <source>The document&apos;s text could not be read from the visual editor. Please try again.</source>
+        <translation>It-test tad-dokument ma setax jinqara mill-editur viżiv. Jekk jogħġbok erġa&apos; pprova.</translation>
     </message>
     <message>
         <source>The file %1 does not look like text: it contains NUL bytes and no UTF-16 or UTF-32 byte-order mark. It has not been opened, so that saving cannot destroy it.</source>
-        <translation>Il-fajl %1 ma jidhirx li hu test: fih bytes NUL u l-ebda marka tal-ordni tal-bytes UTF-16 jew UTF-32. Ma nfetaħx, biex l-issejvjar ma jkunx jista' jeqirdu.</translation>
+        <translation>Il-fajl %1 ma jidhirx li hu test: fih bytes NUL u l-ebda marka tal-ordni tal-bytes UTF-16 jew UTF-32. Ma nfetaħx, biex l-issejvjar ma jkunx jista&apos; jeqirdu.</translation>
     </message>
     <message>
         <source>The file %1 contains NUL characters (zero bytes), which the editor cannot keep. Each is shown as the replacement character %2 (U+FFFD), and saving writes that character in its place.</source>
-        <translation>Il-fajl %1 fih karattri NUL (bytes żero), li l-editur ma jistax iżomm. Kull wieħed jintwera bħala l-karattru ta' sostituzzjoni %2 (U+FFFD), u l-issejvjar jikteb dak il-karattru minflok.</translation>
+        <translation>Il-fajl %1 fih karattri NUL (bytes żero), li l-editur ma jistax iżomm. Kull wieħed jintwera bħala l-karattru ta&apos; sostituzzjoni %2 (U+FFFD), u l-issejvjar jikteb dak il-karattru minflok.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1429,14 +1439,14 @@ Tuża l-formula kif inhi?</translation>
         <source>Version %1 is available.
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Il-verżjoni %1 hija disponibbli.
-Din il-kopja ta' Vellora ġiet installata fis-sistema: aġġornaha bil-package manager jew bl-installer li użajt. Tiftaħ il-paġna tat-tniżżil?</translation>
+Din il-kopja ta&apos; Vellora ġiet installata fis-sistema: aġġornaha bil-package manager jew bl-installer li użajt. Tiftaħ il-paġna tat-tniżżil?</translation>
     </message>
 </context>
 <context>
     <name>PdfExportJob</name>
     <message>
         <source>The page could not be printed to PDF.</source>
-        <translation>Il-paġna ma setgħetx tiġi pprintjata f'PDF.</translation>
+        <translation>Il-paġna ma setgħetx tiġi pprintjata f&apos;PDF.</translation>
     </message>
 </context>
 <context>
@@ -1538,11 +1548,11 @@ Din il-kopja ta' Vellora ġiet installata fis-sistema: aġġornaha bil-package m
     <name>UpdateCheck</name>
     <message>
         <source>No update site is configured for this copy of Vellora, so it cannot check for updates.</source>
-        <translation>L-ebda sit ta' aġġornament mhu kkonfigurat għal din il-kopja ta' Vellora, għalhekk ma tistax tiċċekkja għal aġġornamenti.</translation>
+        <translation>L-ebda sit ta&apos; aġġornament mhu kkonfigurat għal din il-kopja ta&apos; Vellora, għalhekk ma tistax tiċċekkja għal aġġornamenti.</translation>
     </message>
     <message>
         <source>The update check could not be completed: the update site %1 is not an https address.</source>
-        <translation>L-iċċekkjar għal aġġornamenti ma setax jitlesta: is-sit ta' aġġornament %1 mhuwiex indirizz https.</translation>
+        <translation>L-iċċekkjar għal aġġornamenti ma setax jitlesta: is-sit ta&apos; aġġornament %1 mhuwiex indirizz https.</translation>
     </message>
     <message>
         <source>The update check could not be completed: %1</source>
@@ -1550,7 +1560,7 @@ Din il-kopja ta' Vellora ġiet installata fis-sistema: aġġornaha bil-package m
     </message>
     <message>
         <source>The update check could not be completed: the update site sent no version.</source>
-        <translation>L-iċċekkjar għal aġġornamenti ma setax jitlesta: is-sit ta' aġġornament ma bagħat l-ebda verżjoni.</translation>
+        <translation>L-iċċekkjar għal aġġornamenti ma setax jitlesta: is-sit ta&apos; aġġornament ma bagħat l-ebda verżjoni.</translation>
     </message>
 </context>
 <context>

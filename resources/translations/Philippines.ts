@@ -169,8 +169,8 @@
         <translation>Kulay ng Teksto</translation>
     </message>
     <message>
-        <source>The theme "%1" has changes that are not saved.</source>
-        <translation>May mga pagbabago sa temang "%1" na hindi pa naka-save.</translation>
+        <source>The theme &quot;%1&quot; has changes that are not saved.</source>
+        <translation>May mga pagbabago sa temang &quot;%1&quot; na hindi pa naka-save.</translation>
     </message>
     <message>
         <source>Save them before another theme is shown?</source>
@@ -185,11 +185,11 @@
         <translation>Pumili ng Kulay</translation>
     </message>
     <message>
-        <source>The theme file "%1" could not be read:
+        <source>The theme file &quot;%1&quot; could not be read:
 %2
 
 Replace it with the settings shown here?</source>
-        <translation>Hindi mabasa ang talaksan ng temang "%1":
+        <translation>Hindi mabasa ang talaksan ng temang &quot;%1&quot;:
 %2
 
 Palitan ito ng mga setting na ipinapakita rito?</translation>
@@ -211,8 +211,8 @@ Palitan ito ng mga setting na ipinapakita rito?</translation>
         <translation>Pangalan ng bagong tema:</translation>
     </message>
     <message>
-        <source>Please enter a plain file name: no folders, no "..", none of the characters / \ : * ? " &lt; &gt; |.</source>
-        <translation>Maglagay ng simpleng pangalan ng talaksan: walang folder, walang "..", at wala sa mga character na / \ : * ? " &lt; &gt; |.</translation>
+        <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
+        <translation>Maglagay ng simpleng pangalan ng talaksan: walang folder, walang &quot;..&quot;, at wala sa mga character na / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -351,8 +351,8 @@ Palitan ito ng mga setting na ipinapakita rito?</translation>
         <translation>Gabay sa Pagbabago ng Tema</translation>
     </message>
     <message>
-        <source>1. Click the "Open Theme Folder" button below to open the theme directory.</source>
-        <translation>1. I-click ang button na "Buksan ang Folder ng Tema" sa ibaba upang buksan ang direktoryo ng tema.</translation>
+        <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
+        <translation>1. I-click ang button na &quot;Buksan ang Folder ng Tema&quot; sa ibaba upang buksan ang direktoryo ng tema.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
@@ -779,11 +779,11 @@ Kung pipiliin mo ang Hindi, mababago mo ito mamaya sa menu ng mga setting.</tran
         <translation>Imbakan ng Lihim</translation>
     </message>
     <message>
-        <source>The header and form values of the image hosts could not be read from the desktop's secret store.</source>
+        <source>The header and form values of the image hosts could not be read from the desktop&apos;s secret store.</source>
         <translation>Hindi mabasa ang mga value ng header at form ng mga image host mula sa imbakan ng lihim ng desktop.</translation>
     </message>
     <message>
-        <source>The header and form values could not be kept in the desktop's secret store, so they were not saved. They are only kept until this window closes.</source>
+        <source>The header and form values could not be kept in the desktop&apos;s secret store, so they were not saved. They are only kept until this window closes.</source>
         <translation>Hindi maitago ang mga value ng header at form sa imbakan ng lihim ng desktop, kaya hindi na-save ang mga ito. Mananatili lamang ang mga ito hanggang maisara ang window na ito.</translation>
     </message>
     <message>
@@ -842,7 +842,7 @@ Kung pipiliin mo ang Hindi, mababago mo ito mamaya sa menu ng mga setting.</tran
         <translation>Paalala</translation>
     </message>
     <message>
-        <source>The description is too long to travel in the page's address. It has been copied to the clipboard: paste it into the issue page.</source>
+        <source>The description is too long to travel in the page&apos;s address. It has been copied to the clipboard: paste it into the issue page.</source>
         <translation>Masyadong mahaba ang paglalarawan para maisama sa address ng pahina. Kinopya ito sa clipboard: i-paste ito sa pahina ng isyu.</translation>
     </message>
 </context>
@@ -853,9 +853,9 @@ Kung pipiliin mo ang Hindi, mababago mo ito mamaya sa menu ng mga setting.</tran
         <translation>LaTeX</translation>
     </message>
     <message>
-        <source>The formula contains a "$" without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
+        <source>The formula contains a &quot;$&quot; without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
 Use the formula as it is?</source>
-        <translation>May "$" ang pormula na walang backslash bago nito, na maagang nagtatapos sa pormula sa Markdown. Isulat ang \$ para sa dollar sign.
+        <translation>May &quot;$&quot; ang pormula na walang backslash bago nito, na maagang nagtatapos sa pormula sa Markdown. Isulat ang \$ para sa dollar sign.
 Gamitin ang pormula nang ganito?</translation>
     </message>
 </context>
@@ -1199,7 +1199,10 @@ Gamitin ang pormula nang ganito?</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>salita</numerusform><numerusform>salita</numerusform></translation>
+        <translation>
+            <numerusform>salita</numerusform>
+            <numerusform>salita</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1290,7 +1293,7 @@ Gamitin ang pormula nang ganito?</translation>
         <translation>Ang talaksang %1 ay hindi UTF-8 na teksto. Binuksan ito bilang ISO 8859-1 (Latin-1) na teksto; bago ito i-save, tatanungin ka kung maaari itong i-convert sa UTF-8.</translation>
     </message>
     <message>
-        <source>The document's text could not be read from the editor, so nothing was saved. Please try again.</source>
+        <source>The document&apos;s text could not be read from the editor, so nothing was saved. Please try again.</source>
         <translation>Hindi mabasa mula sa editor ang teksto ng dokumento, kaya walang na-save. Pakisubukang muli.</translation>
     </message>
     <message>
@@ -1355,7 +1358,10 @@ Gamitin ang pormula nang ganito?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>%n pang reserbang kopya na naiwan sa parehong paraan ang maibabalik mula sa Mga Opsyon &gt; Reserbang Kopya.</numerusform><numerusform>%n pang reserbang kopya na naiwan sa parehong paraan ang maibabalik mula sa Mga Opsyon &gt; Reserbang Kopya.</numerusform></translation>
+        <translation>
+            <numerusform>%n pang reserbang kopya na naiwan sa parehong paraan ang maibabalik mula sa Mga Opsyon &gt; Reserbang Kopya.</numerusform>
+            <numerusform>%n pang reserbang kopya na naiwan sa parehong paraan ang maibabalik mula sa Mga Opsyon &gt; Reserbang Kopya.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1406,7 +1412,7 @@ Gamitin ang pormula nang ganito?</translation>
         <translation>Nabigo ang Pag-print</translation>
     </message>
     <message>
-        <source>The document's text could not be read from the visual editor. Please try again.</source>
+        <source>The document&apos;s text could not be read from the visual editor. Please try again.</source>
         <translation>Hindi mabasa mula sa biswal na editor ang teksto ng dokumento. Pakisubukang muli.</translation>
     </message>
     <message>
