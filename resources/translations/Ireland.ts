@@ -579,7 +579,7 @@ Má roghnaíonn tú Níl, is féidir é a athrú níos déanaí sa roghchlár so
     </message>
     <message>
         <source>Replaced %1 occurrences!</source>
-        <translation>Ionadaíodh %1 tarlú!</translation>
+        <translation>Ionadaíodh %1 teagmhas!</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1023,7 @@ Use the formula as it is?</source>
     </message>
     <message>
         <source>Unordered List</source>
-        <translation>Liosta Urchair</translation>
+        <translation>Liosta Urchar</translation>
     </message>
     <message>
         <source>Horizontal Rule</source>
@@ -1584,7 +1584,7 @@ Suiteáladh an chóip seo de Vellora ar an gcóras: nuashonraigh í leis an mbai
     </message>
     <message>
         <source>is an easily accessible Markdown editing tool. Users can use it to write documents and it also supports exporting to PDF and other features.</source>
-        <translation>is uirlis eagarthóireachta Markdown so-aimsithe í. Is féidir le húsáideoirí í a úsáid chun doiciméid a scríobh agus tacaíonn sí freisin le heaspórtáil go PDF agus le gnéithe eile.</translation>
+        <translation>is uirlis eagarthóireachta Markdown í atá éasca le húsáid. Is féidir le húsáideoirí í a úsáid chun doiciméid a scríobh, agus tacaíonn sí freisin le heaspórtáil go PDF agus le gnéithe eile.</translation>
     </message>
     <message>
         <source>version %1</source>
