@@ -585,15 +585,15 @@ Hvis du vælger Nej, kan du ændre det senere i indstillingerne.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-kildekode</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopiér al HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Kopieret!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Vil du bruge formlen, som den er?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Version %1 er tilgængelig.
 Denne kopi af Vellora er installeret på systemet: opdater den med den pakkehåndtering eller det installationsprogram, du brugte. Vil du åbne downloadsiden?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Eksportér til Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ Kui valite Ei, saate seda hiljem sätetes muuta.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-lähtekood</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopeeri kogu HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Kopeeritud!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Kas kasutada valemit nii, nagu see on?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Versioon %1 on saadaval.
 See Vellora koopia on süsteemi paigaldatud: uuendage seda kasutatud paketihalduri või paigaldusprogrammiga. Kas avada allalaadimisleht?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Ekspordi Excelisse</translation>
     </message>
 </context>
 <context>

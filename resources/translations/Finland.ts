@@ -585,15 +585,15 @@ Jos valitset Ei, voit muuttaa tätä myöhemmin asetuksista.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-lähdekoodi</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopioi kaikki HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Kopioitu!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Käytetäänkö kaavaa sellaisenaan?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Versio %1 on saatavilla.
 Tämä Velloran kopio on asennettu järjestelmään: päivitä se käyttämälläsi paketinhallinnalla tai asennusohjelmalla. Avataanko lataussivu?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Vie Exceliin</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Πηγαίος κώδικας HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Αντιγραφή όλου του HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Αντιγράφηκε!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Η έκδοση %1 είναι διαθέσιμη.
 Αυτό το αντίγραφο του Vellora εγκαταστάθηκε στο σύστημα: ενημερώστε το με τη διαχείριση πακέτων ή το πρόγραμμα εγκατάστασης που χρησιμοποιήσατε. Να ανοίξει η σελίδα λήψης;</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Εξαγωγή σε Excel</translation>
     </message>
 </context>
 <context>

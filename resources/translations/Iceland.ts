@@ -585,15 +585,15 @@ Ef þú velur Nei geturðu breytt þessu síðar í stillingunum.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-frumkóði</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Afrita allt HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Afritað!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Nota formúluna eins og hún er?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Útgáfa %1 er í boði.
 Þetta eintak af Vellora var sett upp á kerfinu: uppfærðu það með pakkastjóranum eða uppsetningarforritinu sem þú notaðir. Opna niðurhalssíðuna?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Flytja út í Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ Jika Anda memilih Tidak, Anda dapat mengubahnya nanti di menu pengaturan.</trans
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Sumber HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Salin Semua HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Tersalin!</translation>
     </message>
 </context>
@@ -1434,6 +1434,10 @@ Gunakan rumus apa adanya?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Versi %1 tersedia.
 Salinan Vellora ini dipasang di sistem: perbarui dengan pengelola paket atau pemasang yang Anda gunakan. Buka halaman unduhan?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Ekspor ke Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ Má roghnaíonn tú Níl, is féidir é a athrú níos déanaí sa roghchlár so
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Foinse HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Cóipeáil an HTML Ar Fad</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Cóipeáilte!</translation>
     </message>
 </context>
@@ -1438,6 +1438,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Tá leagan %1 ar fáil.
 Suiteáladh an chóip seo de Vellora ar an gcóras: nuashonraigh í leis an mbainisteoir pacáistí nó leis an suiteálaí a d&apos;úsáid tú. An osclófar an leathanach íoslódála?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Easpórtáil go Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML бастапқы коды</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Бүкіл HTML-ді көшіру</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Көшірілді!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>%1 нұсқасы қолжетімді.
 Vellora-ның бұл көшірмесі жүйеге орнатылған: оны өзіңіз пайдаланған пакеттер менеджері немесе орнатқыш арқылы жаңартыңыз. Жүктеп алу бетін ашу керек пе?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Excel-ге экспорттау</translation>
     </message>
 </context>
 <context>

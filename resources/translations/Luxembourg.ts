@@ -585,15 +585,15 @@ Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.<
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-Quelltext</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>All den HTML kopéieren</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Kopéiert!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ D&apos;Formel esou benotzen?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>D&apos;Versioun %1 ass disponibel.
 Dës Kopie vu Vellora gouf um System installéiert: aktualiséiert se mam Package-Manager oder mam Installatiounsprogramm, deen Dir benotzt hutt. D&apos;Downloadsäit opmaachen?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>An Excel exportéieren</translation>
     </message>
 </context>
 <context>

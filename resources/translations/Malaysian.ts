@@ -585,15 +585,15 @@ Jika anda memilih Tidak, anda boleh mengubahnya kemudian dalam menu tetapan.</tr
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Sumber HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Salin Semua HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Disalin!</translation>
     </message>
 </context>
@@ -1434,6 +1434,10 @@ Gunakan formula seadanya?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Versi %1 tersedia.
 Salinan Vellora ini telah dipasang pada sistem: kemas kininya dengan pengurus pakej atau pemasang yang anda gunakan. Buka halaman muat turun?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Eksport ke Excel</translation>
     </message>
 </context>
 <context>

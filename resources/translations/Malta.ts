@@ -585,15 +585,15 @@ Jekk tagħżel Le, tista&apos; tibdlu aktar tard fil-menu tal-issettjar.</transl
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Sors HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Ikkopja l-HTML Kollu</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Ikkopjat!</translation>
     </message>
 </context>
@@ -1440,6 +1440,10 @@ Tuża l-formula kif inhi?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Il-verżjoni %1 hija disponibbli.
 Din il-kopja ta&apos; Vellora ġiet installata fis-sistema: aġġornaha bil-package manager jew bl-installer li użajt. Tiftaħ il-paġna tat-tniżżil?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Esporta għal Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ Hvis du velger Nei, kan du endre det senere i innstillingene.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-kildekode</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopier all HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Kopiert!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Vil du bruke formelen som den er?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Versjon %1 er tilgjengelig.
 Denne kopien av Vellora er installert på systemet: oppdater den med pakkebehandleren eller installasjonsprogrammet du brukte. Vil du åpne nedlastingssiden?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Eksporter til Excel</translation>
     </message>
 </context>
 <context>

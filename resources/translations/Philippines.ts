@@ -585,15 +585,15 @@ Kung pipiliin mo ang Hindi, mababago mo ito mamaya sa menu ng mga setting.</tran
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
-        <translation>HTML Source</translation>
+        <source>HTML Source</source>
+        <translation>Pinagmulan ng HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopyahin Lahat ng HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Nakopya na!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Gamitin ang pormula nang ganito?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Available na ang bersyon %1.
 Naka-install sa sistema ang kopyang ito ng Vellora: i-update ito gamit ang package manager o installer na ginamit mo. Buksan ang pahina ng pag-download?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>I-export sa Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ Om du väljer Nej kan du ändra det senare i inställningarna.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-källkod</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopiera all HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Kopierat!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Vill du använda formeln som den är?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Version %1 finns tillgänglig.
 Den här kopian av Vellora har installerats i systemet: uppdatera den med pakethanteraren eller installationsprogrammet som du använde. Vill du öppna hämtningssidan?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportera till Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ Hayır&apos;ı seçerseniz bunu daha sonra ayarlar menüsünden değiştirebilir
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML Kaynağı</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Tüm HTML&apos;yi Kopyala</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Kopyalandı!</translation>
     </message>
 </context>
@@ -1434,6 +1434,10 @@ Formül olduğu gibi kullanılsın mı?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>%1 sürümü kullanılabilir.
 Bu Vellora kopyası sisteme kuruldu: kullandığınız paket yöneticisi veya yükleyiciyle güncelleyin. İndirme sayfası açılsın mı?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Excel'e Aktar</translation>
     </message>
 </context>
 <context>
