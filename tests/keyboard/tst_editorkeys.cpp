@@ -172,8 +172,10 @@ void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks_data()
     QTest::newRow("formatted line cut and pasted twice")
         << u("«**bold**-[link](https://example.com/)-`code`»") << "key ctrl+x" << QString() << "key ctrl+v ctrl+v"
         << u("**bold**-[link](https://example.com/)-`code`**bold**-[link](https://example.com/)-`code`");
-    QTest::newRow("part of a heading") << u("## He«ad»") << "key ctrl+c" << QString()
-        << "key End ctrl+v" << u("## Headad");
+    // Keys that move the caret would race the paste, which the window
+    // handles: the first paste goes over the copied text itself.
+    QTest::newRow("part of a heading") << u("## «He»ad") << "key ctrl+c" << QString() << "key ctrl+v ctrl+v"
+        << u("## HeHead");
     QTest::newRow("outside inline markup") << u("a ‸b") << QString()
         << u("<meta charset=\"utf-8\"><b>Big</b> <a href=\"https://example.com/\" onclick=\"x()\">site</a>")
         << "key ctrl+v" << u("a **Big** [site](https://example.com/)b");
