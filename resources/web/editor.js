@@ -179,6 +179,23 @@ function pastedItemNode(item) {
     }
 }
 
+// The browser copies even a part of a line with its paragraph or heading
+// around it, and Markdown keeps that block. At a caret inside a line a lone
+// paragraph or heading gives its content only, so cutting and pasting back
+// keeps the line whole. Several blocks, or a block of another kind, stay
+// blocks.
+function inlineFragment(fragment) {
+    var blocks = Array.prototype.filter.call(fragment.childNodes, function (node) {
+        return node.nodeType !== Node.TEXT_NODE || /\S/.test(node.data);
+    });
+    if (blocks.length !== 1 || !/^(P|H[1-6])$/.test(blocks[0].tagName))
+        return fragment;
+    var inline = document.createDocumentFragment();
+    while (blocks[0].firstChild)
+        inline.appendChild(blocks[0].firstChild);
+    return inline;
+}
+
 function insertPastedItem(item) {
     if (codeBlockWrapperOf(document.activeElement))
         return;
@@ -191,6 +208,8 @@ function insertPastedItem(item) {
         range.selectNodeContents(bodyEditor);
         range.collapse(false);
     }
+    if (item.type === 'html' && range.startContainer !== bodyEditor)
+        node = inlineFragment(node);
     var last = node.nodeType === Node.DOCUMENT_FRAGMENT_NODE ? node.lastChild : node;
     range.deleteContents();
     range.insertNode(node);

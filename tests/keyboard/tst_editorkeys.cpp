@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QProcess>
 #include <QtTest>
 
@@ -25,6 +26,8 @@ private slots:
     void keyboardPasteOncePerPress_data();
     void keyboardPasteOncePerPress();
     void editorSwitchOncePerPress();
+    void pastedHtmlGoesInlineOrAsBlocks_data();
+    void pastedHtmlGoesInlineOrAsBlocks();
 
 private:
     bool focusEditor(bool visual);
@@ -155,6 +158,60 @@ void EditorKeysTest::editorSwitchOncePerPress()
     QTRY_VERIFY(surface.window->isVisualEditorActive());
     // One switch per press: the page's document is still the one it got.
     QCOMPARE(surface.visualMarkdown(), u("ab"));
+}
+
+void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("copyKeys");
+    QTest::addColumn<QString>("clipboardHtml");
+    QTest::addColumn<QString>("pasteKeys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("line cut and pasted twice") << u("‸") << "key c u t space m e shift+Home ctrl+x" << QString()
+        << "key ctrl+v ctrl+v" << u("cut mecut me");
+    QTest::newRow("formatted line cut and pasted twice")
+        << u("«**bold**-[link](https://example.com/)-`code`»") << "key ctrl+x" << QString() << "key ctrl+v ctrl+v"
+        << u("**bold**-[link](https://example.com/)-`code`**bold**-[link](https://example.com/)-`code`");
+    // Keys that move the caret would race the paste, which the window
+    // handles: the first paste goes over the copied text itself.
+    QTest::newRow("part of a heading") << u("## «He»ad") << "key ctrl+c" << QString() << "key ctrl+v ctrl+v"
+        << u("## HeHead");
+    QTest::newRow("outside inline markup") << u("a ‸b") << QString()
+        << u("<meta charset=\"utf-8\"><b>Big</b> <a href=\"https://example.com/\" onclick=\"x()\">site</a>")
+        << "key ctrl+v" << u("a **Big** [site](https://example.com/)b");
+    QTest::newRow("one outside heading") << u("a‸b") << QString() << u("<h1>in</h1>") << "key ctrl+v" << u("ainb");
+    QTest::newRow("one outside paragraph") << u("a‸b") << QString() << u("<p><i>in</i></p>") << "key ctrl+v"
+        << u("a*in*b");
+    QTest::newRow("two paragraphs stay paragraphs") << u("end‸") << QString() << u("<p>one</p><p>two</p>")
+        << "key ctrl+v" << u("end\n\none\n\ntwo");
+    QTest::newRow("a list stays a list") << u("end‸") << QString() << u("<ul><li>one</li><li>two</li></ul>")
+        << "key ctrl+v" << u("end\n\n- one\n- two");
+}
+
+// Real keys, with the clipboard filled either by the page's own copy or cut
+// (copyKeys) or with markup from elsewhere (clipboardHtml).
+void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, copyKeys);
+    QFETCH(QString, clipboardHtml);
+    QFETCH(QString, pasteKeys);
+    QFETCH(QString, expected);
+    QClipboard *clipboard = QApplication::clipboard();
+    auto *mime = new QMimeData;
+    mime->setHtml(clipboardHtml);
+    clipboard->setMimeData(mime);
+    QVERIFY(surface.showVisual(start));
+    QVERIFY(focusEditor(true));
+    if (!copyKeys.isEmpty()) {
+        QVERIFY(xdotool(copyKeys));
+        // The page fills the clipboard on its own time.
+        QTRY_VERIFY(!clipboard->mimeData()->html().isEmpty());
+    }
+    QVERIFY(xdotool(pasteKeys));
+    QTRY_COMPARE(surface.visualMarkdown(), expected);
+    QVERIFY(!runPageScript(surface.view->page(), QStringLiteral(
+        "document.getElementById('bodyeditor').innerHTML")).toString().contains(QLatin1String("onclick")));
 }
 
 QTEST_MAIN(EditorKeysTest)
