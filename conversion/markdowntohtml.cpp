@@ -7,6 +7,7 @@
 #include <md4c-html.h>
 #include <md4c.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -601,12 +602,21 @@ void renderBlocks(std::string_view markdown, std::string &html)
 // text: each stretch of them is shown as its source, in a raw block where it
 // stands. The stretches are moved to the top, where they still define their
 // labels, and a placeholder paragraph keeps their place; if the document
-// renders otherwise than without this (a stretch that was not read as
-// definitions), false, and nothing is written.
+// renders otherwise than without this, false, and nothing is written.
 bool renderWithDefinitionsShown(std::string_view markdown, std::string &html)
 {
     constexpr std::string_view kPlaceholder = "VelloraDefinitionStretch";
-    const std::vector<DefinitionStretch> stretches = definitionStretches(markdown);
+    std::vector<DefinitionStretch> stretches = definitionStretches(markdown);
+    // A stretch that renders something on its own holds more than
+    // definitions (a footnote of several words is a paragraph).
+    std::string alone;
+    stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
+                                   [&](const DefinitionStretch &stretch) {
+                                       alone.clear();
+                                       renderBlocks(markdown.substr(stretch.begin, stretch.end - stretch.begin), alone);
+                                       return !alone.empty();
+                                   }),
+                    stretches.end());
     if (stretches.empty() || markdown.find(kPlaceholder) != std::string_view::npos)
         return false;
     std::string moved;

@@ -40,6 +40,7 @@ private slots:
     void nulBytesAreReplacedNotCut();
     void savingAsAnEditOfTheOriginalKeepsIt();
     void rawSourceSurvivesThePipeline();
+    void definitionsShowAsTextAndSurviveEdits();
     void unreadableFileFailsWithOneLine();
     void wrongCallsPrintUsage_data();
     void wrongCallsPrintUsage();
@@ -125,6 +126,40 @@ void VelloraConvertTest::rawSourceSurvivesThePipeline()
              plain.constData());
     QVERIFY2(plain.contains("<kbd>K</kbd>, x<sup>2</sup><br>y <!-- c -->") && plain.contains("<!-- a\n\nnote -->"),
              plain.constData());
+}
+
+void VelloraConvertTest::definitionsShowAsTextAndSurviveEdits()
+{
+    // A footnote and link reference definitions, one with its title on a
+    // line of its own, between the paragraphs that use them.
+    const QByteArray original("Claim[^1] and [the site][s].\n\n[^1]: https://example.org/source\n[s]: https://example.com\n"
+                              "  \"The site\"\n\nNeighbour of [s].\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("definitions.md");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(original);
+    file.close();
+
+    const Run html = convert({"md2html", "--view", path});
+    QCOMPARE(html.exitCode, 0);
+    QVERIFY2(html.out.contains("<x-raw-block>[^1]: https://example.org/source\n[s]: https://example.com\n"
+                               "  &quot;The site&quot;</x-raw-block>"),
+             html.out.constData());
+    QCOMPARE(convert({"html2md", "--original", path}, html.out).out, original);
+
+    const std::pair<const char *, const char *> edits[] = {
+        {"example.org/source", "example.org/other-source"},
+        {"\"The site\"", "\"The new site\""},
+        {"Neighbour", "Edited neighbour"},
+    };
+    for (const auto &[before, after] : edits) {
+        QByteArray page = html.out;
+        page.replace(QByteArray(before).replace("\"", "&quot;"), QByteArray(after).replace("\"", "&quot;"));
+        QByteArray expected = original;
+        expected.replace(before, after);
+        QCOMPARE(convert({"html2md", "--original", path}, page).out, expected);
+    }
 }
 
 void VelloraConvertTest::convertsAFile()
