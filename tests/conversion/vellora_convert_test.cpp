@@ -27,6 +27,12 @@ Run convert(const QStringList &arguments, const QByteArray &input = QByteArray()
             process.readAllStandardError()};
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class VelloraConvertTest : public QObject
@@ -72,10 +78,7 @@ void VelloraConvertTest::savingAsAnEditOfTheOriginalKeepsIt()
     QTemporaryDir dir;
     const QString path = dir.filePath("note.md");
     const QByteArray original("\xEF\xBB\xBF* one\r\n* two\r\n\r\nSee [the site][s].\r\n\r\n[s]: https://example.com\r\n");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(original);
-    file.close();
+    QVERIFY(writeFile(path, original));
 
     const Run html = convert({"md2html", "--view", path});
     QCOMPARE(html.exitCode, 0);
@@ -104,10 +107,7 @@ void VelloraConvertTest::rawSourceSurvivesThePipeline()
                               "<!-- a\n\nnote -->\n\n[^1]: The source.\n[s]: https://example.com\n");
     QTemporaryDir dir;
     const QString path = dir.filePath("raw.md");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(original);
-    file.close();
+    QVERIFY(writeFile(path, original));
 
     const Run html = convert({"md2html", "--view", path});
     QCOMPARE(html.exitCode, 0);
@@ -136,10 +136,7 @@ void VelloraConvertTest::definitionsShowAsTextAndSurviveEdits()
                               "  \"The site\"\n\nNeighbour of [s].\n");
     QTemporaryDir dir;
     const QString path = dir.filePath("definitions.md");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(original);
-    file.close();
+    QVERIFY(writeFile(path, original));
 
     const Run html = convert({"md2html", "--view", path});
     QCOMPARE(html.exitCode, 0);
