@@ -48,6 +48,8 @@ SHARED_WORDS = {
     "de": {"link", "format", "name", "text", "zoom", "backup", "export"},
     "nl": {"help", "link", "tip", "zoom", "backup", "export"},
     "pt": {"link", "backup"},
+    "id": {"format"},
+    "ms": {"edit", "format"},
     "da": {"stop", "link"},
     "mt": {"password"},
     "fil": {"password", "error"},

@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>شيفرة HTML المصدرية</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>نسخ كل HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>تم النسخ!</translation>
     </message>
 </context>
@@ -1444,6 +1444,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>الإصدار %1 متاح.
 ثُبّتت نسخة Vellora هذه على النظام: حدّثها باستخدام مدير الحزم أو المثبّت الذي استخدمته. هل تريد فتح صفحة التنزيل؟</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>تصدير إلى Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML সোর্স কোড</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>সম্পূর্ণ HTML অনুলিপি করুন</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>অনুলিপি করা হয়েছে!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>সংস্করণ %1 উপলব্ধ।
 Vellora-র এই কপিটি সিস্টেমে ইনস্টল করা হয়েছিল: আপনি যে প্যাকেজ ম্যানেজার বা ইনস্টলার ব্যবহার করেছিলেন তা দিয়েই এটি আপডেট করুন। ডাউনলোড পৃষ্ঠা খুলবেন?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Excel-এ রপ্তানি করুন</translation>
     </message>
 </context>
 <context>

@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>The theme &quot;%1&quot; has changes that are not saved.</source>
-        <translation>O tema "%1" tem alterações não salvas.</translation>
+        <translation>O tema &quot;%1&quot; tem alterações não salvas.</translation>
     </message>
     <message>
         <source>Save them before another theme is shown?</source>
@@ -189,7 +189,7 @@
 %2
 
 Replace it with the settings shown here?</source>
-        <translation>Não foi possível ler o arquivo de tema "%1":
+        <translation>Não foi possível ler o arquivo de tema &quot;%1&quot;:
 %2
 
 Substituí-lo pelas configurações mostradas aqui?</translation>
@@ -212,7 +212,7 @@ Substituí-lo pelas configurações mostradas aqui?</translation>
     </message>
     <message>
         <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
-        <translation>Digite um nome de arquivo simples: sem pastas, sem "..", sem nenhum dos caracteres / \ : * ? " &lt; &gt; |.</translation>
+        <translation>Digite um nome de arquivo simples: sem pastas, sem &quot;..&quot;, sem nenhum dos caracteres / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -352,7 +352,7 @@ Substituí-lo pelas configurações mostradas aqui?</translation>
     </message>
     <message>
         <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
-        <translation>1. Clique no botão "Abrir pasta de temas" abaixo para abrir a pasta de temas.</translation>
+        <translation>1. Clique no botão &quot;Abrir pasta de temas&quot; abaixo para abrir a pasta de temas.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
@@ -585,15 +585,15 @@ Se escolher Não, você poderá alterar isso depois nas configurações.</transl
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Código-fonte HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Copiar todo o HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Copiado!</translation>
     </message>
 </context>
@@ -855,7 +855,7 @@ Se escolher Não, você poderá alterar isso depois nas configurações.</transl
     <message>
         <source>The formula contains a &quot;$&quot; without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
 Use the formula as it is?</source>
-        <translation>A fórmula contém um "$" sem barra invertida antes, o que encerra a fórmula antes do tempo no Markdown. Escreva \$ para um cifrão.
+        <translation>A fórmula contém um &quot;$&quot; sem barra invertida antes, o que encerra a fórmula antes do tempo no Markdown. Escreva \$ para um cifrão.
 Usar a fórmula como está?</translation>
     </message>
 </context>
@@ -1199,7 +1199,10 @@ Usar a fórmula como está?</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>palavra</numerusform><numerusform>palavras</numerusform></translation>
+        <translation>
+            <numerusform>palavra</numerusform>
+            <numerusform>palavras</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1358,10 @@ Usar a fórmula como está?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>Mais %n backup deixado da mesma forma pode ser restaurado em Opções &gt; Backups.</numerusform><numerusform>Mais %n backups deixados da mesma forma podem ser restaurados em Opções &gt; Backups.</numerusform></translation>
+        <translation>
+            <numerusform>Mais %n backup deixado da mesma forma pode ser restaurado em Opções &gt; Backups.</numerusform>
+            <numerusform>Mais %n backups deixados da mesma forma podem ser restaurados em Opções &gt; Backups.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1436,10 @@ Usar a fórmula como está?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>A versão %1 está disponível.
 Esta cópia do Vellora foi instalada no sistema: atualize-a com o gerenciador de pacotes ou o instalador que você usou. Abrir a página de download?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportar para o Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ Pokud zvolíte Ne, můžete to později změnit v nabídce nastavení.</translat
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Zdrojový kód HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopírovat celé HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Zkopírováno!</translation>
     </message>
 </context>
@@ -1438,6 +1438,10 @@ Použít vzorec tak, jak je?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>K dispozici je verze %1.
 Tato kopie aplikace Vellora byla nainstalována do systému: aktualizujte ji správcem balíčků nebo instalačním programem, který jste použili. Otevřít stránku ke stažení?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportovat do Excelu</translation>
     </message>
 </context>
 <context>

@@ -585,16 +585,16 @@ If you select No, you can change it in the settings menu later.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
-        <translation>HTML 源码</translation>
+        <source>HTML Source</source>
+        <translation>HTML Source</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
-        <translation>复制全部 HTML</translation>
+        <source>Copy All HTML</source>
+        <translation>Copy All HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
-        <translation>已复制！</translation>
+        <source>Copied!</source>
+        <translation>Copied!</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1430,10 @@ Use the formula as it is?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Version %1 is available.
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Export to Excel</translation>
     </message>
 </context>
 <context>

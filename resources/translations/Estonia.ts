@@ -5,1580 +5,1592 @@
     <name>BackupFolder</name>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kausta %1 ei saa luua</translation>
     </message>
     <message>
         <source>cannot restrict the folder %1 to its owner</source>
-        <translation type="unfinished"></translation>
+        <translation>kausta %1 ei saa piirata selle omanikule</translation>
     </message>
 </context>
 <context>
     <name>BackupManage</name>
     <message>
         <source>Backup Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Varukoopiate haldus</translation>
     </message>
     <message>
         <source>Backups older than 30 days that no open window uses are removed when Vellora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üle 30 päeva vanad varukoopiad, mida ükski avatud aken ei kasuta, eemaldatakse Vellora käivitumisel.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelvaade</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Taasta</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Creation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Loomise aeg</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Teade</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti selle varukoopia kustutada?</translation>
     </message>
 </context>
 <context>
     <name>BakPreview</name>
     <message>
         <source>Backup Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Varukoopia eelvaade</translation>
     </message>
 </context>
 <context>
     <name>ConfigWindow</name>
     <message>
         <source>Code Block Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Koodiploki stiil</translation>
     </message>
     <message>
         <source>Please see CodeMirror theme demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaadake CodeMirrori teemade demot</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Üldine</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Välimus</translation>
     </message>
     <message>
         <source>Visual Editor Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuaalse redaktori teema</translation>
     </message>
     <message>
         <source>Code Block Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Koodiploki teema</translation>
     </message>
     <message>
         <source>Editor Theme Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaktori teema sätted</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>pole JSON-objekt</translation>
     </message>
     <message>
         <source>the target file already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>sihtfail on juba olemas</translation>
     </message>
     <message>
         <source>Blockquote</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsitaadiplokk</translation>
     </message>
     <message>
         <source>Bold Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Paksu kirja värv</translation>
     </message>
     <message>
         <source>Code Block Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Koodiploki värv</translation>
     </message>
     <message>
         <source>Editor Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaktori taust</translation>
     </message>
     <message>
         <source>Heading Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pealkirja värv</translation>
     </message>
     <message>
         <source>Horizontal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Horisontaaljoon</translation>
     </message>
     <message>
         <source>Image Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildi värv</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Reasisene kood</translation>
     </message>
     <message>
         <source>Italic Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiivi värv</translation>
     </message>
     <message>
         <source>Keyword Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Võtmesõna värv</translation>
     </message>
     <message>
         <source>Line Number Bg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanumbrite taust</translation>
     </message>
     <message>
         <source>Line Number Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanumbrite värv</translation>
     </message>
     <message>
         <source>Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingi värv</translation>
     </message>
     <message>
         <source>List Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Loendi värv</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Läbikriipsutus</translation>
     </message>
     <message>
         <source>Table Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabeli värv</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksti värv</translation>
     </message>
     <message>
         <source>The theme &quot;%1&quot; has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teemas „%1“ on salvestamata muudatusi.</translation>
     </message>
     <message>
         <source>Save them before another theme is shown?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas salvestada need enne teise teema kuvamist?</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ei saa lugeda.</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali värv</translation>
     </message>
     <message>
         <source>The theme file &quot;%1&quot; could not be read:
 %2
 
 Replace it with the settings shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teemafaili „%1“ ei saanud lugeda:
+%2
+
+Kas asendada see siin kuvatud sätetega?</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine nurjus!</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestatud!</translation>
     </message>
     <message>
         <source>Copy Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri teema</translation>
     </message>
     <message>
         <source>New theme name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uue teema nimi:</translation>
     </message>
     <message>
         <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage lihtne failinimi: ilma kaustadeta, ilma &quot;..&quot; ja ilma märkideta / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi on juba olemas!</translation>
     </message>
     <message>
         <source>Copy failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeerimine nurjus!</translation>
     </message>
     <message>
         <source>Copied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeritud!</translation>
     </message>
     <message>
         <source>Delete this theme?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas kustutada see teema?</translation>
     </message>
     <message>
         <source>Delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustutamine nurjus!</translation>
     </message>
     <message>
         <source>Source Editor Theme Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähtekoodi redaktori teema sätted</translation>
     </message>
     <message>
         <source>Current Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Praegune teema:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Save Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta teema</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondipere</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondi suurus</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Keel</translation>
     </message>
     <message>
         <source>Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Käivitamise valikud</translation>
     </message>
     <message>
         <source>Automatic Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaatne varundamine</translation>
     </message>
     <message>
         <source>Show Left Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita vasakut külgriba</translation>
     </message>
     <message>
         <source>Image Copy Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Piltide kopeerimise viis</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Suurendus</translation>
     </message>
     <message>
         <source>File Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiseos</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Süsteemi vaikeväärtus</translation>
     </message>
     <message>
         <source>Your system language is not supported, English will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teie süsteemi keelt ei toetata, kasutatakse inglise keelt.</translation>
     </message>
     <message>
         <source>Create a blank document</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo tühi dokument</translation>
     </message>
     <message>
         <source>Open the most recently closed document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ava viimati suletud dokument</translation>
     </message>
     <message>
         <source>Keep Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Säilita pildi asukoht</translation>
     </message>
     <message>
         <source>Copy the image to the ./${filename}.assets Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri pilt kausta ./${filename}.assets</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vihje</translation>
     </message>
     <message>
         <source>Association failed: may require administrator privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seostamine nurjus: võib vajada administraatori õigusi.</translation>
     </message>
     <message>
         <source>Successfully associated with .md files!</source>
-        <translation type="unfinished"></translation>
+        <translation>.md-failid on edukalt seostatud!</translation>
     </message>
     <message>
         <source>Successfully removed .md file association.</source>
-        <translation type="unfinished"></translation>
+        <translation>.md-failide seos on eemaldatud.</translation>
     </message>
     <message>
         <source>Failed to remove association.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seose eemaldamine nurjus.</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Luba</translation>
     </message>
     <message>
         <source>Associate with .md Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seosta .md-failidega</translation>
     </message>
     <message>
         <source>Reference images relative to the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Viita piltidele dokumendi suhtes</translation>
     </message>
     <message>
         <source>Theme Modification Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Teema muutmise juhend</translation>
     </message>
     <message>
         <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Teemakausta avamiseks klõpsake allolevat nuppu „Ava teemakaust“.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Leidke praeguse teema .css-fail ja avage see Notepadiga.</translation>
     </message>
     <message>
         <source>3. Find or add this style:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Leidke või lisage see stiil:</translation>
     </message>
     <message>
         <source>16px = font size</source>
-        <translation type="unfinished"></translation>
+        <translation>16px = fondi suurus</translation>
     </message>
     <message>
         <source>Microsoft YaHei = font family</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft YaHei = fondipere</translation>
     </message>
     <message>
         <source>If you need help, please send us feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kui vajate abi, saatke meile tagasisidet!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulge</translation>
     </message>
     <message>
         <source>How to customize visual editor theme styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuidas kohandada visuaalse redaktori teema stiile</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ava teemakaust</translation>
     </message>
 </context>
 <context>
     <name>ExcelHelper</name>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportimine nurjus</translation>
     </message>
     <message>
         <source>The HTML content is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-sisu on tühi.</translation>
     </message>
     <message>
         <source>Failed to parse HTML content.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-sisu parsimine nurjus.</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta Excel</translation>
     </message>
     <message>
         <source>Excel Files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceli failid (*.xlsx)</translation>
     </message>
     <message>
         <source>Cell %1 of row %2 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rea %2 lahtrit %1 ei saanud kirjutada.</translation>
     </message>
     <message>
         <source>Export Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportimine õnnestus</translation>
     </message>
     <message>
         <source>File saved successfully to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail salvestati asukohta:
+%1</translation>
     </message>
     <message>
         <source>Could not save the file. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ei saanud salvestada. Kontrollige õigusi.</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>usage: Vellora --export html|doc|pdf FILE.md OUT [--no-toc]</source>
-        <translation type="unfinished"></translation>
+        <translation>kasutus: Vellora --export html|doc|pdf FAIL.md VÄLJUND [--no-toc]</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei saa lugeda: %2</translation>
     </message>
     <message>
         <source>export to %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eksportimine vormingusse %1 nurjus: %2</translation>
     </message>
 </context>
 <context>
     <name>ExportDocument</name>
     <message>
         <source>The editor page cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaktori lehte ei saa lugeda.</translation>
     </message>
     <message>
         <source>The editor page did not load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaktori leht ei laadinud.</translation>
     </message>
     <message>
         <source>The editor page did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaktori leht ei käivitunud.</translation>
     </message>
     <message>
         <source>The editor page was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaktori leht suleti.</translation>
     </message>
 </context>
 <context>
     <name>ExportMessages</name>
     <message>
         <source>Export Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi valik</translation>
     </message>
     <message>
         <source>Do you want to generate a fixed table of contents sidebar with heading navigation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite luua fikseeritud sisukorra külgriba pealkirjade vahel liikumiseks?</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Teade</translation>
     </message>
     <message>
         <source>Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportimine õnnestus</translation>
     </message>
     <message>
         <source>Export failed: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportimine nurjus: %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>FeedbackChooser</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagasiside</translation>
     </message>
     <message>
         <source>Email Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagasiside e-posti teel</translation>
     </message>
     <message>
         <source>GitHub Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagasiside GitHubis</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulge</translation>
     </message>
 </context>
 <context>
     <name>FileAssociation</name>
     <message>
         <source>File Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiseos</translation>
     </message>
     <message>
         <source>Do you want to set this application as the default program for opening .md files?
 If you select No, you can change it in the settings menu later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite määrata selle rakenduse .md-failide avamise vaikeprogrammiks?
+Kui valite Ei, saate seda hiljem sätetes muuta.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoiatus</translation>
     </message>
     <message>
         <source>Failed to set default association: Administrator privileges may be required or system policy blocked the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaikeseose määramine nurjus: võivad olla vajalikud administraatori õigused või blokeeris toimingu süsteemipoliitika.</translation>
     </message>
 </context>
 <context>
     <name>FindReplacePanel</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsi:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenda järgmisega:</translation>
     </message>
     <message>
         <source>keyword...</source>
-        <translation type="unfinished"></translation>
+        <translation>märksõna...</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsi eelmine</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsi järgmine</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Tõstutundlik</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenda</translation>
     </message>
     <message>
         <source>Replace &amp;&amp; Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenda &amp;&amp; otsi</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenda kõik</translation>
     </message>
     <message>
         <source>No matching text found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobivat teksti ei leitud!</translation>
     </message>
     <message>
         <source>Please enter text to find!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage otsitav tekst!</translation>
     </message>
     <message>
         <source>No matching text to replace!</source>
-        <translation type="unfinished"></translation>
+        <translation>Asendatavat sobivat teksti pole!</translation>
     </message>
     <message>
         <source>Replaced %1 occurrences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Asendati %1 esinemist!</translation>
     </message>
 </context>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
-        <translation type="unfinished"></translation>
+        <source>HTML Source</source>
+        <translation>HTML-lähtekood</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Copy All HTML</source>
+        <translation>Kopeeri kogu HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
-        <translation type="unfinished"></translation>
+        <source>Copied!</source>
+        <translation>Kopeeritud!</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>The help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abileht</translation>
     </message>
     <message>
         <source>The donation page</source>
-        <translation type="unfinished"></translation>
+        <translation>Annetuste leht</translation>
     </message>
     <message>
         <source>The product page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooteleht</translation>
     </message>
     <message>
         <source>The home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Koduleht</translation>
     </message>
     <message>
         <source>The feedback e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagasiside e-posti aadress</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Teade</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Töölaud ei saanud avada: %1.</translation>
     </message>
     <message>
         <source>%1 is not configured. Set %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pole seadistatud. Määrake %2 failis %3.</translation>
     </message>
     <message>
         <source>%1 in the setting %2 (%3) is not an address Vellora opens: only https pages and e-mail addresses are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sättes %2 (%3) pole aadress, mida Vellora avab: avatakse ainult https-lehti ja e-posti aadresse.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Vellora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora abi</translation>
     </message>
 </context>
 <context>
     <name>HtmlExportJob</name>
     <message>
         <source>The visual editor did not hand over the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuaalne redaktor ei andnud dokumenti üle.</translation>
     </message>
 </context>
 <context>
     <name>HyperlinkWindow</name>
     <message>
         <source>Set Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Määra hüperlink</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hüperlink:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinnita</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane URL</translation>
     </message>
 </context>
 <context>
     <name>ImageHostEditDialog</name>
     <message>
         <source>Image Host Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildimajutuse seadistus</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Upload URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimise URL</translation>
     </message>
     <message>
         <source>Request Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Päringu meetod</translation>
     </message>
     <message>
         <source>File Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiväli</translation>
     </message>
     <message>
         <source>JSON URL Path</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-i JSON-tee</translation>
     </message>
     <message>
         <source>Request Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Päringu päised</translation>
     </message>
     <message>
         <source>Form Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormi parameetrid</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Võti</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Väärtus</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
 </context>
 <context>
     <name>ImageHostManagerWidget</name>
     <message>
         <source>Image Host Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildimajutuste haldur</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeeri</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Test Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Proovi üleslaadimist</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Upload URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimise URL</translation>
     </message>
     <message>
         <source>File Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiväli</translation>
     </message>
     <message>
         <source>JSON Path</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-tee</translation>
     </message>
     <message>
         <source>Secret Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Saladuste hoidla</translation>
     </message>
     <message>
         <source>The header and form values of the image hosts could not be read from the desktop&apos;s secret store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildimajutuste päise- ja vormiväärtusi ei saanud töölaua saladuste hoidlast lugeda.</translation>
     </message>
     <message>
         <source>The header and form values could not be kept in the desktop&apos;s secret store, so they were not saved. They are only kept until this window closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päise- ja vormiväärtusi ei saanud töölaua saladuste hoidlas hoida, seega neid ei salvestatud. Neid hoitakse ainult selle akna sulgemiseni.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinnita</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti kustutada?</translation>
     </message>
     <message>
         <source>Please select an image host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige esmalt pildimajutus.</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildid (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Upload Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimine õnnestus</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Üleslaadimine nurjus</translation>
     </message>
 </context>
 <context>
     <name>IssueForm</name>
     <message>
         <source>Submit GitHub Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Esita GitHubi probleemiteade</translation>
     </message>
     <message>
         <source>Please enter feedback title...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage tagasiside pealkiri...</translation>
     </message>
     <message>
         <source>Please describe your problem or suggestion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjeldage oma probleemi või ettepanekut...</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esita</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>The issue page</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleemiteate leht</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Teade</translation>
     </message>
     <message>
         <source>The description is too long to travel in the page&apos;s address. It has been copied to the clipboard: paste it into the issue page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjeldus on lehe aadressis edastamiseks liiga pikk. See on kopeeritud lõikelauale: kleepige see probleemiteate lehele.</translation>
     </message>
 </context>
 <context>
     <name>LaTeXEditorDialog</name>
     <message>
         <source>LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX</translation>
     </message>
     <message>
         <source>The formula contains a &quot;$&quot; without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
 Use the formula as it is?</source>
-        <translation type="unfinished"></translation>
+        <translation>Valem sisaldab märki „$“, mille ees pole kurakaldkriipsu, ja see lõpetab valemi Markdownis liiga vara. Dollarimärgi jaoks kirjutage \$.
+Kas kasutada valemit nii, nagu see on?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeerimine</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorming</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Valikud</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Suurendus</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Abi</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tööriistariba</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus</translation>
     </message>
     <message>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus aken</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ava</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta kui</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Prindi</translation>
     </message>
     <message>
         <source>Get HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangi HTML</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulge</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Võta tagasi</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tee uuesti</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõika</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleebi</translation>
     </message>
     <message>
         <source>Paste as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleebi lihttekstina</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali kõik</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsi</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenda</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Paks</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiiv</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Läbikriipsutus</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõik</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pealkiri 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pealkiri 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pealkiri 3</translation>
     </message>
     <message>
         <source>Heading 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pealkiri 4</translation>
     </message>
     <message>
         <source>Heading 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Pealkiri 5</translation>
     </message>
     <message>
         <source>Heading 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Pealkiri 6</translation>
     </message>
     <message>
         <source>Paragraph Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõigu taane</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Tsitaat</translation>
     </message>
     <message>
         <source>Ordered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerdatud loend</translation>
     </message>
     <message>
         <source>Unordered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Täpploend</translation>
     </message>
     <message>
         <source>Horizontal Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Horisontaaljoon</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Reasisene kood</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühjenda</translation>
     </message>
     <message>
         <source>Clear Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemalda vorming</translation>
     </message>
     <message>
         <source>Insert Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa tabel</translation>
     </message>
     <message>
         <source>Code Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Koodiplokk</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Hüperlink</translation>
     </message>
     <message>
         <source>Remove Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemalda hüperlink</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilt</translation>
     </message>
     <message>
         <source>Insert Row Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa rida üles</translation>
     </message>
     <message>
         <source>Insert Row Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa rida alla</translation>
     </message>
     <message>
         <source>Insert Column to the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa veerg vasakule</translation>
     </message>
     <message>
         <source>Insert Column to the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa veerg paremale</translation>
     </message>
     <message>
         <source>Move Current Row Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta praegune rida üles</translation>
     </message>
     <message>
         <source>Move Current Row Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta praegune rida alla</translation>
     </message>
     <message>
         <source>Move Current Column Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta praegune veerg vasakule</translation>
     </message>
     <message>
         <source>Move Current Column to the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiguta praegune veerg paremale</translation>
     </message>
     <message>
         <source>Align Current Column to the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Joonda praegune veerg vasakule</translation>
     </message>
     <message>
         <source>Center Align the Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Joonda praegune veerg keskele</translation>
     </message>
     <message>
         <source>Align the Current Column to the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Joonda praegune veerg paremale</translation>
     </message>
     <message>
         <source>Delete Current Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta praegune rida</translation>
     </message>
     <message>
         <source>Delete Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta praegune veerg</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta tabel</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Varukoopia</translation>
     </message>
     <message>
         <source>Restore Default Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Taasta vaikesuurendus</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Vähenda</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Suurenda</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneta</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagasiside</translation>
     </message>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Meist</translation>
     </message>
     <message>
         <source>Download Portable Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadi alla kaasaskantav versioon</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsi uuendusi</translation>
     </message>
     <message>
         <source>Official Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Ametlik veebisait</translation>
     </message>
     <message>
         <source>Image Hosting Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildimajutusteenus</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Pealkiri</translation>
     </message>
     <message>
         <source>Recently Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiljuti avatud</translation>
     </message>
     <message>
         <source>Find &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsi ja asenda</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeta</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Teema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hele</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tume</translation>
     </message>
     <message>
         <source>Blue Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Taevasinine</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sõna</numerusform>
+            <numerusform>sõna</numerusform>
         </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähtekoodi redaktor</translation>
     </message>
     <message>
         <source>Visual Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuaalne redaktor</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigeerimine</translation>
     </message>
     <message>
         <source>Enter keywords to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage otsingusõnad...</translation>
     </message>
     <message>
         <source>Hide Left Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Peida vasak külgriba</translation>
     </message>
     <message>
         <source>Show Left Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita vasakut külgriba</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali kaust</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Failid</translation>
     </message>
     <message>
         <source>File Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Failibrauser</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaikimisi</translation>
     </message>
     <message>
         <source>Color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Värviskeem</translation>
     </message>
     <message>
         <source>Zoom Ratio %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Suurendus %1%</translation>
     </message>
     <message>
         <source>Paste operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleepimine</translation>
     </message>
     <message>
         <source>The visual editor did not answer; the source text was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuaalne redaktor ei vastanud; lähtetekst säilitati</translation>
     </message>
     <message>
         <source>Please click here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klõpsake siia...</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Teade</translation>
     </message>
     <message>
         <source>The current document has not been saved. Please save the file first before pasting images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Praegune dokument pole salvestatud. Enne piltide kleepimist salvestage fail.</translation>
     </message>
     <message>
         <source>The current file has not been saved. Do you want to discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Praegune fail pole salvestatud. Kas loobuda muudatustest?</translation>
     </message>
     <message>
         <source>Cannot start a new window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uut akent ei saa avada.</translation>
     </message>
     <message>
         <source>Open the Markdown file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ava Markdowni fail</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili %1 ei saa avada: %2</translation>
     </message>
     <message>
         <source>The file %1 is not UTF-8 text. It has been opened as ISO 8859-1 (Latin-1) text; before it is saved you will be asked whether it may be converted to UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail %1 pole UTF-8-tekst. See avati ISO 8859-1 (Latin-1) tekstina; enne salvestamist küsitakse teilt, kas selle võib teisendada UTF-8-ks.</translation>
     </message>
     <message>
         <source>The document&apos;s text could not be read from the editor, so nothing was saved. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumendi teksti ei saanud redaktorist lugeda, seega midagi ei salvestatud. Proovige uuesti.</translation>
     </message>
     <message>
         <source>Save Markdown File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta Markdowni fail</translation>
     </message>
     <message>
         <source>The file was not UTF-8 text when it was opened. Saving writes it as UTF-8, which changes the bytes of its non-ASCII characters. Save it as UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail polnud avamisel UTF-8-tekst. Salvestamine kirjutab selle UTF-8-na, mis muudab selle mitte-ASCII-märkide baite. Kas salvestada see UTF-8-na?</translation>
     </message>
     <message>
         <source>Cannot save file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili %1 ei saa salvestada: %2</translation>
     </message>
     <message>
         <source>Saved Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine õnnestus</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali kataloog</translation>
     </message>
     <message>
         <source>![Image ALT](%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>![Pildi asendustekst](%1)</translation>
     </message>
     <message>
         <source>Update Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuendus</translation>
     </message>
     <message>
         <source>You are currently using the latest version. No update required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutate juba uusimat versiooni. Uuendamine pole vajalik.</translation>
     </message>
     <message>
         <source>Upgrade Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuendamine</translation>
     </message>
     <message>
         <source>A new version has been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiti uus versioon</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varundamine nurjus: %1</translation>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Varundamine õnnestus</translation>
     </message>
     <message>
         <source>Backup Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Varukoopia kustutatud</translation>
     </message>
     <message>
         <source>an untitled document</source>
-        <translation type="unfinished"></translation>
+        <translation>nimetu dokument</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora ei sulgunud tavapäraselt. Kas taastada dokumendi %1 salvestamata muudatused, mis varundati %2?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Veel %n samamoodi järele jäänud varukoopia saab taastada menüüst Valikud &gt; Varukoopia.</numerusform>
+            <numerusform>Veel %n samamoodi järele jäänud varukoopiat saab taastada menüüst Valikud &gt; Varukoopia.</numerusform>
         </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>See on redigeeritava dokumendi varukoopia.</translation>
     </message>
     <message>
         <source>%1 is not a Vellora backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pole Vellora varukoopia.</translation>
     </message>
     <message>
         <source>This backup belongs to a Vellora window that is still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>See varukoopia kuulub Vellora aknale, mis on endiselt avatud.</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuda</translation>
     </message>
     <message>
         <source>Export HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi HTML-fail</translation>
     </message>
     <message>
         <source>HTML File (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-fail (*.html)</translation>
     </message>
     <message>
         <source>Export Word File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi Wordi fail</translation>
     </message>
     <message>
         <source>Word File (*.doc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordi fail (*.doc)</translation>
     </message>
     <message>
         <source>Export PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspordi PDF-fail</translation>
     </message>
     <message>
         <source>PDF File (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-fail (*.pdf)</translation>
     </message>
     <message>
         <source>Print Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Printimine õnnestus</translation>
     </message>
     <message>
         <source>Print Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Printimine nurjus</translation>
     </message>
     <message>
         <source>The document&apos;s text could not be read from the visual editor. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumendi teksti ei saanud visuaalsest redaktorist lugeda. Proovige uuesti.</translation>
     </message>
     <message>
         <source>The file %1 does not look like text: it contains NUL bytes and no UTF-16 or UTF-32 byte-order mark. It has not been opened, so that saving cannot destroy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail %1 ei näe välja nagu tekst: see sisaldab NUL-baite ega sisalda UTF-16 ega UTF-32 baidijärjestuse märki. Seda ei avatud, et salvestamine seda ei rikuks.</translation>
     </message>
     <message>
         <source>The file %1 contains NUL characters (zero bytes), which the editor cannot keep. Each is shown as the replacement character %2 (U+FFFD), and saving writes that character in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail %1 sisaldab NUL-märke (nullbaite), mida redaktor ei saa säilitada. Igaüks neist kuvatakse asendusmärgina %2 (U+FFFD) ja salvestamisel kirjutatakse see märk nende asemele.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa</translation>
     </message>
     <message>
         <source>Set Up Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabeli seadistamine</translation>
     </message>
     <message>
         <source>Version %1 is available.
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioon %1 on saadaval.
+See Vellora koopia on süsteemi paigaldatud: uuendage seda kasutatud paketihalduri või paigaldusprogrammiga. Kas avada allalaadimisleht?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Ekspordi Excelisse</translation>
     </message>
 </context>
 <context>
     <name>PdfExportJob</name>
     <message>
         <source>The page could not be printed to PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehte ei saanud PDF-i printida.</translation>
     </message>
 </context>
 <context>
     <name>QIODevice</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tundmatu viga</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The image host list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildimajutuste loendit ei saanud kirjutada.</translation>
     </message>
 </context>
 <context>
     <name>SetImageWindow</name>
     <message>
         <source>Set Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Määra pilt</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali</translation>
     </message>
     <message>
         <source>Link: (supports local paths or network URLs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hüperlink: (toetab kohalikke teid ja võrgu-URL-e)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Choose Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali pilt</translation>
     </message>
     <message>
         <source>Images (*.jpg *.jpeg *.bmp *.png *.gif);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildid (*.jpg *.jpeg *.bmp *.png *.gif);;Kõik failid (*.*)</translation>
     </message>
     <message>
         <source>Invalid Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigane pildi tee</translation>
     </message>
 </context>
 <context>
     <name>TableDialog</name>
     <message>
         <source>Set Up Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabeli seadistamine</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Veerud</translation>
     </message>
 </context>
 <context>
     <name>UniversalImageUploader</name>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili avamine nurjus.</translation>
     </message>
     <message>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Võrguviga: %1</translation>
     </message>
     <message>
         <source>Response is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastus pole kehtiv JSON-objekt.</translation>
     </message>
     <message>
         <source>Failed to parse image URL from JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildi URL-i parsimine JSON-ist nurjus.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>No update site is configured for this copy of Vellora, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selle Vellora koopia jaoks pole uuenduste saiti seadistatud, seega ei saa see uuendusi otsida.</translation>
     </message>
     <message>
         <source>The update check could not be completed: the update site %1 is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenduste kontrolli ei saanud lõpetada: uuenduste sait %1 pole https-aadress.</translation>
     </message>
     <message>
         <source>The update check could not be completed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenduste kontrolli ei saanud lõpetada: %1</translation>
     </message>
     <message>
         <source>The update check could not be completed: the update site sent no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenduste kontrolli ei saanud lõpetada: uuenduste sait ei saatnud versiooni.</translation>
     </message>
 </context>
 <context>
     <name>XlsxWorkbookWriter</name>
     <message>
         <source>The workbook could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Töövihikut ei saanud luua.</translation>
     </message>
     <message>
         <source>The workbook was saved already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Töövihik on juba salvestatud.</translation>
     </message>
 </context>
 <context>
     <name>aboutDialog</name>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Meist</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>is an easily accessible Markdown editing tool. Users can use it to write documents and it also supports exporting to PDF and other features.</source>
-        <translation type="unfinished"></translation>
+        <translation>on hõlpsasti kasutatav Markdowni redigeerimistööriist. Kasutajad saavad sellega dokumente kirjutada ning see toetab ka eksportimist PDF-i ja muid funktsioone.</translation>
     </message>
     <message>
         <source>version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>versioon %1</translation>
     </message>
 </context>
 </TS>

@@ -212,7 +212,7 @@ Le remplacer par les réglages affichés ici ?</translation>
     </message>
     <message>
         <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
-        <translation>Saisissez un simple nom de fichier : pas de dossier, pas de « .. », aucun des caractères / \ : * ? " &lt; &gt; |.</translation>
+        <translation>Saisissez un simple nom de fichier : pas de dossier, pas de « .. », aucun des caractères / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -585,15 +585,15 @@ Si vous choisissez Non, vous pourrez modifier ce choix plus tard dans les param�
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Source HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Copier tout le HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Copié !</translation>
     </message>
 </context>
@@ -1199,7 +1199,10 @@ Utiliser la formule telle quelle ?</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>mot</numerusform><numerusform>mots</numerusform></translation>
+        <translation>
+            <numerusform>mot</numerusform>
+            <numerusform>mots</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1358,10 @@ Utiliser la formule telle quelle ?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>%n autre sauvegarde laissée de la même façon peut être restaurée depuis Outils &gt; Sauvegardes.</numerusform><numerusform>%n autres sauvegardes laissées de la même façon peuvent être restaurées depuis Outils &gt; Sauvegardes.</numerusform></translation>
+        <translation>
+            <numerusform>%n autre sauvegarde laissée de la même façon peut être restaurée depuis Outils &gt; Sauvegardes.</numerusform>
+            <numerusform>%n autres sauvegardes laissées de la même façon peuvent être restaurées depuis Outils &gt; Sauvegardes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1436,10 @@ Utiliser la formule telle quelle ?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>La version %1 est disponible.
 Cette copie de Vellora a été installée sur le système : mettez-la à jour avec le gestionnaire de paquets ou le programme d’installation que vous avez utilisé. Ouvrir la page de téléchargement ?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exporter vers Excel</translation>
     </message>
 </context>
 <context>

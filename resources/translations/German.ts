@@ -212,7 +212,7 @@ Durch die hier angezeigten Einstellungen ersetzen?</translation>
     </message>
     <message>
         <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
-        <translation>Bitte einen einfachen Dateinamen eingeben: keine Ordner, kein „..“ und keines der Zeichen / \ : * ? " &lt; &gt; |.</translation>
+        <translation>Bitte einen einfachen Dateinamen eingeben: keine Ordner, kein „..“ und keines der Zeichen / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -585,15 +585,15 @@ Wenn Sie „Nein“ wählen, können Sie dies später in den Einstellungen ände
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-Quelltext</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Gesamtes HTML kopieren</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Kopiert!</translation>
     </message>
 </context>
@@ -1199,7 +1199,10 @@ Die Formel unverändert verwenden?</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>Wort</numerusform><numerusform>Wörter</numerusform></translation>
+        <translation>
+            <numerusform>Wort</numerusform>
+            <numerusform>Wörter</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1358,10 @@ Die Formel unverändert verwenden?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>%n weitere auf dieselbe Weise hinterlassene Sicherung kann unter Optionen &gt; Sicherung wiederhergestellt werden.</numerusform><numerusform>%n weitere auf dieselbe Weise hinterlassene Sicherungen können unter Optionen &gt; Sicherung wiederhergestellt werden.</numerusform></translation>
+        <translation>
+            <numerusform>%n weitere auf dieselbe Weise hinterlassene Sicherung kann unter Optionen &gt; Sicherung wiederhergestellt werden.</numerusform>
+            <numerusform>%n weitere auf dieselbe Weise hinterlassene Sicherungen können unter Optionen &gt; Sicherung wiederhergestellt werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1436,10 @@ Die Formel unverändert verwenden?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Version %1 ist verfügbar.
 Diese Vellora-Kopie wurde im System installiert: Aktualisieren Sie sie mit der Paketverwaltung oder dem Installationsprogramm, das Sie verwendet haben. Die Download-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Nach Excel exportieren</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>קוד מקור HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>העתקת כל ה־HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>הועתק!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>הגרסה %1 זמינה.
 עותק זה של Vellora הותקן במערכת: יש לעדכן אותו באמצעות מנהל החבילות או תוכנית ההתקנה שבה השתמשת. לפתוח את דף ההורדה?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>ייצוא ל-Excel</translation>
     </message>
 </context>
 <context>

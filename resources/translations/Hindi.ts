@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML सोर्स कोड</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>पूरा HTML कॉपी करें</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>कॉपी हो गया!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>संस्करण %1 उपलब्ध है।
 Vellora की यह प्रति सिस्टम पर इंस्टॉल की गई थी: इसे उसी पैकेज मैनेजर या इंस्टॉलर से अपडेट करें जिसका आपने उपयोग किया था। क्या डाउनलोड पृष्ठ खोलें?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Excel में निर्यात करें</translation>
     </message>
 </context>
 <context>

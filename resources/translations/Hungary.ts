@@ -585,15 +585,15 @@ Ha a Nem lehetőséget választja, később a beállítások menüben módosíth
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-forráskód</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Teljes HTML másolása</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Másolva!</translation>
     </message>
 </context>
@@ -1434,6 +1434,10 @@ Használja a képletet így, ahogy van?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Elérhető a(z) %1 verzió.
 A Vellora ezen példánya a rendszerre lett telepítve: frissítse a használt csomagkezelővel vagy telepítővel. Megnyitja a letöltési oldalt?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportálás Excelbe</translation>
     </message>
 </context>
 <context>

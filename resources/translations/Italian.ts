@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>cannot restrict the folder %1 to its owner</source>
-        <translation>impossibile limitare l'accesso alla cartella %1 al solo proprietario</translation>
+        <translation>impossibile limitare l&apos;accesso alla cartella %1 al solo proprietario</translation>
     </message>
 </context>
 <context>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Backups older than 30 days that no open window uses are removed when Vellora starts.</source>
-        <translation>I backup più vecchi di 30 giorni non usati da nessuna finestra aperta vengono rimossi all'avvio di Vellora.</translation>
+        <translation>I backup più vecchi di 30 giorni non usati da nessuna finestra aperta vengono rimossi all&apos;avvio di Vellora.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Visual Editor Theme</source>
-        <translation>Tema dell'editor visuale</translation>
+        <translation>Tema dell&apos;editor visuale</translation>
     </message>
     <message>
         <source>Code Block Theme</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Editor Theme Settings</source>
-        <translation>Impostazioni del tema dell'editor</translation>
+        <translation>Impostazioni del tema dell&apos;editor</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Editor Background</source>
-        <translation>Sfondo dell'editor</translation>
+        <translation>Sfondo dell&apos;editor</translation>
     </message>
     <message>
         <source>Heading Color</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>The theme &quot;%1&quot; has changes that are not saved.</source>
-        <translation>Il tema "%1" ha modifiche non salvate.</translation>
+        <translation>Il tema &quot;%1&quot; ha modifiche non salvate.</translation>
     </message>
     <message>
         <source>Save them before another theme is shown?</source>
@@ -189,7 +189,7 @@
 %2
 
 Replace it with the settings shown here?</source>
-        <translation>Impossibile leggere il file del tema "%1":
+        <translation>Impossibile leggere il file del tema &quot;%1&quot;:
 %2
 
 Sostituirlo con le impostazioni mostrate qui?</translation>
@@ -212,7 +212,7 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     </message>
     <message>
         <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
-        <translation>Inserisci un semplice nome di file: niente cartelle, niente "..", nessuno dei caratteri / \ : * ? " &lt; &gt; |.</translation>
+        <translation>Inserisci un semplice nome di file: niente cartelle, niente &quot;..&quot;, nessuno dei caratteri / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -236,7 +236,7 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     </message>
     <message>
         <source>Source Editor Theme Settings</source>
-        <translation>Impostazioni del tema dell'editor del sorgente</translation>
+        <translation>Impostazioni del tema dell&apos;editor del sorgente</translation>
     </message>
     <message>
         <source>Current Theme:</source>
@@ -296,7 +296,7 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     </message>
     <message>
         <source>Your system language is not supported, English will be used.</source>
-        <translation>La lingua del sistema non è supportata, verrà usato l'inglese.</translation>
+        <translation>La lingua del sistema non è supportata, verrà usato l&apos;inglese.</translation>
     </message>
     <message>
         <source>Create a blank document</source>
@@ -304,15 +304,15 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     </message>
     <message>
         <source>Open the most recently closed document</source>
-        <translation>Apri l'ultimo documento chiuso</translation>
+        <translation>Apri l&apos;ultimo documento chiuso</translation>
     </message>
     <message>
         <source>Keep Image Path</source>
-        <translation>Mantieni il percorso dell'immagine</translation>
+        <translation>Mantieni il percorso dell&apos;immagine</translation>
     </message>
     <message>
         <source>Copy the image to the ./${filename}.assets Folder</source>
-        <translation>Copia l'immagine nella cartella ./${filename}.assets</translation>
+        <translation>Copia l&apos;immagine nella cartella ./${filename}.assets</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -332,7 +332,7 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     </message>
     <message>
         <source>Failed to remove association.</source>
-        <translation>Impossibile rimuovere l'associazione.</translation>
+        <translation>Impossibile rimuovere l&apos;associazione.</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -352,7 +352,7 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     </message>
     <message>
         <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
-        <translation>1. Fai clic sul pulsante "Apri cartella dei temi" qui sotto per aprire la cartella dei temi.</translation>
+        <translation>1. Fai clic sul pulsante &quot;Apri cartella dei temi&quot; qui sotto per aprire la cartella dei temi.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
@@ -380,7 +380,7 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     </message>
     <message>
         <source>How to customize visual editor theme styles</source>
-        <translation>Come personalizzare gli stili del tema dell'editor visuale</translation>
+        <translation>Come personalizzare gli stili del tema dell&apos;editor visuale</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
@@ -447,19 +447,19 @@ Sostituirlo con le impostazioni mostrate qui?</translation>
     <name>ExportDocument</name>
     <message>
         <source>The editor page cannot be read.</source>
-        <translation>Impossibile leggere la pagina dell'editor.</translation>
+        <translation>Impossibile leggere la pagina dell&apos;editor.</translation>
     </message>
     <message>
         <source>The editor page did not load.</source>
-        <translation>La pagina dell'editor non è stata caricata.</translation>
+        <translation>La pagina dell&apos;editor non è stata caricata.</translation>
     </message>
     <message>
         <source>The editor page did not start.</source>
-        <translation>La pagina dell'editor non si è avviata.</translation>
+        <translation>La pagina dell&apos;editor non si è avviata.</translation>
     </message>
     <message>
         <source>The editor page was closed.</source>
-        <translation>La pagina dell'editor è stata chiusa.</translation>
+        <translation>La pagina dell&apos;editor è stata chiusa.</translation>
     </message>
 </context>
 <context>
@@ -524,7 +524,7 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
     </message>
     <message>
         <source>Failed to set default association: Administrator privileges may be required or system policy blocked the operation.</source>
-        <translation>Impossibile impostare l'associazione predefinita: potrebbero essere necessari i privilegi di amministratore oppure un criterio di sistema ha bloccato l'operazione.</translation>
+        <translation>Impossibile impostare l&apos;associazione predefinita: potrebbero essere necessari i privilegi di amministratore oppure un criterio di sistema ha bloccato l&apos;operazione.</translation>
     </message>
 </context>
 <context>
@@ -585,15 +585,15 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Sorgente HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
-        <translation>Copia tutto l'HTML</translation>
+        <source>Copy All HTML</source>
+        <translation>Copia tutto l&apos;HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Copiato!</translation>
     </message>
 </context>
@@ -617,7 +617,7 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
     </message>
     <message>
         <source>The feedback e-mail address</source>
-        <translation>L'indirizzo e-mail per i commenti</translation>
+        <translation>L&apos;indirizzo e-mail per i commenti</translation>
     </message>
     <message>
         <source>Prompt</source>
@@ -633,7 +633,7 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
     </message>
     <message>
         <source>%1 in the setting %2 (%3) is not an address Vellora opens: only https pages and e-mail addresses are.</source>
-        <translation>%1 nell'impostazione %2 (%3) non è un indirizzo che Vellora apre: apre solo pagine https e indirizzi e-mail.</translation>
+        <translation>%1 nell&apos;impostazione %2 (%3) non è un indirizzo che Vellora apre: apre solo pagine https e indirizzi e-mail.</translation>
     </message>
 </context>
 <context>
@@ -647,7 +647,7 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
     <name>HtmlExportJob</name>
     <message>
         <source>The visual editor did not hand over the document.</source>
-        <translation>L'editor visuale non ha consegnato il documento.</translation>
+        <translation>L&apos;editor visuale non ha consegnato il documento.</translation>
     </message>
 </context>
 <context>
@@ -681,7 +681,7 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
     <name>ImageHostEditDialog</name>
     <message>
         <source>Image Host Configuration</source>
-        <translation>Configurazione dell'hosting di immagini</translation>
+        <translation>Configurazione dell&apos;hosting di immagini</translation>
     </message>
     <message>
         <source>Name</source>
@@ -701,7 +701,7 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
     </message>
     <message>
         <source>JSON URL Path</source>
-        <translation>Percorso JSON dell'URL</translation>
+        <translation>Percorso JSON dell&apos;URL</translation>
     </message>
     <message>
         <source>Request Headers</source>
@@ -780,11 +780,11 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
     </message>
     <message>
         <source>The header and form values of the image hosts could not be read from the desktop&apos;s secret store.</source>
-        <translation>Impossibile leggere i valori delle intestazioni e del modulo degli hosting di immagini dall'archivio delle credenziali del desktop.</translation>
+        <translation>Impossibile leggere i valori delle intestazioni e del modulo degli hosting di immagini dall&apos;archivio delle credenziali del desktop.</translation>
     </message>
     <message>
         <source>The header and form values could not be kept in the desktop&apos;s secret store, so they were not saved. They are only kept until this window closes.</source>
-        <translation>Impossibile conservare i valori delle intestazioni e del modulo nell'archivio delle credenziali del desktop, quindi non sono stati salvati. Restano disponibili solo fino alla chiusura di questa finestra.</translation>
+        <translation>Impossibile conservare i valori delle intestazioni e del modulo nell&apos;archivio delle credenziali del desktop, quindi non sono stati salvati. Restano disponibili solo fino alla chiusura di questa finestra.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -843,7 +843,7 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
     </message>
     <message>
         <source>The description is too long to travel in the page&apos;s address. It has been copied to the clipboard: paste it into the issue page.</source>
-        <translation>La descrizione è troppo lunga per essere inserita nell'indirizzo della pagina. È stata copiata negli appunti: incollala nella pagina della segnalazione.</translation>
+        <translation>La descrizione è troppo lunga per essere inserita nell&apos;indirizzo della pagina. È stata copiata negli appunti: incollala nella pagina della segnalazione.</translation>
     </message>
 </context>
 <context>
@@ -855,8 +855,8 @@ Se scegli No, potrai cambiarlo più tardi nelle impostazioni.</translation>
     <message>
         <source>The formula contains a &quot;$&quot; without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
 Use the formula as it is?</source>
-        <translation>La formula contiene un "$" senza barra rovesciata davanti, che in Markdown chiude la formula in anticipo. Scrivi \$ per il simbolo del dollaro.
-Usare la formula così com'è?</translation>
+        <translation>La formula contiene un &quot;$&quot; senza barra rovesciata davanti, che in Markdown chiude la formula in anticipo. Scrivi \$ per il simbolo del dollaro.
+Usare la formula così com&apos;è?</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1199,10 @@ Usare la formula così com'è?</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>parola</numerusform><numerusform>parole</numerusform></translation>
+        <translation>
+            <numerusform>parola</numerusform>
+            <numerusform>parole</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1255,7 +1258,7 @@ Usare la formula così com'è?</translation>
     </message>
     <message>
         <source>The visual editor did not answer; the source text was kept</source>
-        <translation>L'editor visuale non ha risposto; il testo sorgente è stato mantenuto</translation>
+        <translation>L&apos;editor visuale non ha risposto; il testo sorgente è stato mantenuto</translation>
     </message>
     <message>
         <source>Please click here...</source>
@@ -1291,7 +1294,7 @@ Usare la formula così com'è?</translation>
     </message>
     <message>
         <source>The document&apos;s text could not be read from the editor, so nothing was saved. Please try again.</source>
-        <translation>Impossibile leggere il testo del documento dall'editor, quindi non è stato salvato nulla. Riprova.</translation>
+        <translation>Impossibile leggere il testo del documento dall&apos;editor, quindi non è stato salvato nulla. Riprova.</translation>
     </message>
     <message>
         <source>Save Markdown File</source>
@@ -1355,7 +1358,10 @@ Usare la formula così com'è?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>%n altro backup rimasto allo stesso modo può essere ripristinato da Opzioni &gt; Backup.</numerusform><numerusform>Altri %n backup rimasti allo stesso modo possono essere ripristinati da Opzioni &gt; Backup.</numerusform></translation>
+        <translation>
+            <numerusform>%n altro backup rimasto allo stesso modo può essere ripristinato da Opzioni &gt; Backup.</numerusform>
+            <numerusform>Altri %n backup rimasti allo stesso modo possono essere ripristinati da Opzioni &gt; Backup.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1407,15 +1413,15 @@ Usare la formula così com'è?</translation>
     </message>
     <message>
         <source>The document&apos;s text could not be read from the visual editor. Please try again.</source>
-        <translation>Impossibile leggere il testo del documento dall'editor visuale. Riprova.</translation>
+        <translation>Impossibile leggere il testo del documento dall&apos;editor visuale. Riprova.</translation>
     </message>
     <message>
         <source>The file %1 does not look like text: it contains NUL bytes and no UTF-16 or UTF-32 byte-order mark. It has not been opened, so that saving cannot destroy it.</source>
-        <translation>Il file %1 non sembra testo: contiene byte NUL e nessun indicatore dell'ordine dei byte UTF-16 o UTF-32. Non è stato aperto, così che il salvataggio non possa distruggerlo.</translation>
+        <translation>Il file %1 non sembra testo: contiene byte NUL e nessun indicatore dell&apos;ordine dei byte UTF-16 o UTF-32. Non è stato aperto, così che il salvataggio non possa distruggerlo.</translation>
     </message>
     <message>
         <source>The file %1 contains NUL characters (zero bytes), which the editor cannot keep. Each is shown as the replacement character %2 (U+FFFD), and saving writes that character in its place.</source>
-        <translation>Il file %1 contiene caratteri NUL (byte zero), che l'editor non può conservare. Ognuno viene mostrato come carattere sostitutivo %2 (U+FFFD) e il salvataggio scrive quel carattere al suo posto.</translation>
+        <translation>Il file %1 contiene caratteri NUL (byte zero), che l&apos;editor non può conservare. Ognuno viene mostrato come carattere sostitutivo %2 (U+FFFD) e il salvataggio scrive quel carattere al suo posto.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1430,6 +1436,10 @@ Usare la formula così com'è?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>È disponibile la versione %1.
 Questa copia di Vellora è stata installata nel sistema: aggiornala con il gestore di pacchetti o con il programma di installazione che hai usato. Aprire la pagina di download?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Esporta in Excel</translation>
     </message>
 </context>
 <context>
@@ -1462,7 +1472,7 @@ Questa copia di Vellora è stata installata nel sistema: aggiornala con il gesto
     </message>
     <message>
         <source>The image host list could not be written.</source>
-        <translation>Impossibile scrivere l'elenco degli hosting di immagini.</translation>
+        <translation>Impossibile scrivere l&apos;elenco degli hosting di immagini.</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1507,7 @@ Questa copia di Vellora è stata installata nel sistema: aggiornala con il gesto
     </message>
     <message>
         <source>Invalid Image Path</source>
-        <translation>Percorso dell'immagine non valido</translation>
+        <translation>Percorso dell&apos;immagine non valido</translation>
     </message>
 </context>
 <context>
@@ -1531,7 +1541,7 @@ Questa copia di Vellora è stata installata nel sistema: aggiornala con il gesto
     </message>
     <message>
         <source>Failed to parse image URL from JSON.</source>
-        <translation>Impossibile ricavare l'URL dell'immagine dal JSON.</translation>
+        <translation>Impossibile ricavare l&apos;URL dell&apos;immagine dal JSON.</translation>
     </message>
 </context>
 <context>
@@ -1576,7 +1586,7 @@ Questa copia di Vellora è stata installata nel sistema: aggiornala con il gesto
     </message>
     <message>
         <source>is an easily accessible Markdown editing tool. Users can use it to write documents and it also supports exporting to PDF and other features.</source>
-        <translation>è uno strumento di scrittura Markdown facile da usare. Permette di scrivere documenti e supporta, tra le altre funzioni, l'esportazione in PDF.</translation>
+        <translation>è uno strumento di scrittura Markdown facile da usare. Permette di scrivere documenti e supporta, tra le altre funzioni, l&apos;esportazione in PDF.</translation>
     </message>
     <message>
         <source>version %1</source>

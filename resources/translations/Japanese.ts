@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML ソース</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>HTML をすべてコピー</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>コピーしました！</translation>
     </message>
 </context>
@@ -1199,7 +1199,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>語</numerusform></translation>
+        <translation>
+            <numerusform>語</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1357,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>同じように残された残り %n 件のバックアップは、[オプション] &gt; [バックアップ] から復元できます。</numerusform></translation>
+        <translation>
+            <numerusform>同じように残された残り %n 件のバックアップは、[オプション] &gt; [バックアップ] から復元できます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1434,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>バージョン %1 が利用可能です。
 この Vellora はシステムにインストールされています。インストールに使用したパッケージ マネージャーまたはインストーラーで更新してください。ダウンロード ページを開きますか？</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Excel にエクスポート</translation>
     </message>
 </context>
 <context>

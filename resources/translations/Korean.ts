@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML 소스</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>HTML 모두 복사</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>복사했습니다!</translation>
     </message>
 </context>
@@ -1199,7 +1199,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>단어</numerusform></translation>
+        <translation>
+            <numerusform>단어</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1357,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>같은 방식으로 남은 백업 %n개는 [옵션] &gt; [백업]에서 복원할 수 있습니다.</numerusform></translation>
+        <translation>
+            <numerusform>같은 방식으로 남은 백업 %n개는 [옵션] &gt; [백업]에서 복원할 수 있습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1434,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>%1 버전을 사용할 수 있습니다.
 이 Vellora는 시스템에 설치된 것입니다. 설치에 사용한 패키지 관리자나 설치 프로그램으로 업데이트하세요. 다운로드 페이지를 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Excel로 내보내기</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ Ja izvēlēsieties “Nē”, to vēlāk varēsiet mainīt iestatījumu izvēln�
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML pirmkods</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopēt visu HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Nokopēts!</translation>
     </message>
 </context>
@@ -1438,6 +1438,10 @@ Vai izmantot formulu, kāda tā ir?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Ir pieejama versija %1.
 Šī Vellora kopija ir instalēta sistēmā: atjauniniet to ar pakotņu pārvaldnieku vai instalētāju, ko izmantojāt. Vai atvērt lejupielādes lapu?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Eksportēt uz Excel</translation>
     </message>
 </context>
 <context>

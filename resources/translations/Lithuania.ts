@@ -585,15 +585,15 @@ Jei pasirinksite „Ne“, vėliau tai galėsite pakeisti nuostatų meniu.</tran
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML pirminis kodas</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopijuoti visą HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Nukopijuota!</translation>
     </message>
 </context>
@@ -1438,6 +1438,10 @@ Ar naudoti formulę tokią, kokia yra?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Yra %1 versija.
 Ši Vellora kopija įdiegta sistemoje: atnaujinkite ją naudotu paketų tvarkytuvu arba diegimo programa. Ar atverti atsisiuntimo puslapį?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Eksportuoti į Excel</translation>
     </message>
 </context>
 <context>

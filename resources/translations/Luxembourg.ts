@@ -5,1580 +5,1592 @@
     <name>BackupFolder</name>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den Dossier %1 kann net ugeluecht ginn</translation>
     </message>
     <message>
         <source>cannot restrict the folder %1 to its owner</source>
-        <translation type="unfinished"></translation>
+        <translation>den Dossier %1 kann net op säi Besëtzer beschränkt ginn</translation>
     </message>
 </context>
 <context>
     <name>BackupManage</name>
     <message>
         <source>Backup Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestioun vun de Sécherheetskopien</translation>
     </message>
     <message>
         <source>Backups older than 30 days that no open window uses are removed when Vellora starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécherheetskopien, déi méi al wéi 30 Deeg sinn an déi keng oppen Fënster benotzt, ginn ewechgeholl, wann Vellora start.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Virschau</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Läschen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauréieren</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numm</translation>
     </message>
     <message>
         <source>Creation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungszäit</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiweis</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidd Dir sécher, datt Dir dës Sécherheetskopie läsche wëllt?</translation>
     </message>
 </context>
 <context>
     <name>BakPreview</name>
     <message>
         <source>Backup Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Virschau vun der Sécherheetskopie</translation>
     </message>
 </context>
 <context>
     <name>ConfigWindow</name>
     <message>
         <source>Code Block Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil vum Codeblock</translation>
     </message>
     <message>
         <source>Please see CodeMirror theme demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuckt w.e.g. d&apos;Demo vun de CodeMirror-Designen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeng</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Visual Editor Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design vum visuellen Editor</translation>
     </message>
     <message>
         <source>Code Block Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design vum Codeblock</translation>
     </message>
     <message>
         <source>Editor Theme Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Designastellunge vum Editor</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Astellungen</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>keen JSON-Objet</translation>
     </message>
     <message>
         <source>the target file already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>de Zilfichier gëtt et schonn</translation>
     </message>
     <message>
         <source>Blockquote</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitat</translation>
     </message>
     <message>
         <source>Bold Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf fir Fett</translation>
     </message>
     <message>
         <source>Code Block Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf vum Codeblock</translation>
     </message>
     <message>
         <source>Editor Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hannergrond vum Editor</translation>
     </message>
     <message>
         <source>Heading Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf vun den Iwwerschrëften</translation>
     </message>
     <message>
         <source>Horizontal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal Linn</translation>
     </message>
     <message>
         <source>Image Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf vun de Biller</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Inline-Code</translation>
     </message>
     <message>
         <source>Italic Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf fir Kursiv</translation>
     </message>
     <message>
         <source>Keyword Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf vun de Schlësselwierder</translation>
     </message>
     <message>
         <source>Line Number Bg</source>
-        <translation type="unfinished"></translation>
+        <translation>Hannergrond vun den Zeilennummeren</translation>
     </message>
     <message>
         <source>Line Number Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf vun den Zeilennummeren</translation>
     </message>
     <message>
         <source>Link Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf vun de Linken</translation>
     </message>
     <message>
         <source>List Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf vun de Lëschten</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Duerchgestrach</translation>
     </message>
     <message>
         <source>Table Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf vun den Tabellen</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfaarf</translation>
     </message>
     <message>
         <source>The theme &quot;%1&quot; has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Design &quot;%1&quot; sinn Ännerungen, déi net gespäichert sinn.</translation>
     </message>
     <message>
         <source>Save them before another theme is shown?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen se gespäichert ginn, ier en aneren Design gewise gëtt?</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier kann net gelies ginn.</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarf auswielen</translation>
     </message>
     <message>
         <source>The theme file &quot;%1&quot; could not be read:
 %2
 
 Replace it with the settings shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>De Designfichier &quot;%1&quot; konnt net gelies ginn:
+%2
+
+Mat den Astellungen ersetzen, déi hei gewise ginn?</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Späicheren ass feelgeschloen!</translation>
     </message>
     <message>
         <source>Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespäichert!</translation>
     </message>
     <message>
         <source>Copy Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design kopéieren</translation>
     </message>
     <message>
         <source>New theme name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numm vum neien Design:</translation>
     </message>
     <message>
         <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitt w.e.g. en einfachen Fichiersnumm an: keng Dossieren, keen &quot;..&quot;, a keent vun den Zeechen / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Numm gëtt et schonn!</translation>
     </message>
     <message>
         <source>Copy failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopéieren ass feelgeschloen!</translation>
     </message>
     <message>
         <source>Copied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfollegräich kopéiert!</translation>
     </message>
     <message>
         <source>Delete this theme?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dësen Design läschen?</translation>
     </message>
     <message>
         <source>Delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Läschen ass feelgeschloen!</translation>
     </message>
     <message>
         <source>Source Editor Theme Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Designastellunge vum Quelltext-Editor</translation>
     </message>
     <message>
         <source>Current Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Design:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopéieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Läschen</translation>
     </message>
     <message>
         <source>Save Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design späicheren</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrëftfamill</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrëftgréisst</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprooch</translation>
     </message>
     <message>
         <source>Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Startoptiounen</translation>
     </message>
     <message>
         <source>Automatic Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatesch Sécherheetskopie</translation>
     </message>
     <message>
         <source>Show Left Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lénks Säiteleescht weisen</translation>
     </message>
     <message>
         <source>Image Copy Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Method fir Biller ze kopéieren</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergréisserung</translation>
     </message>
     <message>
         <source>File Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiersverknëppung</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Your system language is not supported, English will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Är Systemsprooch gëtt net ënnerstëtzt, Englesch gëtt benotzt.</translation>
     </message>
     <message>
         <source>Create a blank document</source>
-        <translation type="unfinished"></translation>
+        <translation>En eidelt Dokument uleeën</translation>
     </message>
     <message>
         <source>Open the most recently closed document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat zulescht zougemaachent Dokument opmaachen</translation>
     </message>
     <message>
         <source>Keep Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildpfad behalen</translation>
     </message>
     <message>
         <source>Copy the image to the ./${filename}.assets Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Bild an den Dossier ./${filename}.assets kopéieren</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>Association failed: may require administrator privileges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknëppung feelgeschloen: eventuell si Administratorrechter néideg.</translation>
     </message>
     <message>
         <source>Successfully associated with .md files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfollegräich mat .md-Fichiere verknëppt!</translation>
     </message>
     <message>
         <source>Successfully removed .md file association.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Verknëppung mat .md-Fichieren ass erfollegräich ewechgeholl.</translation>
     </message>
     <message>
         <source>Failed to remove association.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Verknëppung konnt net ewechgeholl ginn.</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivéieren</translation>
     </message>
     <message>
         <source>Associate with .md Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mat .md-Fichiere verknëppen</translation>
     </message>
     <message>
         <source>Reference images relative to the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Biller relativ zum Dokument referenzéieren</translation>
     </message>
     <message>
         <source>Theme Modification Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Uleedung fir Designen z&apos;änneren</translation>
     </message>
     <message>
         <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Klickt ënnen op de Knäppchen &quot;Designdossier opmaachen&quot;, fir den Dossier vun den Designen opzemaachen.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Sicht de .css-Fichier vun Ärem aktuellen Design a maacht en mat Notepad op.</translation>
     </message>
     <message>
         <source>3. Find or add this style:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sicht dëse Stil oder setzt en derbäi:</translation>
     </message>
     <message>
         <source>16px = font size</source>
-        <translation type="unfinished"></translation>
+        <translation>16px = Schrëftgréisst</translation>
     </message>
     <message>
         <source>Microsoft YaHei = font family</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft YaHei = Schrëftfamill</translation>
     </message>
     <message>
         <source>If you need help, please send us feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann Dir Hëllef braucht, schéckt eis w.e.g. eng Réckmeldung!</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoumaachen</translation>
     </message>
     <message>
         <source>How to customize visual editor theme styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wéi een d&apos;Designstiler vum visuellen Editor upasst</translation>
     </message>
     <message>
         <source>Open Theme Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Designdossier opmaachen</translation>
     </message>
 </context>
 <context>
     <name>ExcelHelper</name>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export feelgeschloen</translation>
     </message>
     <message>
         <source>The HTML content is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den HTML-Inhalt ass eidel.</translation>
     </message>
     <message>
         <source>Failed to parse HTML content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den HTML-Inhalt konnt net analyséiert ginn.</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel späicheren</translation>
     </message>
     <message>
         <source>Excel Files (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Fichieren (*.xlsx)</translation>
     </message>
     <message>
         <source>Cell %1 of row %2 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Zell %1 vun der Zeil %2 konnt net geschriwwe ginn.</translation>
     </message>
     <message>
         <source>Export Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Export erfollegräich</translation>
     </message>
     <message>
         <source>File saved successfully to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier gouf erfollegräich gespäichert ënner:
+%1</translation>
     </message>
     <message>
         <source>Could not save the file. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier konnt net gespäichert ginn. Kontrolléiert w.e.g. d&apos;Rechter.</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>usage: Vellora --export html|doc|pdf FILE.md OUT [--no-toc]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benotzung: Vellora --export html|doc|pdf FICHIER.md ZIL [--no-toc]</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann net gelies ginn: %2</translation>
     </message>
     <message>
         <source>export to %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export op %1 feelgeschloen: %2</translation>
     </message>
 </context>
 <context>
     <name>ExportDocument</name>
     <message>
         <source>The editor page cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Säit vum Editor kann net gelies ginn.</translation>
     </message>
     <message>
         <source>The editor page did not load.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Säit vum Editor ass net gelueden.</translation>
     </message>
     <message>
         <source>The editor page did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Säit vum Editor ass net gestart.</translation>
     </message>
     <message>
         <source>The editor page was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Säit vum Editor gouf zougemaach.</translation>
     </message>
 </context>
 <context>
     <name>ExportMessages</name>
     <message>
         <source>Export Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportoptioun</translation>
     </message>
     <message>
         <source>Do you want to generate a fixed table of contents sidebar with heading navigation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wëllt Dir eng fix Säiteleescht mat Inhaltsverzeechnes an Navigatioun no Iwwerschrëfte generéieren?</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiweis</translation>
     </message>
     <message>
         <source>Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Export erfollegräich</translation>
     </message>
     <message>
         <source>Export failed: %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export feelgeschloen: %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>FeedbackChooser</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Réckmeldung</translation>
     </message>
     <message>
         <source>Email Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Réckmeldung per E-Mail</translation>
     </message>
     <message>
         <source>GitHub Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Réckmeldung op GitHub</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoumaachen</translation>
     </message>
 </context>
 <context>
     <name>FileAssociation</name>
     <message>
         <source>File Association</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiersverknëppung</translation>
     </message>
     <message>
         <source>Do you want to set this application as the default program for opening .md files?
 If you select No, you can change it in the settings menu later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wëllt Dir dës Applikatioun als Standardprogramm fir .md-Fichieren opzemaache festleeën?
+Wann Dir Neen auswielt, kënnt Dir dat méi spéit am Astellungsmenü änneren.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Failed to set default association: Administrator privileges may be required or system policy blocked the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Standardverknëppung konnt net festgeluecht ginn: eventuell si Administratorrechter néideg oder d&apos;Systemrichtlinn huet d&apos;Operatioun blockéiert.</translation>
     </message>
 </context>
 <context>
     <name>FindReplacePanel</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichen:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen duerch:</translation>
     </message>
     <message>
         <source>keyword...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlësselwuert...</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Virdrun sichen</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weider sichen</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouss-/Klengschreiwung beuechten</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Replace &amp;&amp; Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen &amp;&amp; Sichen</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ersetzen</translation>
     </message>
     <message>
         <source>No matching text found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keen passenden Text fonnt!</translation>
     </message>
     <message>
         <source>Please enter text to find!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitt w.e.g. en Text an, deen ze siche gëtt!</translation>
     </message>
     <message>
         <source>No matching text to replace!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keen passenden Text fir z&apos;ersetzen!</translation>
     </message>
     <message>
         <source>Replaced %1 occurrences!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Virkomme ersat!</translation>
     </message>
 </context>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
-        <translation type="unfinished"></translation>
+        <source>HTML Source</source>
+        <translation>HTML-Quelltext</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Copy All HTML</source>
+        <translation>All den HTML kopéieren</translation>
     </message>
     <message>
-        <source>已复制！</source>
-        <translation type="unfinished"></translation>
+        <source>Copied!</source>
+        <translation>Kopéiert!</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>The help page</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Hëllefsäit</translation>
     </message>
     <message>
         <source>The donation page</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Spendesäit</translation>
     </message>
     <message>
         <source>The product page</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Produktsäit</translation>
     </message>
     <message>
         <source>The home page</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Haaptsäit</translation>
     </message>
     <message>
         <source>The feedback e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;E-Mail-Adress fir Réckmeldungen</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiweis</translation>
     </message>
     <message>
         <source>The desktop could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Desktop konnt %1 net opmaachen.</translation>
     </message>
     <message>
         <source>%1 is not configured. Set %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ass net konfiguréiert. Setzt %2 an %3.</translation>
     </message>
     <message>
         <source>%1 in the setting %2 (%3) is not an address Vellora opens: only https pages and e-mail addresses are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an der Astellung %2 (%3) ass keng Adress, déi Vellora opmécht: nëmmen https-Säiten an E-Mail-Adresse ginn opgemaach.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Vellora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora-Hëllef</translation>
     </message>
 </context>
 <context>
     <name>HtmlExportJob</name>
     <message>
         <source>The visual editor did not hand over the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>De visuellen Editor huet d&apos;Dokument net iwwerginn.</translation>
     </message>
 </context>
 <context>
     <name>HyperlinkWindow</name>
     <message>
         <source>Set Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlink setzen</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linktext:</translation>
     </message>
     <message>
         <source>Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkadress:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirméieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofbriechen</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongëlteg URL</translation>
     </message>
 </context>
 <context>
     <name>ImageHostEditDialog</name>
     <message>
         <source>Image Host Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratioun vum Bildhost</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numm</translation>
     </message>
     <message>
         <source>Upload URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-URL</translation>
     </message>
     <message>
         <source>Request Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufromethod</translation>
     </message>
     <message>
         <source>File Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiersfeld</translation>
     </message>
     <message>
         <source>JSON URL Path</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Pfad am JSON</translation>
     </message>
     <message>
         <source>Request Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufro-Headeren</translation>
     </message>
     <message>
         <source>Form Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularparameteren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofbriechen</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlëssel</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wäert</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Derbäisetzen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Läschen</translation>
     </message>
 </context>
 <context>
     <name>ImageHostManagerWidget</name>
     <message>
         <source>Image Host Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestioun vun de Bildhosten</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Derbäisetzen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Änneren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Läschen</translation>
     </message>
     <message>
         <source>Test Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Test-Upload</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numm</translation>
     </message>
     <message>
         <source>Upload URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-URL</translation>
     </message>
     <message>
         <source>File Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiersfeld</translation>
     </message>
     <message>
         <source>JSON Path</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Pfad</translation>
     </message>
     <message>
         <source>Secret Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimnisspäicher</translation>
     </message>
     <message>
         <source>The header and form values of the image hosts could not be read from the desktop&apos;s secret store.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Header- a Formularwäerter vun de Bildhoste konnten net aus dem Geheimnisspäicher vum Desktop gelies ginn.</translation>
     </message>
     <message>
         <source>The header and form values could not be kept in the desktop&apos;s secret store, so they were not saved. They are only kept until this window closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Header- a Formularwäerter konnten net am Geheimnisspäicher vum Desktop gehale ginn, dofir goufe se net gespäichert. Si bleiwen nëmme bis dës Fënster zougemaach gëtt.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirméieren</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidd Dir sécher, datt Dir läsche wëllt?</translation>
     </message>
     <message>
         <source>Please select an image host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielt w.e.g. fir d&apos;éischt e Bildhost aus.</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biller (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Upload Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload erfollegräich</translation>
     </message>
     <message>
         <source>Upload Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload feelgeschloen</translation>
     </message>
 </context>
 <context>
     <name>IssueForm</name>
     <message>
         <source>Submit GitHub Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub-Issue areechen</translation>
     </message>
     <message>
         <source>Please enter feedback title...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitt w.e.g. den Titel vun Ärer Réckmeldung an...</translation>
     </message>
     <message>
         <source>Please describe your problem or suggestion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreift w.e.g. Äre Problem oder Är Propositioun...</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Areechen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofbriechen</translation>
     </message>
     <message>
         <source>The issue page</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Issue-Säit</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiweis</translation>
     </message>
     <message>
         <source>The description is too long to travel in the page&apos;s address. It has been copied to the clipboard: paste it into the issue page.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Beschreiwung ass ze laang fir an der Adress vun der Säit matzegoen. Si gouf an d&apos;Tëschenoflag kopéiert: fügt se op der Issue-Säit an.</translation>
     </message>
 </context>
 <context>
     <name>LaTeXEditorDialog</name>
     <message>
         <source>LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX</translation>
     </message>
     <message>
         <source>The formula contains a &quot;$&quot; without a backslash before it, which ends the formula early in Markdown. Write \$ for a dollar sign.
 Use the formula as it is?</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Formel enthält en &quot;$&quot; ouni Backslash dervir, wat d&apos;Formel am Markdown ze fréi ofschléisst. Schreift \$ fir en Dollarzeechen.
+D&apos;Formel esou benotzen?</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportéieren</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Änneren</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatéieren</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabell</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optiounen</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergréisserung</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hëllef</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiererleescht</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei</translation>
     </message>
     <message>
         <source>New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei Fënster</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmaachen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Späicheren</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Späicheren ënner</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drécken</translation>
     </message>
     <message>
         <source>Get HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML kréien</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoumaachen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Réckgängeg</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Widderhuelen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopéieren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Apechen</translation>
     </message>
     <message>
         <source>Paste as Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als einfachen Text apechen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Läschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswielen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Duerchgestrach</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraf</translation>
     </message>
     <message>
         <source>Heading 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwerschrëft 1</translation>
     </message>
     <message>
         <source>Heading 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwerschrëft 2</translation>
     </message>
     <message>
         <source>Heading 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwerschrëft 3</translation>
     </message>
     <message>
         <source>Heading 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwerschrëft 4</translation>
     </message>
     <message>
         <source>Heading 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwerschrëft 5</translation>
     </message>
     <message>
         <source>Heading 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwerschrëft 6</translation>
     </message>
     <message>
         <source>Paragraph Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragrafenandrock</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitat</translation>
     </message>
     <message>
         <source>Ordered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummeréiert Lëscht</translation>
     </message>
     <message>
         <source>Unordered List</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktelëscht</translation>
     </message>
     <message>
         <source>Horizontal Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal Linn</translation>
     </message>
     <message>
         <source>Inline Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Inline-Code</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Eidel maachen</translation>
     </message>
     <message>
         <source>Clear Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatéierung ewechhuelen</translation>
     </message>
     <message>
         <source>Insert Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabell asetzen</translation>
     </message>
     <message>
         <source>Code Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeblock</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlinkung</translation>
     </message>
     <message>
         <source>Remove Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlinkung ewechhuelen</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Insert Row Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeil uewendriwwer asetzen</translation>
     </message>
     <message>
         <source>Insert Row Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeil ënnendrënner asetzen</translation>
     </message>
     <message>
         <source>Insert Column to the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonn lénks asetzen</translation>
     </message>
     <message>
         <source>Insert Column to the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonn riets asetzen</translation>
     </message>
     <message>
         <source>Move Current Row Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell Zeil eropréckelen</translation>
     </message>
     <message>
         <source>Move Current Row Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell Zeil erofréckelen</translation>
     </message>
     <message>
         <source>Move Current Column Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell Kolonn no lénks réckelen</translation>
     </message>
     <message>
         <source>Move Current Column to the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell Kolonn no riets réckelen</translation>
     </message>
     <message>
         <source>Align Current Column to the Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell Kolonn lénks ausriichten</translation>
     </message>
     <message>
         <source>Center Align the Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell Kolonn zentréieren</translation>
     </message>
     <message>
         <source>Align the Current Column to the Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell Kolonn riets ausriichten</translation>
     </message>
     <message>
         <source>Delete Current Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell Zeil läschen</translation>
     </message>
     <message>
         <source>Delete Current Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell Kolonn läschen</translation>
     </message>
     <message>
         <source>Delete Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabell läschen</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Astellungen</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécherheetskopie</translation>
     </message>
     <message>
         <source>Restore Default Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardvergréisserung restauréieren</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklengeren</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergréisseren</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Spenden</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Réckmeldung</translation>
     </message>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwer eis</translation>
     </message>
     <message>
         <source>Download Portable Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Portabel Versioun eroflueden</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>No Aktualiséierunge sichen</translation>
     </message>
     <message>
         <source>Official Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Offiziell Websäit</translation>
     </message>
     <message>
         <source>Image Hosting Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildhosting-Service</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Recently Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezent opgemaach</translation>
     </message>
     <message>
         <source>Find &amp; Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichen an Ersetzen</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouni Titel</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Donkel</translation>
     </message>
     <message>
         <source>Blue Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloen Himmel</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wuert</numerusform>
+            <numerusform>Wierder</numerusform>
         </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelltext-Editor</translation>
     </message>
     <message>
         <source>Visual Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuellen Editor</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatioun</translation>
     </message>
     <message>
         <source>Enter keywords to search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitt Schlësselwierder fir ze sichen an...</translation>
     </message>
     <message>
         <source>Hide Left Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lénks Säiteleescht verstoppen</translation>
     </message>
     <message>
         <source>Show Left Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lénks Säiteleescht weisen</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier auswielen</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichieren</translation>
     </message>
     <message>
         <source>File Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiersbrowser</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Faarfschema</translation>
     </message>
     <message>
         <source>Zoom Ratio %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergréisserungsfaktor %1%</translation>
     </message>
     <message>
         <source>Paste operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Apechen</translation>
     </message>
     <message>
         <source>The visual editor did not answer; the source text was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>De visuellen Editor huet net geäntwert; de Quelltext gouf behalen</translation>
     </message>
     <message>
         <source>Please click here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klickt w.e.g. hei...</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiweis</translation>
     </message>
     <message>
         <source>The current document has not been saved. Please save the file first before pasting images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat aktuellt Dokument ass nach net gespäichert. Späichert w.e.g. de Fichier, ier Dir Biller apecht.</translation>
     </message>
     <message>
         <source>The current file has not been saved. Do you want to discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuelle Fichier ass net gespäichert. Wëllt Dir d&apos;Ännerunge verwerfen?</translation>
     </message>
     <message>
         <source>Cannot start a new window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eng nei Fënster kann net gestart ginn.</translation>
     </message>
     <message>
         <source>Open the Markdown file</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Fichier opmaachen</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier %1 kann net opgemaach ginn: %2</translation>
     </message>
     <message>
         <source>The file %1 is not UTF-8 text. It has been opened as ISO 8859-1 (Latin-1) text; before it is saved you will be asked whether it may be converted to UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier %1 ass keen UTF-8-Text. E gouf als ISO 8859-1 (Latin-1) Text opgemaach; ier e gespäichert gëtt, gitt Dir gefrot, ob en an UTF-8 ëmgewandelt däerf ginn.</translation>
     </message>
     <message>
         <source>The document&apos;s text could not be read from the editor, so nothing was saved. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text vum Dokument konnt net aus dem Editor gelies ginn, dofir gouf näischt gespäichert. Probéiert w.e.g. nach eng Kéier.</translation>
     </message>
     <message>
         <source>Save Markdown File</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Fichier späicheren</translation>
     </message>
     <message>
         <source>The file was not UTF-8 text when it was opened. Saving writes it as UTF-8, which changes the bytes of its non-ASCII characters. Save it as UTF-8?</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier war keen UTF-8-Text, wéi e opgemaach gouf. Beim Späichere gëtt en als UTF-8 geschriwwen, wat d&apos;Bytes vu senge Net-ASCII-Zeechen ännert. Als UTF-8 späicheren?</translation>
     </message>
     <message>
         <source>Cannot save file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier %1 kann net gespäichert ginn: %2</translation>
     </message>
     <message>
         <source>Saved Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfollegräich gespäichert</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeechnes auswielen</translation>
     </message>
     <message>
         <source>![Image ALT](%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>![Alternativtext vum Bild](%1)</translation>
     </message>
     <message>
         <source>Update Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualiséierungshiweis</translation>
     </message>
     <message>
         <source>You are currently using the latest version. No update required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir benotzt déi neiste Versioun. Keng Aktualiséierung néideg.</translation>
     </message>
     <message>
         <source>Upgrade Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade-Hiweis</translation>
     </message>
     <message>
         <source>A new version has been detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eng nei Versioun gouf fonnt</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécherheetskopie feelgeschloen: %1</translation>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécherheetskopie erfollegräich</translation>
     </message>
     <message>
         <source>Backup Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécherheetskopie geläscht</translation>
     </message>
     <message>
         <source>an untitled document</source>
-        <translation type="unfinished"></translation>
+        <translation>en Dokument ouni Titel</translation>
     </message>
     <message>
         <source>Vellora did not close normally. Restore the unsaved changes to %1, backed up at %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora gouf net normal zougemaach. Déi net gespäichert Ännerungen un %1 restauréieren, déi um %2 gesécht goufen?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weider Sécherheetskopie, déi esou zeréckbliwwen ass, kann iwwer Optiounen &gt; Sécherheetskopie restauréiert ginn.</numerusform>
+            <numerusform>%n weider Sécherheetskopien, déi esou zeréckbliwwe sinn, kënnen iwwer Optiounen &gt; Sécherheetskopie restauréiert ginn.</numerusform>
         </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dëst ass d&apos;Sécherheetskopie vum Dokument, dat Dir grad ännert.</translation>
     </message>
     <message>
         <source>%1 is not a Vellora backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ass keng Vellora-Sécherheetskopie.</translation>
     </message>
     <message>
         <source>This backup belongs to a Vellora window that is still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dës Sécherheetskopie gehéiert zu enger Vellora-Fënster, déi nach op ass.</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Änneren</translation>
     </message>
     <message>
         <source>Export HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Fichier exportéieren</translation>
     </message>
     <message>
         <source>HTML File (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Fichier (*.html)</translation>
     </message>
     <message>
         <source>Export Word File</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Fichier exportéieren</translation>
     </message>
     <message>
         <source>Word File (*.doc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Fichier (*.doc)</translation>
     </message>
     <message>
         <source>Export PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Fichier exportéieren</translation>
     </message>
     <message>
         <source>PDF File (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Fichier (*.pdf)</translation>
     </message>
     <message>
         <source>Print Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Drécken erfollegräich</translation>
     </message>
     <message>
         <source>Print Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drécken feelgeschloen</translation>
     </message>
     <message>
         <source>The document&apos;s text could not be read from the visual editor. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text vum Dokument konnt net aus dem visuellen Editor gelies ginn. Probéiert w.e.g. nach eng Kéier.</translation>
     </message>
     <message>
         <source>The file %1 does not look like text: it contains NUL bytes and no UTF-16 or UTF-32 byte-order mark. It has not been opened, so that saving cannot destroy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier %1 gesäit net no Text aus: en enthält NUL-Bytes a keng UTF-16- oder UTF-32-Byte-Order-Mark. E gouf net opgemaach, fir datt d&apos;Späicheren en net zerstéiere kann.</translation>
     </message>
     <message>
         <source>The file %1 contains NUL characters (zero bytes), which the editor cannot keep. Each is shown as the replacement character %2 (U+FFFD), and saving writes that character in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier %1 enthält NUL-Zeechen (Null-Bytes), déi den Editor net behale kann. Jidderee gëtt als Ersatzzeechen %2 (U+FFFD) gewisen, an d&apos;Späichere schreift dat Zeechen op seng Plaz.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Derbäisetzen</translation>
     </message>
     <message>
         <source>Set Up Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabell astellen</translation>
     </message>
     <message>
         <source>Version %1 is available.
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Versioun %1 ass disponibel.
+Dës Kopie vu Vellora gouf um System installéiert: aktualiséiert se mam Package-Manager oder mam Installatiounsprogramm, deen Dir benotzt hutt. D&apos;Downloadsäit opmaachen?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>An Excel exportéieren</translation>
     </message>
 </context>
 <context>
     <name>PdfExportJob</name>
     <message>
         <source>The page could not be printed to PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Säit konnt net als PDF gedréckt ginn.</translation>
     </message>
 </context>
 <context>
     <name>QIODevice</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekannte Feeler</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jo</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Neen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The image host list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Lëscht vun de Bildhoste konnt net geschriwwe ginn.</translation>
     </message>
 </context>
 <context>
     <name>SetImageWindow</name>
     <message>
         <source>Set Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild setzen</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswielen</translation>
     </message>
     <message>
         <source>Link: (supports local paths or network URLs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: (ënnerstëtzt lokal Pfaden oder Netzwierk-URLen)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofbriechen</translation>
     </message>
     <message>
         <source>Choose Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswielen</translation>
     </message>
     <message>
         <source>Images (*.jpg *.jpeg *.bmp *.png *.gif);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biller (*.jpg *.jpeg *.bmp *.png *.gif);;All Fichieren (*.*)</translation>
     </message>
     <message>
         <source>Invalid Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongëltege Bildpfad</translation>
     </message>
 </context>
 <context>
     <name>TableDialog</name>
     <message>
         <source>Set Up Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabell astellen</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonnen</translation>
     </message>
 </context>
 <context>
     <name>UniversalImageUploader</name>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Fichier konnt net opgemaach ginn.</translation>
     </message>
     <message>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwierkfeeler: %1</translation>
     </message>
     <message>
         <source>Response is not a valid JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Äntwert ass kee gëltegen JSON-Objet.</translation>
     </message>
     <message>
         <source>Failed to parse image URL from JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Bild-URL konnt net aus dem JSON gelies ginn.</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>No update site is configured for this copy of Vellora, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fir dës Kopie vu Vellora ass keen Aktualiséierungsserver konfiguréiert, dofir ka se net no Aktualiséierunge sichen.</translation>
     </message>
     <message>
         <source>The update check could not be completed: the update site %1 is not an https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Sich no Aktualiséierunge konnt net ofgeschloss ginn: den Aktualiséierungsserver %1 ass keng https-Adress.</translation>
     </message>
     <message>
         <source>The update check could not be completed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Sich no Aktualiséierunge konnt net ofgeschloss ginn: %1</translation>
     </message>
     <message>
         <source>The update check could not be completed: the update site sent no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Sich no Aktualiséierunge konnt net ofgeschloss ginn: den Aktualiséierungsserver huet keng Versioun geschéckt.</translation>
     </message>
 </context>
 <context>
     <name>XlsxWorkbookWriter</name>
     <message>
         <source>The workbook could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Aarbechtsmapp konnt net ugeluecht ginn.</translation>
     </message>
     <message>
         <source>The workbook was saved already.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;Aarbechtsmapp gouf schonn gespäichert.</translation>
     </message>
 </context>
 <context>
     <name>aboutDialog</name>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Iwwer eis</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>is an easily accessible Markdown editing tool. Users can use it to write documents and it also supports exporting to PDF and other features.</source>
-        <translation type="unfinished"></translation>
+        <translation>ass en einfach zougängleche Markdown-Editor. Benotzer kënnen en benotze fir Dokumenter ze schreiwen, an en ënnerstëtzt och den Export op PDF an aner Funktiounen.</translation>
     </message>
     <message>
         <source>version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioun %1</translation>
     </message>
 </context>
 </TS>

@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML ရင်းမြစ်ကုဒ်</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>HTML အားလုံး ကူးရန်</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>ကူးပြီးပါပြီ။</translation>
     </message>
 </context>
@@ -1199,7 +1199,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>စကားလုံး</numerusform></translation>
+        <translation>
+            <numerusform>စကားလုံး</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1357,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>ထိုနည်းတူ ကျန်ရစ်ခဲ့သော နောက်ထပ် အရန်ကူးယူမှု %n ခုကို ရွေးချယ်စရာများ &gt; အရန်ကူးယူမှု မှ ပြန်ယူနိုင်ပါသည်။</numerusform></translation>
+        <translation>
+            <numerusform>ထိုနည်းတူ ကျန်ရစ်ခဲ့သော နောက်ထပ် အရန်ကူးယူမှု %n ခုကို ရွေးချယ်စရာများ &gt; အရန်ကူးယူမှု မှ ပြန်ယူနိုင်ပါသည်။</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1434,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>ဗားရှင်း %1 ရရှိနိုင်ပါပြီ။
 ဤ Vellora ကို စနစ်တွင် ထည့်သွင်းထားပါသည်- သင်သုံးခဲ့သော ပက်ကေ့ချ်မန်နေဂျာ သို့မဟုတ် ထည့်သွင်းစနစ်ဖြင့် အပ်ဒိတ်လုပ်ပါ။ ဒေါင်းလုဒ် စာမျက်နှာကို ဖွင့်မလား။</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Excel သို့ ထုတ်ယူရန်</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Please see CodeMirror theme demo</source>
-        <translation>Bekijk de demo van de CodeMirror-thema's</translation>
+        <translation>Bekijk de demo van de CodeMirror-thema&apos;s</translation>
     </message>
     <message>
         <source>General</source>
@@ -212,7 +212,7 @@ Vervangen door de instellingen die hier worden getoond?</translation>
     </message>
     <message>
         <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
-        <translation>Voer een eenvoudige bestandsnaam in: geen mappen, geen ‘..’ en geen van de tekens / \ : * ? " &lt; &gt; |.</translation>
+        <translation>Voer een eenvoudige bestandsnaam in: geen mappen, geen ‘..’ en geen van de tekens / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -348,11 +348,11 @@ Vervangen door de instellingen die hier worden getoond?</translation>
     </message>
     <message>
         <source>Theme Modification Tutorial</source>
-        <translation>Handleiding voor het aanpassen van thema's</translation>
+        <translation>Handleiding voor het aanpassen van thema&apos;s</translation>
     </message>
     <message>
         <source>1. Click the &quot;Open Theme Folder&quot; button below to open the theme directory.</source>
-        <translation>1. Klik hieronder op de knop ‘Themamap openen’ om de map met thema's te openen.</translation>
+        <translation>1. Klik hieronder op de knop ‘Themamap openen’ om de map met thema&apos;s te openen.</translation>
     </message>
     <message>
         <source>2. Find the .css file of your current theme and open it with Notepad.</source>
@@ -585,15 +585,15 @@ Als u Nee kiest, kunt u dit later wijzigen in de instellingen.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML-broncode</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Alle HTML kopiëren</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Gekopieerd!</translation>
     </message>
 </context>
@@ -633,7 +633,7 @@ Als u Nee kiest, kunt u dit later wijzigen in de instellingen.</translation>
     </message>
     <message>
         <source>%1 in the setting %2 (%3) is not an address Vellora opens: only https pages and e-mail addresses are.</source>
-        <translation>%1 in de instelling %2 (%3) is geen adres dat Vellora opent: alleen https-pagina's en e-mailadressen.</translation>
+        <translation>%1 in de instelling %2 (%3) is geen adres dat Vellora opent: alleen https-pagina&apos;s en e-mailadressen.</translation>
     </message>
 </context>
 <context>
@@ -1199,7 +1199,10 @@ De formule ongewijzigd gebruiken?</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>woord</numerusform><numerusform>woorden</numerusform></translation>
+        <translation>
+            <numerusform>woord</numerusform>
+            <numerusform>woorden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1358,10 @@ De formule ongewijzigd gebruiken?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>Nog %n back-up die op dezelfde manier is achtergebleven, kan worden hersteld via Opties &gt; Back-up.</numerusform><numerusform>Nog %n back-ups die op dezelfde manier zijn achtergebleven, kunnen worden hersteld via Opties &gt; Back-up.</numerusform></translation>
+        <translation>
+            <numerusform>Nog %n back-up die op dezelfde manier is achtergebleven, kan worden hersteld via Opties &gt; Back-up.</numerusform>
+            <numerusform>Nog %n back-ups die op dezelfde manier zijn achtergebleven, kunnen worden hersteld via Opties &gt; Back-up.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1431,6 +1437,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <translation>Versie %1 is beschikbaar.
 Deze kopie van Vellora is op het systeem geïnstalleerd: werk deze bij met de pakketbeheerder of het installatieprogramma dat u hebt gebruikt. De downloadpagina openen?</translation>
     </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exporteren naar Excel</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>
@@ -1477,7 +1487,7 @@ Deze kopie van Vellora is op het systeem geïnstalleerd: werk deze bij met de pa
     </message>
     <message>
         <source>Link: (supports local paths or network URLs)</source>
-        <translation>Koppeling: (lokale paden of netwerk-URL's)</translation>
+        <translation>Koppeling: (lokale paden of netwerk-URL&apos;s)</translation>
     </message>
     <message>
         <source>OK</source>

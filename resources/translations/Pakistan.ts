@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML سورس کوڈ</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>سارا HTML کاپی کریں</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>کاپی ہو گیا!</translation>
     </message>
 </context>
@@ -1436,6 +1436,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>ورژن %1 دستیاب ہے۔
 Vellora کی یہ کاپی سسٹم پر انسٹال کی گئی تھی: اسے اسی پیکیج مینیجر یا انسٹالر سے اپ ڈیٹ کریں جو آپ نے استعمال کیا تھا۔ کیا ڈاؤن لوڈ کا صفحہ کھولا جائے؟</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Excel میں برآمد کریں</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>کد منبع HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>رونوشت از همه‌ی HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>رونوشت گرفته شد!</translation>
     </message>
 </context>
@@ -1434,6 +1434,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>نسخه‌ی %1 در دسترس است.
 این نسخه از Vellora روی سیستم نصب شده است: آن را با مدیر بسته یا نصب‌کننده‌ای که به کار بردید به‌روز کنید. صفحه‌ی بارگیری باز شود؟</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>صدور به Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML 源代码</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>复制全部 HTML 代码</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>复制成功！</translation>
     </message>
 </context>
@@ -1199,7 +1199,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>字</numerusform></translation>
+        <translation>
+            <numerusform>字</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1357,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>另有 %n 个以同样方式留下的备份，可从“选项 &gt; 备份”中恢复。</numerusform></translation>
+        <translation>
+            <numerusform>另有 %n 个以同样方式留下的备份，可从“选项 &gt; 备份”中恢复。</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1434,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>%1 版本已发布。
 此 Vellora 副本是安装在系统中的：请使用您所用的包管理器或安装程序进行更新。是否打开下载页面？</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>导出到 Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ Ak zvolíte Nie, môžete to neskôr zmeniť v ponuke nastavení.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Zdrojový kód HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopírovať celé HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Skopírované!</translation>
     </message>
 </context>
@@ -1438,6 +1438,10 @@ Použiť vzorec tak, ako je?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>K dispozícii je verzia %1.
 Táto kópia aplikácie Vellora bola nainštalovaná do systému: aktualizujte ju správcom balíkov alebo inštalátorom, ktorý ste použili. Otvoriť stránku na stiahnutie?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportovať do Excelu</translation>
     </message>
 </context>
 <context>

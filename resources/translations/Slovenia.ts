@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Izvorna koda HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Kopiraj celoten HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Kopirano!</translation>
     </message>
 </context>
@@ -1440,6 +1440,10 @@ Ali želite formulo uporabiti takšno, kot je?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Na voljo je različica %1.
 Ta kopija programa Vellora je bila nameščena v sistem: posodobite jo z upraviteljem paketov ali namestitvenim programom, ki ste ga uporabili. Ali želite odpreti stran za prenos?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Izvozi v Excel</translation>
     </message>
 </context>
 <context>

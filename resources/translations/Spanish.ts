@@ -212,7 +212,7 @@ Replace it with the settings shown here?</source>
     </message>
     <message>
         <source>Please enter a plain file name: no folders, no &quot;..&quot;, none of the characters / \ : * ? &quot; &lt; &gt; |.</source>
-        <translation>Escriba un nombre de archivo simple: sin carpetas, sin «..» y sin ninguno de los caracteres / \ : * ? " &lt; &gt; |.</translation>
+        <translation>Escriba un nombre de archivo simple: sin carpetas, sin «..» y sin ninguno de los caracteres / \ : * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Name already exists!</source>
@@ -585,15 +585,15 @@ Si elige No, podrá cambiarlo más adelante en la configuración.</translation>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Código fuente HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Copiar todo el HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>¡Copiado!</translation>
     </message>
 </context>
@@ -1199,7 +1199,10 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>palabra</numerusform><numerusform>palabras</numerusform></translation>
+        <translation>
+            <numerusform>palabra</numerusform>
+            <numerusform>palabras</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1358,10 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>%n copia de seguridad más que quedó de la misma forma puede restaurarse desde Opciones &gt; Copias de seguridad.</numerusform><numerusform>%n copias de seguridad más que quedaron de la misma forma pueden restaurarse desde Opciones &gt; Copias de seguridad.</numerusform></translation>
+        <translation>
+            <numerusform>%n copia de seguridad más que quedó de la misma forma puede restaurarse desde Opciones &gt; Copias de seguridad.</numerusform>
+            <numerusform>%n copias de seguridad más que quedaron de la misma forma pueden restaurarse desde Opciones &gt; Copias de seguridad.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1436,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>La versión %1 está disponible.
 Esta copia de Vellora se instaló en el sistema: actualícela con el gestor de paquetes o el instalador que utilizó. ¿Abrir la página de descarga?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportar a Excel</translation>
     </message>
 </context>
 <context>

@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>ซอร์ส HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>คัดลอก HTML ทั้งหมด</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>คัดลอกแล้ว!</translation>
     </message>
 </context>
@@ -1199,7 +1199,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>คำ</numerusform></translation>
+        <translation>
+            <numerusform>คำ</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1357,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>ข้อมูลสำรองอีก %n รายการที่เหลืออยู่ในลักษณะเดียวกัน สามารถกู้คืนได้จาก ตัวเลือก &gt; ข้อมูลสำรอง</numerusform></translation>
+        <translation>
+            <numerusform>ข้อมูลสำรองอีก %n รายการที่เหลืออยู่ในลักษณะเดียวกัน สามารถกู้คืนได้จาก ตัวเลือก &gt; ข้อมูลสำรอง</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1434,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>เวอร์ชัน %1 พร้อมใช้งานแล้ว
 Vellora ชุดนี้ติดตั้งไว้ในระบบ: โปรดอัปเดตด้วยตัวจัดการแพ็กเกจหรือโปรแกรมติดตั้งที่คุณใช้ ต้องการเปิดหน้าดาวน์โหลดหรือไม่</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>ส่งออกเป็น Excel</translation>
     </message>
 </context>
 <context>

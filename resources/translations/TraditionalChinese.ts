@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>HTML 原始碼</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>複製全部 HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>已複製！</translation>
     </message>
 </context>
@@ -1199,7 +1199,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>字</numerusform></translation>
+        <translation>
+            <numerusform>字</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1357,9 @@ Use the formula as it is?</source>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>另有 %n 份以相同方式留下的備份，可從「選項 &gt; 備份」還原。</numerusform></translation>
+        <translation>
+            <numerusform>另有 %n 份以相同方式留下的備份，可從「選項 &gt; 備份」還原。</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1434,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>已推出 %1 版。
 此 Vellora 是安裝在系統中的：請使用您當初使用的套件管理員或安裝程式進行更新。要開啟下載頁面嗎？</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>匯出至 Excel</translation>
     </message>
 </context>
 <context>

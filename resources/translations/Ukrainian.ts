@@ -585,15 +585,15 @@ If you select No, you can change it in the settings menu later.</source>
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Вихідний код HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Копіювати весь HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Скопійовано!</translation>
     </message>
 </context>
@@ -1438,6 +1438,10 @@ Use the formula as it is?</source>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Доступна версія %1.
 Цю копію Vellora встановлено в систему: оновіть її через менеджер пакунків або інсталятор, яким ви користувалися. Відкрити сторінку завантаження?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Експорт до Excel</translation>
     </message>
 </context>
 <context>

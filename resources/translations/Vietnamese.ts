@@ -585,15 +585,15 @@ Nếu chọn Không, bạn có thể thay đổi sau trong menu cài đặt.</tr
 <context>
     <name>GetHtmlDialog</name>
     <message>
-        <source>HTML 源码</source>
+        <source>HTML Source</source>
         <translation>Mã nguồn HTML</translation>
     </message>
     <message>
-        <source>复制全部 HTML</source>
+        <source>Copy All HTML</source>
         <translation>Sao chép toàn bộ HTML</translation>
     </message>
     <message>
-        <source>已复制！</source>
+        <source>Copied!</source>
         <translation>Đã sao chép!</translation>
     </message>
 </context>
@@ -1199,7 +1199,9 @@ Vẫn dùng công thức như hiện tại?</translation>
     </message>
     <message numerus="yes">
         <source>word</source>
-        <translation><numerusform>từ</numerusform></translation>
+        <translation>
+            <numerusform>từ</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source Code Editor</source>
@@ -1355,7 +1357,9 @@ Vẫn dùng công thức như hiện tại?</translation>
     </message>
     <message numerus="yes">
         <source>%n more backup(s) left the same way can be restored from Options &gt; Backup.</source>
-        <translation><numerusform>Còn %n bản sao lưu khác được để lại theo cách tương tự, có thể khôi phục từ Tùy chọn &gt; Sao lưu.</numerusform></translation>
+        <translation>
+            <numerusform>Còn %n bản sao lưu khác được để lại theo cách tương tự, có thể khôi phục từ Tùy chọn &gt; Sao lưu.</numerusform>
+        </translation>
     </message>
     <message>
         <source>This is the backup of the document you are editing.</source>
@@ -1430,6 +1434,10 @@ Vẫn dùng công thức như hiện tại?</translation>
 This copy of Vellora was installed on the system: update it with the package manager or the installer you used. Open the download page?</source>
         <translation>Đã có phiên bản %1.
 Bản Vellora này được cài đặt vào hệ thống: hãy cập nhật bằng trình quản lý gói hoặc trình cài đặt bạn đã dùng. Mở trang tải xuống?</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Xuất sang Excel</translation>
     </message>
 </context>
 <context>
