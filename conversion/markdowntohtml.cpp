@@ -600,7 +600,7 @@ void renderBlocks(std::string_view markdown, std::string &html)
 
 // Link reference definitions render nothing, yet they are the author's
 // text: each stretch of them is shown as its source, in a raw block where it
-// stands. The stretches are moved to the top, where they still define their
+// stands (marked, as it renders nothing outside the editor). The stretches are moved to the top, where they still define their
 // labels, and a placeholder paragraph keeps their place; if the document
 // renders otherwise than without this, false, and nothing is written.
 bool renderWithDefinitionsShown(std::string_view markdown, std::string &html)
@@ -651,7 +651,7 @@ bool renderWithDefinitionsShown(std::string_view markdown, std::string &html)
         withRaw.append(shown, from, at - from);
         std::string_view text = markdown.substr(stretches[i].begin, stretches[i].end - stretches[i].begin);
         text.remove_suffix(text.back() == '\n' ? 1 : 0);
-        withRaw.append("<x-raw-block>");
+        withRaw.append("<x-raw-block data-definitions=\"\">");
         appendHtmlEscaped(withRaw, text);
         withRaw.append("</x-raw-block>\n");
         from = at + paragraph.size();

@@ -420,7 +420,8 @@ private:
                 continue;
             std::string html;
             renderMarkdownUtf8(part.markdown, html);
-            if (html.compare(0, 14, "<x-raw-block>[") == 0) {
+            constexpr std::string_view kDefinitions = "<x-raw-block data-definitions";
+            if (html.compare(0, kDefinitions.size(), kDefinitions) == 0) {
                 definitions.append(part.markdown);
                 definitions.append("\n\n");
             }

@@ -140,7 +140,7 @@ void VelloraConvertTest::definitionsShowAsTextAndSurviveEdits()
 
     const Run html = convert({"md2html", "--view", path});
     QCOMPARE(html.exitCode, 0);
-    QVERIFY2(html.out.contains("<x-raw-block>[^1]: https://example.org/source\n[s]: https://example.com\n"
+    QVERIFY2(html.out.contains("<x-raw-block data-definitions=\"\">[^1]: https://example.org/source\n[s]: https://example.com\n"
                                "  &quot;The site&quot;</x-raw-block>"),
              html.out.constData());
     QCOMPARE(convert({"html2md", "--original", path}, html.out).out, original);
