@@ -65,10 +65,13 @@ function isNestedItem(item) {
     return item.parentNode.parentNode.tagName === 'LI';
 }
 
+function canIndent(item) {
+    var previous = item.previousElementSibling;
+    return previous && previous.tagName === 'LI';
+}
+
 function indentItem(item) {
     var previous = item.previousElementSibling;
-    if (!previous || previous.tagName !== 'LI')
-        return;
     keepingCaret(function () {
         var sublist = previous.lastElementChild;
         if (!sublist || !/^(UL|OL)$/.test(sublist.tagName)) {
@@ -145,7 +148,6 @@ function leaveItem(item) {
         outdentNestedItem(item);
     else
         itemToParagraph(item);
-    reportModified();
 }
 
 // The line of a quote moves out of it as a paragraph, between the two
@@ -172,7 +174,6 @@ function leaveQuote(line) {
     if (!paragraph.firstChild)
         paragraph.appendChild(document.createElement('br'));
     placeCaret(paragraph, 0);
-    reportModified();
 }
 
 function quotedLine(range) {
@@ -182,17 +183,20 @@ function quotedLine(range) {
     return line.tagName === 'BLOCKQUOTE' || line.parentNode.tagName === 'BLOCKQUOTE' ? line : null;
 }
 
+// These edits are made here, not by the browser, so its undo history
+// does not hold them: each is one step of the page's own (scriptundo.js).
+function structuralEdit(range, change) {
+    undoableEditAt(range, change);
+    return true;
+}
+
 function onBlockEnter(range) {
     var item = closestInEditor(range.startContainer, 'li');
-    if (item && isItemEmpty(item)) {
-        leaveItem(item);
-        return true;
-    }
+    if (item && isItemEmpty(item))
+        return structuralEdit(range, function () { leaveItem(item); });
     var line = quotedLine(range);
-    if (line && isVisiblyEmpty(line)) {
-        leaveQuote(line);
-        return true;
-    }
+    if (line && isVisiblyEmpty(line))
+        return structuralEdit(range, function () { leaveQuote(line); });
     return false;
 }
 
@@ -201,19 +205,15 @@ function onBlockBackspace(range) {
     if (!line || !isAtStartOf(range, line))
         return false;
     var item = closestInEditor(range.startContainer, 'li');
-    if (item && isAtStartOf(range, item)) {
-        leaveItem(item);
-        return true;
-    }
+    if (item && isAtStartOf(range, item))
+        return structuralEdit(range, function () { leaveItem(item); });
     if (/^H[1-6]$/.test(line.tagName)) {
         document.execCommand('formatBlock', false, 'p');
         return true;
     }
     var quoted = quotedLine(range);
-    if (quoted && (quoted.tagName === 'BLOCKQUOTE' || !quoted.previousElementSibling)) {
-        leaveQuote(quoted);
-        return true;
-    }
+    if (quoted && (quoted.tagName === 'BLOCKQUOTE' || !quoted.previousElementSibling))
+        return structuralEdit(range, function () { leaveQuote(quoted); });
     return false;
 }
 
@@ -232,15 +232,14 @@ function onBlockTab(range, outdent) {
         return;
     }
     var item = closestInEditor(range.startContainer, 'li');
-    if (!item)
+    if (!item || (!outdent && !canIndent(item)))
         return;
-    if (!outdent)
-        indentItem(item);
-    else if (isNestedItem(item))
-        outdentNestedItem(item);
-    else
-        itemToParagraph(item);
-    reportModified();
+    structuralEdit(range, function () {
+        if (!outdent)
+            indentItem(item);
+        else
+            leaveItem(item);
+    });
 }
 
 function onBlockKeyDown(event) {

@@ -1,4 +1,5 @@
-// Undo for the edits that page functions make (tables, formulas): the
+// Undo for the edits that page functions make (tables, formulas, the block
+// edits of Enter, Backspace and Tab, Replace All): the
 // browser's own undo history knows nothing of them and would undo an older
 // edit instead. Before each such edit the nodes it changes are copied; the
 // copies go back on Undo as long as nothing else was edited since.
@@ -35,7 +36,30 @@ function undoEntryForNode(node) {
     return undoEntryOf(node.parentNode, node, node);
 }
 
+// The caret as child indices from the editor down, so that it can be
+// found again in restored copies of the nodes it was in.
+function caretPath() {
+    var range = firstRangeInEditor();
+    if (!range || !range.collapsed)
+        return null;
+    var path = [range.startOffset], editor = editorElement();
+    for (var node = range.startContainer; node !== editor; node = node.parentNode)
+        path.unshift(Array.prototype.indexOf.call(node.parentNode.childNodes, node));
+    return path;
+}
+
+function placeCaretAtPath(path) {
+    var node = editorElement();
+    for (var i = 0; i < path.length - 1 && node; ++i)
+        node = node.childNodes[path[i]];
+    var offset = path[path.length - 1];
+    if (!node || offset > nodeLength(node))
+        return;
+    window.getSelection().collapse(node, offset);
+}
+
 function recordEdit(entry, change) {
+    entry.caret = caretPath();
     change();
     scriptUndoStack.push(entry);
     notifyModified();
@@ -90,20 +114,15 @@ function rebuildRestored(node) {
         addCodeMirror(codes[i], codes[i].getAttribute('class') || '', false);
 }
 
-// Puts back the nodes saved before the last page-function edit; false when
-// there is none to undo (or the document changed under it).
-function undoScriptEdit() {
-    var entry = scriptUndoStack.pop();
-    if (!entry)
-        return false;
+// Puts back the children between an entry's anchors; false when the
+// anchors are no longer where they were.
+function restoreBetweenAnchors(entry) {
     var parent = entry.parent;
     var anchorsHeld = editorElement().contains(parent)
         && (!entry.before || entry.before.parentNode === parent)
         && (!entry.after || entry.after.parentNode === parent);
-    if (!anchorsHeld) {
-        forgetScriptUndo();
+    if (!anchorsHeld)
         return false;
-    }
     var node = entry.before ? entry.before.nextSibling : parent.firstChild;
     while (node && node !== entry.after) {
         var next = node.nextSibling;
@@ -114,6 +133,50 @@ function undoScriptEdit() {
         parent.insertBefore(saved, entry.after);
         rebuildRestored(saved);
     });
+    return true;
+}
+
+// Puts back top-level blocks by their places; false when the document no
+// longer has the number of blocks it had.
+function restoreTopLevelBlocks(entry) {
+    var editor = editorElement();
+    if (editor.childNodes.length !== entry.blockCount)
+        return false;
+    entry.blocks.forEach(function (block) {
+        editor.replaceChild(block.saved, editor.childNodes[block.index]);
+        rebuildRestored(block.saved);
+    });
+    return true;
+}
+
+// An edit inside many top-level blocks that keeps their number (Replace
+// All), undone as one step. `change(block, keep)` runs for each block and
+// calls keep() before it first changes that block, so only the blocks it
+// changes are copied.
+function undoableEditOfBlocks(change) {
+    var editor = editorElement();
+    var entry = { blockCount: editor.childNodes.length, blocks: [] };
+    Array.prototype.slice.call(editor.childNodes).forEach(function (block, index) {
+        change(block, function () {
+            entry.blocks.push({ index: index, saved: serializableCopy(block) });
+        });
+    });
+    if (entry.blocks.length)
+        recordEdit(entry, function () {});
+}
+
+// Puts back the nodes saved before the last page-function edit; false when
+// there is none to undo (or the document changed under it).
+function undoScriptEdit() {
+    var entry = scriptUndoStack.pop();
+    if (!entry)
+        return false;
+    if (!(entry.blocks ? restoreTopLevelBlocks(entry) : restoreBetweenAnchors(entry))) {
+        forgetScriptUndo();
+        return false;
+    }
+    if (entry.caret)
+        placeCaretAtPath(entry.caret);
     notifyModified();
     return true;
 }

@@ -355,12 +355,15 @@ function replaceAllMatches(text, caseSensitive, replacement) {
         return 0;
     var needle = caseSensitive ? text : foldCase(text);
     var count = 0;
-    topLevelNodes().forEach(function (top) {
-        var changed = false;
+    undoableEditOfBlocks(function (top, keep) {
+        var kept = false, textChanged = false;
         segmentsOf(top).forEach(function (segment) {
             var positions = matchPositions(searchableText(segment, caseSensitive), needle);
             if (positions.length === 0)
                 return;
+            if (!kept)
+                keep();
+            kept = true;
             count += positions.length;
             buildSegmentCodeBlock(segment);
             if (segment.wrapper) {
@@ -370,12 +373,10 @@ function replaceAllMatches(text, caseSensitive, replacement) {
             // From the last match back, so the places of the earlier ones stay.
             for (var i = positions.length - 1; i >= 0; --i)
                 replaceRangeText(rangeOfMatch(segment, positions[i], needle.length), replacement);
-            changed = true;
+            textChanged = true;
         });
-        if (changed)
+        if (textChanged)
             removeEmptyInlines(top);
     });
-    if (count > 0)
-        reportModified();
     return count;
 }

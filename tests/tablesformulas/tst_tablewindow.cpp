@@ -34,6 +34,9 @@ private slots:
     void closingTheSizeDialogInsertsNothing();
     void movesPastTheEndAreNoEdits();
     void undoRestoresTableEditsAndNothingOlder();
+    void blockEditsUndoneByCtrlZ_data();
+    void blockEditsUndoneByCtrlZ();
+    void replaceAllUndoneInOneStep();
     void contextMenuFitsTheClickedElement_data();
     void contextMenuFitsTheClickedElement();
     void contextMenuRunsAtTheClickedPoint();
@@ -49,7 +52,8 @@ private:
     // Centre of the element the expression gives, in view coordinates,
     // scrolled into view.
     QPoint centreOf(const QString &element);
-    void placeCaretIn(const QString &element);
+    void placeCaretIn(const QString &element, bool atStart = false);
+    QString editorHtml();
     QString markdown();
     QAction *action(const char *name);
     // Runs a page round trip twice, so that any report the page sent
@@ -112,15 +116,20 @@ QPoint TestTableWindow::centreOf(const QString &element)
     return centre.size() == 2 ? QPoint(centre.at(0).toInt(), centre.at(1).toInt()) : QPoint();
 }
 
-void TestTableWindow::placeCaretIn(const QString &element)
+void TestTableWindow::placeCaretIn(const QString &element, bool atStart)
 {
     // A closed dialog leaves no window focused: there is no window manager.
     QVERIFY(XInput::focus(window));
     opened.view->setFocus();
     QVERIFY(page(QStringLiteral(
         "(function () { var e = %1; bodyeditor.focus(); var r = document.createRange();"
-        " r.selectNodeContents(e); r.collapse(false); var s = getSelection(); s.removeAllRanges();"
-        " s.addRange(r); return true; })()").arg(element)).toBool());
+        " r.selectNodeContents(e); r.collapse(%2); var s = getSelection(); s.removeAllRanges();"
+        " s.addRange(r); return true; })()").arg(element, atStart ? QStringLiteral("true") : QStringLiteral("false"))).toBool());
+}
+
+QString TestTableWindow::editorHtml()
+{
+    return page(QStringLiteral("bodyeditor.innerHTML")).toString();
 }
 
 QString TestTableWindow::markdown()
@@ -348,6 +357,101 @@ void TestTableWindow::undoRestoresTableEditsAndNothingOlder()
     QTRY_VERIFY(!page(QStringLiteral("bodyeditor.querySelector('p').textContent")).toString().contains(QLatin1Char('q')));
     settlePage();
     QCOMPARE(page(QStringLiteral("bodyeditor.querySelector('table').rows.length")).toInt(), 1);
+}
+
+void TestTableWindow::blockEditsUndoneByCtrlZ_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("caretIn");
+    QTest::addColumn<bool>("atStart");
+    // Keys the browser handles itself, then the key of the block edit.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("key");
+    // Where the caret was when the key came.
+    QTest::addColumn<QString>("caretAt");
+
+    const QString secondItem = QStringLiteral("bodyeditor.querySelectorAll('li')[1]");
+    QTest::newRow("enter on an empty item leaves the list")
+        << "- a\n- b\n\nEnd\n" << secondItem << false << QStringList{QStringLiteral("Return")} << "Return"
+        << "bodyeditor.querySelectorAll('li')[2]";
+    QTest::newRow("enter on an empty quote line ends the quote")
+        << "> q\n\nEnd\n" << "bodyeditor.querySelector('blockquote p')" << false
+        << QStringList{QStringLiteral("Return")} << "Return" << "bodyeditor.querySelectorAll('blockquote p')[1]";
+    QTest::newRow("backspace makes an item a paragraph")
+        << "- a\n- b\n- c\n\nEnd\n" << secondItem << true << QStringList() << "BackSpace" << secondItem;
+    QTest::newRow("backspace lifts a quote")
+        << "a\n\n> q\n\nEnd\n" << "bodyeditor.querySelector('blockquote p')" << true << QStringList() << "BackSpace"
+        << "bodyeditor.querySelector('blockquote p')";
+    QTest::newRow("tab nests an item")
+        << "- a\n- b\n\nEnd\n" << secondItem << false << QStringList() << "Tab" << secondItem;
+    QTest::newRow("shift+tab lifts a nested item")
+        << "- a\n  - b\n  - c\n\nEnd\n" << secondItem << false << QStringList() << "shift+Tab" << secondItem;
+    QTest::newRow("shift+tab makes a top-level item a paragraph")
+        << "- a\n- b\n\nEnd\n" << secondItem << true << QStringList() << "shift+Tab" << secondItem;
+}
+
+// Ctrl+Z right after a block edit gives back the page as it was, caret
+// included, and leaves the older typing alone.
+void TestTableWindow::blockEditsUndoneByCtrlZ()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, caretIn);
+    QFETCH(bool, atStart);
+    QFETCH(QStringList, before);
+    QFETCH(QString, key);
+    QFETCH(QString, caretAt);
+    showVisual(markdown, 0);
+    placeCaretIn(QStringLiteral("[...bodyeditor.querySelectorAll('p')].find(p => p.textContent === 'End')"));
+    QVERIFY(XInput::type(QStringLiteral("z")));
+    QTRY_VERIFY(page(QStringLiteral("bodyeditor.textContent")).toString().contains(QStringLiteral("Endz")));
+    placeCaretIn(caretIn, atStart);
+    for (const QString &earlier : before)
+        QVERIFY(XInput::key(earlier));
+    settlePage();
+    const QString html = editorHtml();
+    const QString saved = this->markdown();
+
+    QVERIFY(XInput::key(key));
+    QTRY_VERIFY(editorHtml() != html);
+    QVERIFY(this->markdown() != saved);
+    QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+    QTRY_COMPARE(editorHtml(), html);
+    QCOMPARE(this->markdown(), saved);
+    QVERIFY(page(QStringLiteral("bodyeditor.textContent")).toString().contains(QStringLiteral("Endz")));
+
+    // The caret is back where the edit found it.
+    QVERIFY(XInput::type(QStringLiteral("Q")));
+    QTRY_VERIFY(page(QStringLiteral("(%1).textContent.indexOf('Q')").arg(caretAt)).toInt() >= 0);
+}
+
+void TestTableWindow::replaceAllUndoneInOneStep()
+{
+    showVisual(QStringLiteral("GLib is, glib: **GLib**\n\n```c\nGLib code\n```\n\n- a GLib item\n\n| GLib |\n|---|\n| $x$ GLib |\n\nEnd\n"), 1);
+    placeCaretIn(QStringLiteral("[...bodyeditor.querySelectorAll('p')].find(p => p.textContent === 'End')"));
+    QVERIFY(XInput::type(QStringLiteral("z")));
+    QTRY_VERIFY(page(QStringLiteral("bodyeditor.textContent")).toString().contains(QStringLiteral("Endz")));
+    settlePage();
+    const QString before = markdown();
+
+    auto *findEdit = window->findChild<QLineEdit *>(QStringLiteral("findEdit"));
+    auto *replaceEdit = window->findChild<QLineEdit *>(QStringLiteral("replaceEdit"));
+    auto *replaceAll = window->findChild<QPushButton *>(QStringLiteral("replaceAllButton"));
+    QVERIFY(findEdit && replaceEdit && replaceAll);
+    findEdit->setText(QStringLiteral("glib"));
+    replaceEdit->setText(QStringLiteral("XLIB"));
+    replaceAll->click();
+    QTRY_VERIFY(!markdown().contains(QStringLiteral("GLib")));
+    QCOMPARE(markdown().count(QStringLiteral("XLIB")), 7);
+
+    action("actionUndo")->trigger();
+    QTRY_COMPARE(markdown(), before);
+    QCOMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('.cm-editor-wrapper').length")).toInt(), 1);
+    QCOMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('td .katex').length")).toInt(), 1);
+
+    // The next Undo is the typing before it.
+    action("actionUndo")->trigger();
+    QTRY_VERIFY(!page(QStringLiteral("bodyeditor.textContent")).toString().contains(QStringLiteral("Endz")));
+    QVERIFY(markdown().contains(QStringLiteral("GLib code")));
 }
 
 void TestTableWindow::contextMenuFitsTheClickedElement_data()
