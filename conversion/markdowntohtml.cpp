@@ -7,6 +7,7 @@
 #include <md4c-html.h>
 #include <md4c.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -503,6 +504,168 @@ void releaseIfHuge(std::string &buffer)
         std::string().swap(buffer);
 }
 
+// A line "[label]:" at the start of a line, the label on that line.
+bool startsDefinition(std::string_view line)
+{
+    if (line.empty() || line[0] != '[')
+        return false;
+    std::size_t close = 1;
+    while (close < line.size() && line[close] != ']' && line[close] != '[')
+        close += line[close] == '\\' ? 2 : 1;
+    return close > 1 && close + 1 < line.size() && line[close] == ']' && line[close + 1] == ':';
+}
+
+bool isBlankText(std::string_view line)
+{
+    return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Where a stretch of link reference definitions (footnote definitions
+// "[^1]: ..." among them) stands in the text.
+struct DefinitionStretch {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// Stretches of lines that look like definitions at the top level: after a
+// blank line or at the start, not indented, outside fenced code; a line of
+// their own for the title or the destination may follow. Whether they are
+// definitions is proven by rendering (see renderMarkdownUtf8).
+std::vector<DefinitionStretch> definitionStretches(std::string_view text)
+{
+    std::vector<DefinitionStretch> stretches;
+    std::string_view fence;
+    bool afterBlank = true;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t next = text.find('\n', start);
+        next = next == std::string_view::npos ? text.size() : next + 1;
+        const std::string_view line = text.substr(start, next - start);
+        const std::size_t indent = line.find_first_not_of(' ');
+        const bool fenceLine = indent != std::string_view::npos && indent <= 3
+            && (line.substr(indent, 3) == "```" || line.substr(indent, 3) == "~~~");
+        if (!fence.empty()) {
+            if (fenceLine && line.substr(indent, fence.size()) == fence)
+                fence = {};
+        } else if (fenceLine) {
+            fence = line.substr(indent, 3);
+        } else if (afterBlank && startsDefinition(line)) {
+            std::size_t end = next;
+            bool bareLabel = isBlankText(line.substr(line.find(':') + 1));
+            while (end < text.size()) {
+                std::size_t after = text.find('\n', end);
+                after = after == std::string_view::npos ? text.size() : after + 1;
+                const std::string_view more = text.substr(end, after - end);
+                const std::size_t first = more.find_first_not_of(" \t");
+                if (isBlankText(more))
+                    break;
+                const bool title = more[first] == '"' || more[first] == '\'' || more[first] == '(';
+                if (!startsDefinition(more) && !title && !bareLabel)
+                    break;
+                bareLabel = startsDefinition(more) && isBlankText(more.substr(more.find(':') + 1));
+                end = after;
+            }
+            stretches.push_back({start, end});
+            afterBlank = false;
+            start = end;
+            continue;
+        }
+        afterBlank = isBlankText(line);
+        start = next;
+    }
+    return stretches;
+}
+
+void renderBlocks(std::string_view markdown, std::string &html)
+{
+    RenderTarget target;
+    target.out = &html;
+    const bool raw = markdown.find('<') != std::string_view::npos || markdown.find("[^") != std::string_view::npos;
+    const bool codeInfos = mayHaveLongCodeInfo(markdown);
+    if (raw || codeInfos)
+        RawHtmlFinder::find(markdown, target, raw, codeInfos);
+    const std::size_t start = html.size();
+    md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendPiece, &target, kParserFlags, 0);
+    if (target.nextRaw != target.raw.size()) {
+        // Never reached with the renderer as it is; should it ever write raw
+        // HTML otherwise than found, the document shows all of it as text.
+        html.resize(start);
+        RenderTarget plain;
+        plain.out = &html;
+        plain.codeInfos = std::move(target.codeInfos);
+        md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendPiece, &plain,
+                kParserFlags | MD_FLAG_NOHTML, 0);
+    }
+}
+
+// Link reference definitions render nothing, yet they are the author's
+// text: each stretch of them is shown as its source, in a raw block where it
+// stands (marked, as it renders nothing outside the editor). The stretches are moved to the top, where they still define their
+// labels, and a placeholder paragraph keeps their place; if the document
+// renders otherwise than without this, false, and nothing is written.
+bool renderWithDefinitionsShown(std::string_view markdown, std::string &html)
+{
+    constexpr std::string_view kPlaceholder = "VelloraDefinitionStretch";
+    std::vector<DefinitionStretch> stretches = definitionStretches(markdown);
+    // A stretch that renders something on its own holds more than
+    // definitions (a footnote of several words is a paragraph).
+    std::string alone;
+    stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
+                                   [&](const DefinitionStretch &stretch) {
+                                       alone.clear();
+                                       renderBlocks(markdown.substr(stretch.begin, stretch.end - stretch.begin), alone);
+                                       return !alone.empty();
+                                   }),
+                    stretches.end());
+    if (stretches.empty() || markdown.find(kPlaceholder) != std::string_view::npos)
+        return false;
+    std::string moved;
+    std::string body;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const std::string_view text = markdown.substr(stretches[i].begin, stretches[i].end - stretches[i].begin);
+        moved.append(text);
+        moved.append(text.back() == '\n' ? "\n" : "\n\n");
+        body.append(markdown.substr(copied, stretches[i].begin - copied));
+        body.append(kPlaceholder);
+        body.append(std::to_string(i));
+        body.append("\n");
+        copied = stretches[i].end;
+        if (copied < markdown.size() && !isBlankText(markdown.substr(copied, markdown.find('\n', copied) - copied)))
+            body.append("\n");
+    }
+    body.append(markdown.substr(copied));
+    moved.append(body);
+
+    std::string shown;
+    renderBlocks(moved, shown);
+    std::string hidden;
+    std::string withRaw;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const std::string paragraph = "<p>" + std::string(kPlaceholder) + std::to_string(i) + "</p>\n";
+        const std::size_t at = shown.find(paragraph, from);
+        if (at == std::string::npos)
+            return false;
+        hidden.append(shown, from, at - from);
+        withRaw.append(shown, from, at - from);
+        std::string_view text = markdown.substr(stretches[i].begin, stretches[i].end - stretches[i].begin);
+        text.remove_suffix(text.back() == '\n' ? 1 : 0);
+        withRaw.append("<x-raw-block data-definitions=\"\">");
+        appendHtmlEscaped(withRaw, text);
+        withRaw.append("</x-raw-block>\n");
+        from = at + paragraph.size();
+    }
+    hidden.append(shown, from, std::string::npos);
+    withRaw.append(shown, from, std::string::npos);
+    std::string plain;
+    renderBlocks(markdown, plain);
+    if (plain != hidden)
+        return false;
+    html.append(withRaw);
+    return true;
+}
+
 } // namespace
 
 QString markdownToHtml(const QString &markdown)
@@ -531,24 +694,8 @@ void renderMarkdownUtf8(std::string_view markdown, std::string &html)
         html.append("</x-raw-block>\n");
         markdown.remove_prefix(frontMatter);
     }
-    RenderTarget target;
-    target.out = &html;
-    const bool raw = markdown.find('<') != std::string_view::npos || markdown.find("[^") != std::string_view::npos;
-    const bool codeInfos = mayHaveLongCodeInfo(markdown);
-    if (raw || codeInfos)
-        RawHtmlFinder::find(markdown, target, raw, codeInfos);
-    const std::size_t start = html.size();
-    md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendPiece, &target, kParserFlags, 0);
-    if (target.nextRaw != target.raw.size()) {
-        // Never reached with the renderer as it is; should it ever write raw
-        // HTML otherwise than found, the document shows all of it as text.
-        html.resize(start);
-        RenderTarget plain;
-        plain.out = &html;
-        plain.codeInfos = std::move(target.codeInfos);
-        md_html(markdown.data(), static_cast<MD_SIZE>(markdown.size()), appendPiece, &plain,
-                kParserFlags | MD_FLAG_NOHTML, 0);
-    }
+    if (markdown.find("]:") == std::string_view::npos || !renderWithDefinitionsShown(markdown, html))
+        renderBlocks(markdown, html);
 }
 
 std::size_t frontMatterLength(std::string_view markdown)

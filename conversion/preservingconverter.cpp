@@ -390,17 +390,43 @@ private:
     std::size_t firstMisrenderedPart(const std::string &out) const
     {
         const std::string actual = renderWithDefinitions(out, std::string_view(), m_map.rendering());
+        const std::string edited = editedDefinitions();
         std::size_t pos = 0;
         for (std::size_t p = 0; p < m_parts.size(); ++p) {
             const Part &part = m_parts[p];
-            const std::string expected = part.kind == Part::Kept
+            std::string expected = part.kind == Part::Kept
                 ? m_map.chunks()[part.chunk].html
                 : renderWithDefinitions(part.markdown, m_map.definitionsFor(part.markdown), m_map.rendering());
+            if (actual.compare(pos, expected.size(), expected) != 0 && part.kind == Part::Kept && !edited.empty()) {
+                // A kept block refers to a definition the user changed: it
+                // renders as the changed definition says.
+                const std::string_view text = m_map.text(m_map.chunks()[part.chunk]);
+                expected = renderWithDefinitions(text, edited + m_map.definitionsFor(text), m_map.rendering());
+            }
             if (actual.compare(pos, expected.size(), expected) != 0)
                 return p;
             pos += expected.size();
         }
         return pos == actual.size() ? npos : m_parts.size() - 1;
+    }
+
+    // The definitions as the user edited them in the page: converted parts
+    // that the page shows as the source of definitions.
+    std::string editedDefinitions() const
+    {
+        std::string definitions;
+        for (const Part &part : m_parts) {
+            if (part.kind != Part::Converted || part.markdown.empty() || part.markdown.front() != '[')
+                continue;
+            std::string html;
+            renderMarkdownUtf8(part.markdown, html);
+            constexpr std::string_view kDefinitions = "<x-raw-block data-definitions";
+            if (html.compare(0, kDefinitions.size(), kDefinitions) == 0) {
+                definitions.append(part.markdown);
+                definitions.append("\n\n");
+            }
+        }
+        return definitions;
     }
 
     // Converts the kept chunks at and just before the part where the

@@ -15,6 +15,11 @@ QString withRawSourceAsText(QString html)
     // The text inside is escaped, so every "<x-raw" is one of the tags.
     if (!html.contains(QLatin1String("x-raw")))
         return html;
+    // Definitions render nothing outside the editor.
+    static const QRegularExpression definitions(
+        QStringLiteral("<x-raw-block data-definitions[^>]*>.*?</x-raw-block>\\n?"),
+        QRegularExpression::DotMatchesEverythingOption);
+    html.remove(definitions);
     static const QRegularExpression inlineTag(QStringLiteral("</?x-raw(\\s[^>]*)?>"));
     static const QRegularExpression blockStart(QStringLiteral("<x-raw-block(\\s[^>]*)?>"));
     html.remove(inlineTag);

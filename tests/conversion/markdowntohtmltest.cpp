@@ -49,7 +49,13 @@ void MarkdownToHtmlTest::rendersTheDialect_data()
            "<x-raw-block> &lt;div&gt;\nx</x-raw-block>\n<x-raw-block>&lt;/div&gt;</x-raw-block>\n</li>\n</ul>\n";
     QTest::newRow("footnote marks, not references written otherwise")
         << "a[^1] b[^1][] c[^1](u) d [^2]\n\n[^1]: Note."
-        << "<p>a<x-raw>[^1]</x-raw> b<a href=\"Note.\">^1</a> c<a href=\"u\">^1</a> d [^2]</p>\n";
+        << "<p>a<x-raw>[^1]</x-raw> b<a href=\"Note.\">^1</a> c<a href=\"u\">^1</a> d [^2]</p>\n<x-raw-block data-definitions=\"\">[^1]: Note.</x-raw-block>\n";
+    QTest::newRow("definitions shown where they stand, as text")
+        << "[a][r]\n\n[r]: <u> 'T'\n[^n]:\n  *not*\n\n# H\n\n[x]: y\n"
+        << "<p><a href=\"u\" title=\"T\">a</a></p>\n<x-raw-block data-definitions=\"\">[r]: &lt;u&gt; 'T'\n[^n]:\n  *not*</x-raw-block>\n"
+           "<h1>H</h1>\n<x-raw-block data-definitions=\"\">[x]: y</x-raw-block>\n";
+    QTest::newRow("paragraph text that looks like a definition stays a paragraph")
+        << "[^1]: Two words.\n" << "<p>[^1]: Two words.</p>\n";
     QTest::newRow("yaml front matter") << "---\ntitle: T\n---\n# H"
                                        << "<x-raw-block>---\ntitle: T\n---</x-raw-block>\n<h1>H</h1>\n";
     QTest::newRow("toml front matter") << "+++\na = 1\n+++\n"

@@ -27,6 +27,12 @@ Run convert(const QStringList &arguments, const QByteArray &input = QByteArray()
             process.readAllStandardError()};
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class VelloraConvertTest : public QObject
@@ -40,6 +46,7 @@ private slots:
     void nulBytesAreReplacedNotCut();
     void savingAsAnEditOfTheOriginalKeepsIt();
     void rawSourceSurvivesThePipeline();
+    void definitionsShowAsTextAndSurviveEdits();
     void unreadableFileFailsWithOneLine();
     void wrongCallsPrintUsage_data();
     void wrongCallsPrintUsage();
@@ -71,10 +78,7 @@ void VelloraConvertTest::savingAsAnEditOfTheOriginalKeepsIt()
     QTemporaryDir dir;
     const QString path = dir.filePath("note.md");
     const QByteArray original("\xEF\xBB\xBF* one\r\n* two\r\n\r\nSee [the site][s].\r\n\r\n[s]: https://example.com\r\n");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(original);
-    file.close();
+    QVERIFY(writeFile(path, original));
 
     const Run html = convert({"md2html", "--view", path});
     QCOMPARE(html.exitCode, 0);
@@ -103,10 +107,7 @@ void VelloraConvertTest::rawSourceSurvivesThePipeline()
                               "<!-- a\n\nnote -->\n\n[^1]: The source.\n[s]: https://example.com\n");
     QTemporaryDir dir;
     const QString path = dir.filePath("raw.md");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(original);
-    file.close();
+    QVERIFY(writeFile(path, original));
 
     const Run html = convert({"md2html", "--view", path});
     QCOMPARE(html.exitCode, 0);
@@ -125,6 +126,37 @@ void VelloraConvertTest::rawSourceSurvivesThePipeline()
              plain.constData());
     QVERIFY2(plain.contains("<kbd>K</kbd>, x<sup>2</sup><br>y <!-- c -->") && plain.contains("<!-- a\n\nnote -->"),
              plain.constData());
+}
+
+void VelloraConvertTest::definitionsShowAsTextAndSurviveEdits()
+{
+    // A footnote and link reference definitions, one with its title on a
+    // line of its own, between the paragraphs that use them.
+    const QByteArray original("Claim[^1] and [the site][s].\n\n[^1]: https://example.org/source\n[s]: https://example.com\n"
+                              "  \"The site\"\n\nNeighbour of [s].\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("definitions.md");
+    QVERIFY(writeFile(path, original));
+
+    const Run html = convert({"md2html", "--view", path});
+    QCOMPARE(html.exitCode, 0);
+    QVERIFY2(html.out.contains("<x-raw-block data-definitions=\"\">[^1]: https://example.org/source\n[s]: https://example.com\n"
+                               "  &quot;The site&quot;</x-raw-block>"),
+             html.out.constData());
+    QCOMPARE(convert({"html2md", "--original", path}, html.out).out, original);
+
+    const std::pair<const char *, const char *> edits[] = {
+        {"example.org/source", "example.org/other-source"},
+        {"\"The site\"", "\"The new site\""},
+        {"Neighbour", "Edited neighbour"},
+    };
+    for (const auto &[before, after] : edits) {
+        QByteArray page = html.out;
+        page.replace(QByteArray(before).replace("\"", "&quot;"), QByteArray(after).replace("\"", "&quot;"));
+        QByteArray expected = original;
+        expected.replace(before, after);
+        QCOMPARE(convert({"html2md", "--original", path}, page).out, expected);
+    }
 }
 
 void VelloraConvertTest::convertsAFile()

@@ -215,6 +215,8 @@ void ExportCoreTest::copyableHtml_data()
     QTest::newRow("attributes unchanged") << "<a href=\"x\" >y</a>" << "<a href=\"x\" >y</a>";
     QTest::newRow("raw source as text") << "<x-raw-block>---\na: &lt;b&gt;\n---</x-raw-block>\n<p>x <x-raw>&lt;kbd&gt;</x-raw>"
                                         << "<pre>---\na: &lt;b&gt;\n---</pre>\n<p>x &lt;kbd&gt;";
+    QTest::newRow("definitions left out") << "<p>a</p>\n<x-raw-block data-definitions=\"\">[r]: /u<br>[^1]: /v</x-raw-block>\n<p>b</p>"
+                                          << "<p>a</p>\n<p>b</p>";
     QTest::newRow("editor markers") << "<x-equation contenteditable=\"false\">x</x-equation>"
                                     << "<x-equation >x</x-equation>";
 }

@@ -231,7 +231,7 @@ private slots:
         QVERIFY(openInPage(path));
         // Shown as source text: none of it became an element of the page.
         QVERIFY(runPageScript(bridge.view->page(), QStringLiteral(
-            "document.querySelectorAll('#bodyeditor x-raw-block').length === 4"
+            "document.querySelectorAll('#bodyeditor x-raw-block').length === 5"
             " && document.querySelectorAll('#bodyeditor x-raw').length === 5"
             " && !document.querySelector('#bodyeditor details, #bodyeditor kbd, #bodyeditor sup, #bodyeditor br')"))
                     .toBool());
@@ -253,6 +253,27 @@ private slots:
         QByteArray expected = kRawFixture;
         expected.replace("paragraph with", "paragraph now with").replace("title: Raw", "title: Raws\ntags: a");
         QCOMPARE(readAll(path), expected);
+    }
+
+    void definitionsShowAsTextAndTypedTextStaysInThem()
+    {
+        const QByteArray fixture("Claim[^1] and [the site][s].\n\n[^1]: https://example.org/source\n"
+                                 "[s]: https://example.com \"The *site*\"\n\nAfter.\n");
+        const QString path = folder.filePath(QStringLiteral("definitions.md"));
+        writeAll(path, fixture);
+        QVERIFY(openInPage(path));
+        QCOMPARE(runPageScript(bridge.view->page(), QStringLiteral(
+                     "document.querySelector('#bodyeditor > x-raw-block').textContent"))
+                     .toString(),
+                 QStringLiteral("[^1]: https://example.org/source\n[s]: https://example.com \"The *site*\""));
+        QVERIFY(runPageScript(bridge.view->page(), QStringLiteral(
+            "!document.querySelector('#bodyeditor x-raw-block em, #bodyeditor x-raw-block a')")).toBool());
+
+        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor > x-raw-block"), QStringLiteral("example.org/")));
+        QVERIFY(typeIntoWindow(QStringLiteral("new-")));
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("example.org/new-source")), 10000);
+        QVERIFY(pressCtrlS(path));
+        QCOMPARE(readAll(path), QByteArray(fixture).replace("example.org/", "example.org/new-"));
     }
 };
 
