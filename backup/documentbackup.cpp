@@ -1,12 +1,12 @@
 #include "backup/documentbackup.h"
 
 #include "backup/backupfolder.h"
+#include "platform/fileerror.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 
 DocumentBackup::DocumentBackup()
     : DocumentBackup(defaultBackupFolder())
@@ -34,13 +34,9 @@ bool DocumentBackup::write(const BackupContent &content, const QString &document
             qWarning() << "DocumentBackup::write: no owner lock for" << backupPath;
     }
 
-    QSaveFile file(backupPath);
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(backupJson(content)) < 0 || !file.commit()) {
-        *error = file.errorString();
+    if (!writeFileAtomically(backupPath, backupJson(content), error,
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
-    }
     backupPending = false;
     return true;
 }

@@ -3,7 +3,7 @@
 #include "config/settings.h"
 #include "config/visualthemes.h"
 #include "export/exportdocument.h"
-#include "export/exportfile.h"
+#include "platform/fileerror.h"
 #include "export/exporthtml.h"
 #include "export/exportstylesheets.h"
 
@@ -43,7 +43,9 @@ void HtmlExportJob::start()
                                                          : content->title;
                 options.tableOfContents = self->tableOfContents;
                 const QString html = buildExportHtml(*content, sheets, options);
-                self->finish(writeExportFile(self->path(), html.toUtf8()));
+                QString reason;
+                const bool written = writeFileAtomically(self->path(), html.toUtf8(), &reason);
+                self->finish(written ? QString() : reason);
             });
         },
         [self](const QString &reason) {

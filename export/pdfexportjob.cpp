@@ -1,7 +1,7 @@
 #include "export/pdfexportjob.h"
 
 #include "export/exportdocument.h"
-#include "export/exportfile.h"
+#include "platform/fileerror.h"
 
 #include <QFile>
 #include <QMarginsF>
@@ -48,5 +48,6 @@ void PdfExportJob::onPrinted(const QString &printedPath, bool success)
         finish(tr("The page could not be printed to PDF."));
         return;
     }
-    finish(writeExportFile(path(), printed.readAll()));
+    QString reason;
+    finish(writeFileAtomically(path(), printed.readAll(), &reason) ? QString() : reason);
 }

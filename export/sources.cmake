@@ -5,7 +5,6 @@ list(APPEND VELLORA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/exportstylesheets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headinganchors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/copyablehtml.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/exportfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tablecells.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xlsxworkbookwriter.cpp)
 list(APPEND VELLORA_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/export.qrc)

@@ -1,6 +1,6 @@
 #include "export/xlsxworkbookwriter.h"
 
-#include "export/exportfile.h"
+#include "platform/fileerror.h"
 
 #include <xlsxwriter.h>
 
@@ -61,6 +61,5 @@ bool XlsxWorkbookWriter::saveAs(const QString &path, QString *error)
         *error = built.errorString();
         return false;
     }
-    *error = writeExportFile(path, built.readAll());
-    return error->isEmpty();
+    return writeFileAtomically(path, built.readAll(), error);
 }

@@ -17,7 +17,8 @@ QString fileErrorReason(const QFileDevice &file, int errorNumber)
     return text.isEmpty() ? unknown : text;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *reason)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *reason,
+                         QFileDevice::Permissions permissions)
 {
     QSaveFile file(path);
     // Unbuffered, so that errno still belongs to the write that failed when
@@ -31,6 +32,12 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
         QFile existing(path);
         if (existing.exists() && !existing.open(QIODevice::ReadWrite))
             *reason = existing.errorString();
+        return false;
+    }
+    errno = 0;
+    if (permissions && !file.setPermissions(permissions)) {
+        *reason = fileErrorReason(file, errno);
+        file.cancelWriting();
         return false;
     }
     errno = 0;
