@@ -128,17 +128,46 @@ document.addEventListener('click', closeLanguageMenu);
 // --- the editor ---
 
 // Editors made while their wrapper is not yet in the page cannot measure
-// themselves; each is refreshed once, when it first scrolls into view, so a
-// large document pays for layout only of the blocks that are looked at.
+// themselves, and those out of view when the page changes size or zoom
+// hold old measures; each is refreshed once, when it next comes into view,
+// so a large document pays for layout only of the blocks that are looked at.
+// The refreshes of one frame run as one operation: one layout for all.
 var pendingRefresh = new IntersectionObserver(function (entries) {
-    entries.forEach(function (entry) {
-        if (!entry.isIntersecting)
-            return;
-        pendingRefresh.unobserve(entry.target);
-        if (entry.target.cmInstance)
-            entry.target.cmInstance.refresh();
+    var seen = entries.filter(function (entry) { return entry.isIntersecting && entry.target.cmInstance; });
+    if (seen.length === 0)
+        return;
+    seen[0].target.cmInstance.operation(function () {
+        seen.forEach(function (entry) {
+            pendingRefresh.unobserve(entry.target);
+            remeasure(entry.target.cmInstance);
+        });
     });
 });
+
+// What CodeMirror's refresh does, without its reads of the layout between
+// writes: the measures are taken once, when the operation ends.
+function remeasure(editor) {
+    var display = editor.display;
+    display.cachedCharWidth = display.cachedTextHeight = display.cachedPaddingH = null;
+    display.scrollbarsClipped = false;
+    editor.setSize();
+}
+
+function refreshCodeEditorsWhenSeen() {
+    var wrappers = document.getElementsByClassName('cm-editor-wrapper');
+    for (var i = 0; i < wrappers.length; ++i)
+        pendingRefresh.observe(wrappers[i]);
+}
+
+// CodeMirror's own handler re-measures every editor of the page after a
+// change of size or zoom, all at once, which with a large document lays out
+// all of it. Editors are kept from that handler, which finds them by this
+// property of their element; the one below re-measures each when it is seen.
+function keepFromGlobalResize(editor) {
+    editor.getWrapperElement().CodeMirror = null;
+}
+
+window.addEventListener('resize', refreshCodeEditorsWhenSeen);
 
 function dropTrailingEmptyLineOnSetValue(editor, change) {
     var lines = change.text;
@@ -204,6 +233,7 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
         viewportMargin: Infinity
     });
     wrapper.cmInstance = editor;
+    keepFromGlobalResize(editor);
     editor.on('beforeChange', dropTrailingEmptyLineOnSetValue);
     editor.on('changes', function (instance, changes) {
         if (changes.some(function (change) { return change.origin !== 'setValue'; }))
@@ -269,6 +299,9 @@ function changeCmTheme(themeName) {
         if (wrappers[i].cmInstance)
             wrappers[i].cmInstance.setOption('theme', themeName);
     }
+    // A new theme may bring other fonts; editors out of view measure anew
+    // when they are next seen.
+    refreshCodeEditorsWhenSeen();
 }
 
 // The info string a code block is written with: the one it came with (kept
