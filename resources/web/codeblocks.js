@@ -131,7 +131,8 @@ document.addEventListener('click', closeLanguageMenu);
 // themselves, and those out of view when the page changes size or zoom
 // hold old measures; each is refreshed once, when it next comes into view,
 // so a large document pays for layout only of the blocks that are looked at.
-// The refreshes of one frame run as one operation: one layout for all.
+// The refreshes of one frame run as one operation.
+var neverMeasured = new WeakSet();
 var pendingRefresh = new IntersectionObserver(function (entries) {
     var seen = entries.filter(function (entry) { return entry.isIntersecting && entry.target.cmInstance; });
     if (seen.length === 0)
@@ -139,13 +140,17 @@ var pendingRefresh = new IntersectionObserver(function (entries) {
     seen[0].target.cmInstance.operation(function () {
         seen.forEach(function (entry) {
             pendingRefresh.unobserve(entry.target);
-            remeasure(entry.target.cmInstance);
+            if (neverMeasured.delete(entry.target))
+                entry.target.cmInstance.refresh();
+            else
+                remeasure(entry.target.cmInstance);
         });
     });
 });
 
-// What CodeMirror's refresh does, without its reads of the layout between
-// writes: the measures are taken once, when the operation ends.
+// What CodeMirror does to an editor it has drawn before when the page
+// changes size: its measures are taken anew once, when the operation ends,
+// without the reads of the layout between writes that a refresh makes.
 function remeasure(editor) {
     var display = editor.display;
     display.cachedCharWidth = display.cachedTextHeight = display.cachedPaddingH = null;
@@ -245,10 +250,12 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
     });
 
     wrapper.style.containIntrinsicSize = estimatedCodeBlockSize(editor.lineCount());
-    if (document.body.contains(wrapper))
+    if (document.body.contains(wrapper)) {
         editor.refresh();
-    else
+    } else {
+        neverMeasured.add(wrapper);
         pendingRefresh.observe(wrapper);
+    }
     if (takeFocus) {
         setTimeout(function () {
             editor.focus();
