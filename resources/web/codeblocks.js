@@ -158,6 +158,25 @@ function remeasure(editor) {
     editor.setSize();
 }
 
+// Editors built before their document was put in the page, refreshed
+// together once it is there (one layout), so that the first frame shows them
+// drawn. A page without width (hidden) leaves them to be refreshed when seen.
+var editorsBuiltDetached = [];
+
+function refreshEditorsBuiltDetached() {
+    var wrappers = editorsBuiltDetached.filter(function (wrapper) { return wrapper.isConnected; });
+    editorsBuiltDetached = [];
+    if (wrappers.length === 0 || bodyEditor.offsetWidth === 0)
+        return;
+    wrappers[0].cmInstance.operation(function () {
+        wrappers.forEach(function (wrapper) {
+            pendingRefresh.unobserve(wrapper);
+            neverMeasured.delete(wrapper);
+            wrapper.cmInstance.refresh();
+        });
+    });
+}
+
 function refreshCodeEditorsWhenSeen() {
     var wrappers = document.getElementsByClassName('cm-editor-wrapper');
     for (var i = 0; i < wrappers.length; ++i)
@@ -254,6 +273,7 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
         editor.refresh();
     } else {
         neverMeasured.add(wrapper);
+        editorsBuiltDetached.push(wrapper);
         pendingRefresh.observe(wrapper);
     }
     if (takeFocus) {

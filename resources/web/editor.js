@@ -59,6 +59,7 @@ function buildDocument(html) {
     resetDocumentStats();
     bodyEditor.textContent = '';
     bodyEditor.appendChild(content);
+    refreshEditorsBuiltDetached();
     buildNearView(later);
     if (readyPlaceholder)
         bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
