@@ -7,15 +7,25 @@
 # the desktop's caches name it, and remove and purge leave nothing behind.
 #
 # usage: test-package-fresh.sh [BUILD_DIR]
-# Needs root and the Debian mirror (VELLORA_DEBIAN_MIRROR, default
-# deb.debian.org); takes about five minutes. Nothing is kept outside
-# BUILD_DIR/fresh-debian, and the bootstrapped system is deleted afterwards.
+# Needs root, mounts (proc, sys, dev for the chroot) and the Debian mirror
+# (VELLORA_DEBIAN_MIRROR, default deb.debian.org); takes about a minute on a
+# good connection. A machine without them skips the test: exit code 77.
+# Nothing is kept outside BUILD_DIR/fresh-debian, and the bootstrapped system
+# is deleted afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 mirror=${VELLORA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${VELLORA_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
-[[ $(id -u) -eq 0 ]] || { echo "test-package-fresh.sh: needs root (debootstrap, chroot)" >&2; exit 1; }
+skip() { echo "fresh Debian 12 package test skipped: $*"; exit 77; }
+[[ $(id -u) -eq 0 ]] || skip "needs root (debootstrap, chroot, mounts)"
+host=${mirror#*://} && host=${host%%/*}
+port=80 && [[ $mirror == https://* ]] && port=443
+timeout 20 bash -c "exec 3<>/dev/tcp/$host/$port" 2>/dev/null || skip "$host cannot be reached"
+probe=$(mktemp -d)
+if mount -t tmpfs tmpfs "$probe" 2>/dev/null; then umount "$probe"; rmdir "$probe"; else
+  rmdir "$probe"; skip "this machine does not allow mounts"
+fi
 command -v debootstrap >/dev/null ||
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap
 
