@@ -42,7 +42,7 @@ unmount_all() {
 cleanup() {
   local status=$?
   local pid
-  for pid in ${editor:-} ${xvfb:-}; do
+  for pid in ${editor:-} ${opener:-} ${xvfb:-}; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -96,11 +96,14 @@ in_root apt-get install -y --no-install-recommends "$local_deb" >>"$out/apt.log"
   { tail -30 "$out/apt.log" >&2; fail "apt install of the package"; }
 in_root dpkg-query -L vellora | sort >"$out/files"
 # Every program and library the package brings finds all it links against.
+programs=0
 while read -r file; do
   [[ -f $root$file && ! -L $root$file ]] || continue
   head -c4 "$root$file" | grep -q $'\x7fELF' || continue
   if in_root ldd "$file" | grep 'not found'; then fail "$file lacks libraries"; fi
+  programs=$((programs + 1))
 done <"$out/files"
+((programs == 3)) || fail "expected 3 programs in the package, found $programs"
 [[ $(in_root /usr/bin/Vellora --version) == "Vellora $version" ]] || fail "Vellora --version"
 [[ $(printf 'A *b* and $x^2$\n' | in_root /usr/bin/vellora-convert md2html) == *"<em>b</em>"* ]] ||
   fail "vellora-convert md2html"
@@ -115,7 +118,7 @@ done
 
 step "the desktop's tools, then the package once more so that its triggers run with them"
 tools=(xvfb xauth xdotool desktop-file-utils hicolor-icon-theme gtk-update-icon-cache
-  shared-mime-info xdg-utils)
+  shared-mime-info xdg-utils libglib2.0-bin)
 in_root apt-get install -y --no-install-recommends "${tools[@]}" >>"$out/apt.log" 2>&1 ||
   { tail -30 "$out/apt.log" >&2; fail "installing the desktop's tools"; }
 in_root apt-get install -y --reinstall "$local_deb" >>"$out/apt.log" 2>&1 || fail "reinstall"
@@ -130,7 +133,7 @@ user_env=(HOME=/tmp/home XDG_CONFIG_HOME=/tmp/home/.config XDG_DATA_HOME=/tmp/ho
 [[ $(in_root env "${user_env[@]}" xdg-mime query default text/markdown) == "$id.desktop" ]] ||
   fail "xdg-mime does not name Vellora the handler of text/markdown"
 
-step "the editor shows a document with a formula and a code block"
+step "gio opens a document with a formula and a code block in the editor"
 cat >"$root/tmp/home/formula.md" <<'DOC'
 # Fresh Debian 12
 
@@ -149,10 +152,15 @@ cp "$build/packaging/vellora_grabscreen" "$root/tmp/grabscreen"
 "${in_root_command[@]}" Xvfb :5 -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -e $root/tmp/.X11-unix/X5 ]] && break; sleep 0.1; done
-"${in_root_command[@]}" "${user_env[@]}" VELLORA_NO_ASSOCIATION_PROMPT=1 /usr/bin/Vellora /tmp/home/formula.md >"$out/editor.log" 2>&1 &
-editor=$!
+# As a file manager opens it (GIO: the file's type from shared-mime-info,
+# the desktop's default for it, the entry's Exec line).
+"${in_root_command[@]}" "${user_env[@]}" VELLORA_NO_ASSOCIATION_PROMPT=1 \
+  gio open /tmp/home/formula.md >"$out/editor.log" 2>&1 &
+opener=$!
 window=$(in_root env DISPLAY=:5 timeout 120 xdotool search --sync --onlyvisible --name 'formula\.md' |
   head -n1) || { cat "$out/editor.log" >&2; fail "the editor showed no window"; }
+editor=$(in_root env DISPLAY=:5 xdotool getwindowpid "$window")
+[[ $(readlink "/proc/$editor/exe") == "$root/usr/bin/Vellora" ]] || fail "the window is not the editor's"
 in_root env DISPLAY=:5 xdotool windowmove "$window" 0 0 windowsize "$window" 1280 800
 # The page has rendered once two grabs a second apart are the same.
 previous=
@@ -168,7 +176,7 @@ kill -0 "$editor" 2>/dev/null || { cat "$out/editor.log" >&2; fail "the editor e
 # The page's console messages come as "js: ..." lines.
 if grep -E '^js: |Uncaught' "$out/editor.log"; then fail "the page reported errors"; fi
 kill "$editor"
-wait "$editor" 2>/dev/null || true
+wait "$opener" 2>/dev/null || true
 editor=
 echo "screenshot: $out/window.png"
 
