@@ -31,6 +31,10 @@ command -v debootstrap >/dev/null ||
 
 out=$build/fresh-debian
 root=$out/root
+if grep -q " $root/" /proc/mounts; then
+  echo "test-package-fresh.sh: an earlier run left mounts in $root; unmount them first" >&2
+  exit 1
+fi
 rm -rf --one-file-system "$out"
 mkdir -p "$out"
 mounts=()
@@ -82,9 +86,11 @@ deb $mirror bookworm-updates main
 deb $security bookworm-security main
 EOF
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-mount -t proc proc "$root/proc" && mounts+=("$root/proc")
+mount -t proc proc "$root/proc"
+mounts+=("$root/proc")
 for fs in dev sys; do
-  mount --rbind "/$fs" "$root/$fs" && mounts+=("$root/$fs")
+  mount --rbind "/$fs" "$root/$fs"
+  mounts+=("$root/$fs")
   mount --make-rslave "$root/$fs"
 done
 in_root apt-get update >"$out/apt.log" 2>&1 || { tail -20 "$out/apt.log" >&2; fail "apt-get update"; }
