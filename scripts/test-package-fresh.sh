@@ -26,8 +26,7 @@ probe=$(mktemp -d)
 if mount -t tmpfs tmpfs "$probe" 2>/dev/null; then umount "$probe"; rmdir "$probe"; else
   rmdir "$probe"; skip "this machine does not allow mounts"
 fi
-command -v debootstrap >/dev/null ||
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap
+command -v debootstrap >/dev/null || bash scripts/install-deps.sh
 
 out=$build/fresh-debian
 root=$out/root
