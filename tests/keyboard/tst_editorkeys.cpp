@@ -165,36 +165,57 @@ void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("copyKeys");
     QTest::addColumn<QString>("clipboardHtml");
+    QTest::addColumn<QString>("pasteInto");
     QTest::addColumn<QString>("pasteKeys");
     QTest::addColumn<QString>("expected");
     QTest::newRow("line cut and pasted twice") << u("‸") << "key c u t space m e shift+Home ctrl+x" << QString()
-        << "key ctrl+v ctrl+v" << u("cut mecut me");
+        << QString() << "key ctrl+v ctrl+v" << u("cut mecut me");
     QTest::newRow("formatted line cut and pasted twice")
-        << u("«**bold**-[link](https://example.com/)-`code`»") << "key ctrl+x" << QString() << "key ctrl+v ctrl+v"
+        << u("«**bold**-[link](https://example.com/)-`code`»") << "key ctrl+x" << QString() << QString()
+        << "key ctrl+v ctrl+v"
         << u("**bold**-[link](https://example.com/)-`code`**bold**-[link](https://example.com/)-`code`");
     // Keys that move the caret would race the paste, which the window
     // handles: the first paste goes over the copied text itself.
-    QTest::newRow("part of a heading") << u("## «He»ad") << "key ctrl+c" << QString() << "key ctrl+v ctrl+v"
-        << u("## HeHead");
+    QTest::newRow("part of a heading") << u("## «He»ad") << "key ctrl+c" << QString() << QString()
+        << "key ctrl+v ctrl+v" << u("## HeHead");
+    QTest::newRow("whole heading into an empty line") << u("## «Head»") << "key ctrl+c" << QString() << u("‸")
+        << "key ctrl+v" << u("## Head");
+    // The page's copy writes a space between two elements as a no-break
+    // space of its own; one the text really holds must stay one.
+    QTest::newRow("spaces between formatted pieces") << u("«**a** *b* [c](https://example.com/) `d`»")
+        << "key ctrl+c" << QString() << u("x ‸y") << "key ctrl+v"
+        << u("x **a** *b* [c](https://example.com/) `d`y");
+    QTest::newRow("no-break spaces of the text") << u("«x\u00a0*b* and **c**\u00a0*d*»") << "key ctrl+c"
+        << QString() << u("‸") << "key ctrl+v" << u("x\u00a0*b* and **c**\u00a0*d*");
     QTest::newRow("outside inline markup") << u("a ‸b") << QString()
         << u("<meta charset=\"utf-8\"><b>Big</b> <a href=\"https://example.com/\" onclick=\"x()\">site</a>")
-        << "key ctrl+v" << u("a **Big** [site](https://example.com/)b");
-    QTest::newRow("one outside heading") << u("a‸b") << QString() << u("<h1>in</h1>") << "key ctrl+v" << u("ainb");
-    QTest::newRow("one outside paragraph") << u("a‸b") << QString() << u("<p><i>in</i></p>") << "key ctrl+v"
-        << u("a*in*b");
+        << QString() << "key ctrl+v" << u("a **Big** [site](https://example.com/)b");
+    QTest::newRow("one outside heading") << u("a‸b") << QString() << u("<h1>in</h1>") << QString() << "key ctrl+v"
+        << u("ainb");
+    QTest::newRow("one outside paragraph") << u("a‸b") << QString() << u("<p><i>in</i></p>") << QString()
+        << "key ctrl+v" << u("a*in*b");
     QTest::newRow("two paragraphs stay paragraphs") << u("end‸") << QString() << u("<p>one</p><p>two</p>")
-        << "key ctrl+v" << u("end\n\none\n\ntwo");
+        << QString() << "key ctrl+v" << u("end\n\none\n\ntwo");
     QTest::newRow("a list stays a list") << u("end‸") << QString() << u("<ul><li>one</li><li>two</li></ul>")
-        << "key ctrl+v" << u("end\n\n- one\n- two");
+        << QString() << "key ctrl+v" << u("end\n\n- one\n- two");
+    QTest::newRow("paragraphs split the line") << u("ab‸cd") << QString() << u("<p>one</p><p>two</p>")
+        << QString() << "key ctrl+v" << u("ab\n\none\n\ntwo\n\ncd");
+    QTest::newRow("a list splits the line") << u("ab‸cd") << QString() << u("<ol><li>one</li><li>two</li></ol>")
+        << QString() << "key ctrl+v" << u("ab\n\n1. one\n2. two\n\ncd");
+    QTest::newRow("paragraphs split a quoted line") << u("> ab‸cd") << QString() << u("<p>one</p><p>two</p>")
+        << QString() << "key ctrl+v" << u("> ab\n>\n> one\n>\n> two\n>\n> cd");
 }
 
 // Real keys, with the clipboard filled either by the page's own copy or cut
-// (copyKeys) or with markup from elsewhere (clipboardHtml).
+// (copyKeys) or with markup from elsewhere (clipboardHtml), pasted into the
+// same document or into another one (pasteInto). Whatever is pasted, the
+// page holds no block inside a paragraph or heading.
 void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks()
 {
     QFETCH(QString, start);
     QFETCH(QString, copyKeys);
     QFETCH(QString, clipboardHtml);
+    QFETCH(QString, pasteInto);
     QFETCH(QString, pasteKeys);
     QFETCH(QString, expected);
     QClipboard *clipboard = QApplication::clipboard();
@@ -208,10 +229,22 @@ void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks()
         // The page fills the clipboard on its own time.
         QTRY_VERIFY(!clipboard->mimeData()->html().isEmpty());
     }
+    if (!pasteInto.isEmpty())
+        QVERIFY(surface.showVisual(pasteInto));
     QVERIFY(xdotool(pasteKeys));
     QTRY_COMPARE(surface.visualMarkdown(), expected);
     QVERIFY(!runPageScript(surface.view->page(), QStringLiteral(
         "document.getElementById('bodyeditor').innerHTML")).toString().contains(QLatin1String("onclick")));
+    const QString blockInALine = runPageScript(surface.view->page(), QStringLiteral(R"(
+(function () {
+    var lines = document.getElementById('bodyeditor').querySelectorAll('p, h1, h2, h3, h4, h5, h6');
+    for (var i = 0; i < lines.length; ++i) {
+        if (lines[i].querySelector('p, h1, h2, h3, h4, h5, h6, ul, ol, blockquote, pre, table'))
+            return lines[i].outerHTML;
+    }
+    return '';
+})())")).toString();
+    QCOMPARE(blockInALine, QString());
 }
 
 QTEST_MAIN(EditorKeysTest)
