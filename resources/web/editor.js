@@ -237,6 +237,8 @@ function insertPastedItem(item) {
         range.collapse(false);
     }
     range.deleteContents();
+    giveCaretALine();
+    range = firstRangeInEditor() || range;
     var last;
     if (item.type === 'html') {
         last = insertPastedHtml(node, range);
@@ -355,6 +357,22 @@ function dropFilledPlaceholderSpace() {
     }
 }
 
+// Text typed or pasted into the empty editor would go into it directly,
+// outside any paragraph: the line shortcuts would find no line ("# " made
+// no heading) and Enter would nest the paragraphs it makes. The caret gets
+// a paragraph to write into first.
+function giveCaretALine() {
+    var range = firstRangeInEditor();
+    if (!range || range.startContainer !== bodyEditor || bodyEditor.firstElementChild
+        || /\S/.test(bodyEditor.textContent))
+        return;
+    var paragraph = document.createElement('p');
+    paragraph.appendChild(document.createElement('br'));
+    bodyEditor.textContent = '';
+    bodyEditor.appendChild(paragraph);
+    placeCaret(paragraph, 0);
+}
+
 function onEditorMutation(records) {
     noteEditorMutations(records);
     keepTrailingEmptyParagraph();
@@ -365,6 +383,7 @@ function startEditor() {
     document.execCommand('enableInlineTableEditing', false, true);
     bodyEditor.addEventListener('keyup', onKeyUp);
     bodyEditor.addEventListener('keydown', insertColumnOnKey);
+    bodyEditor.addEventListener('beforeinput', giveCaretALine);
     bodyEditor.addEventListener('input', reportModified);
     bodyEditor.addEventListener('input', onLineInput);
     bodyEditor.addEventListener('input', dropFilledPlaceholderSpace);

@@ -28,9 +28,11 @@ private slots:
     void editorSwitchOncePerPress();
     void pastedHtmlGoesInlineOrAsBlocks_data();
     void pastedHtmlGoesInlineOrAsBlocks();
+    void firstLineOfANewWindow();
 
 private:
     bool focusEditor(bool visual);
+    static bool focusEditorOf(SurfaceWindow &surface, bool visual);
     static bool xdotool(const QString &keys);
 
     SurfaceWindow surface;
@@ -55,8 +57,13 @@ void EditorKeysTest::initTestCase()
 // nothing gives it back after another window (the link window) closed.
 bool EditorKeysTest::focusEditor(bool visual)
 {
+    return focusEditorOf(surface, visual);
+}
+
+bool EditorKeysTest::focusEditorOf(SurfaceWindow &surface, bool visual)
+{
     if (!xdotool(QStringLiteral("windowfocus --sync ") + QString::number(surface.window->winId()))
-        || !QTest::qWaitFor([this] { return surface.window->isActiveWindow(); }, SurfaceWindow::timeoutMs))
+        || !QTest::qWaitFor([&surface] { return surface.window->isActiveWindow(); }, SurfaceWindow::timeoutMs))
         return false;
     QWidget *editor = visual ? static_cast<QWidget *>(surface.view) : surface.source;
     editor->setFocus();
@@ -247,5 +254,17 @@ void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks()
     QCOMPARE(blockInALine, QString());
 }
 
+// A new window's page holds no line until the first key: typed text must
+// still get one, or "# " makes no heading and Enter nests paragraphs.
+void EditorKeysTest::firstLineOfANewWindow()
+{
+    SurfaceWindow fresh;
+    QVERIFY(fresh.open());
+    QVERIFY(focusEditorOf(fresh, true));
+    QVERIFY(xdotool(QStringLiteral("key numbersign space N o t e s Return t e x t")));
+    QTRY_COMPARE(fresh.visualMarkdown(), u("# Notes\n\ntext"));
+}
+
 QTEST_MAIN(EditorKeysTest)
 #include "tst_editorkeys.moc"
+
