@@ -131,7 +131,10 @@ Session *visualSession(benchmark::State &state)
         currentArgument = argument;
     }
     current->opened.visualDock->raise();
-    if (!current->ready || !current->documentShown() || !current->waitUntilIdle()) {
+    // Raised again after the source editor, the page builds the document
+    // anew from the Markdown first.
+    Session *s = current.get();
+    if (!s->ready || !QTest::qWaitFor([s] { return s->documentShown(); }, 60000) || !s->waitUntilIdle()) {
         state.SkipWithError("the document was not shown in the page");
         return nullptr;
     }
