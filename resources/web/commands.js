@@ -16,6 +16,9 @@ function editingCommand(name) {
     if (!wrapper) {
         // Delete removes a selection; at a bare caret it is no Backspace.
         var range = firstRangeInEditor();
+        // The browser selects only what is displayed.
+        if (name === 'selectAll')
+            displayAllBlocks();
         if (name !== 'delete' || range && !range.collapsed)
             document.execCommand(name);
         return;
