@@ -278,7 +278,7 @@ function writeWindowRule(blocks) {
 function showWindowRanges(blocks) {
     var before = displayedBlockSet(blocks);
     measureDisplayedBlocks(blocks);
-    displayedRanges = mergedRanges([viewRange, selectionRange(blocks), commandRange], blocks);
+    displayedRanges = wantedRanges(blocks);
     writeWindowRule(blocks);
     prepareShownBlocks(blocks, before);
 }
@@ -288,6 +288,16 @@ function selectionIsDisplayed(blocks) {
     return !selection || displayedRanges.some(function (range) {
         return selection.start >= range.start && selection.end <= range.end;
     });
+}
+
+function sameRanges(a, b) {
+    return a.length === b.length && a.every(function (range, i) {
+        return range.start === b[i].start && range.end === b[i].end;
+    });
+}
+
+function wantedRanges(blocks) {
+    return mergedRanges([viewRange, selectionRange(blocks), commandRange], blocks);
 }
 
 function updateBlockWindow() {
@@ -305,11 +315,13 @@ function updateBlockWindow() {
     }
     var viewTop = blockAtViewTop(blocks);
     var near = rangeAroundView(blocks, viewTop, KEEP_SCREENS);
-    if (viewRange && near.start >= viewRange.start && near.end <= viewRange.end && selectionIsDisplayed(blocks))
+    if (!viewRange || near.start < viewRange.start || near.end > viewRange.end)
+        viewRange = withEnds(rangeAroundView(blocks, viewTop, VIEW_SCREENS), blocks);
+    if (sameRanges(wantedRanges(blocks), displayedRanges))
         return;
-    viewRange = rangeAroundView(blocks, viewTop, VIEW_SCREENS);
     showWindowRanges(blocks);
-    // The block at the top of the view stays where it was seen.
+    // The block at the top of the view stays where it was seen, also when
+    // blocks above it were built or shown anew.
     var moved = blocks[viewTop.index].getBoundingClientRect().top - viewTop.top;
     if (Math.abs(moved) >= 1)
         window.scrollBy(0, moved);
@@ -428,7 +440,8 @@ function onWindowKeyDown(event) {
 }
 
 // The command's blocks stay displayed while the selection it made covers
-// them; a selection reaching hidden blocks has them displayed.
+// them. A selection reaching hidden blocks has them displayed at once, for
+// the next command; blocks it no longer needs are hidden at the next frame.
 function onWindowSelectionChange() {
     var blocks = blocksOfWindow();
     var selection = selectionRange(blocks);
@@ -436,6 +449,8 @@ function onWindowSelectionChange() {
         commandRange = null;
     if (!selectionIsDisplayed(blocks))
         showWindowRanges(blocks);
+    else if (!sameRanges(wantedRanges(blocks), displayedRanges))
+        scheduleBlockWindowUpdate();
 }
 
 new MutationObserver(onTopLevelChange).observe(bodyEditor, { childList: true });
