@@ -290,10 +290,19 @@ function selectionIsDisplayed(blocks) {
     });
 }
 
-function sameRanges(a, b) {
-    return a.length === b.length && a.every(function (range, i) {
-        return range.start === b[i].start && range.end === b[i].end;
+function rangeLength(ranges) {
+    return ranges.reduce(function (sum, range) { return sum + range.end - range.start; }, 0);
+}
+
+// Every new rule restyles every block of the editor, so the rule changes
+// only when blocks that are needed are hidden, or when far more is
+// displayed than is needed (after Select All, say).
+function windowNeedsChange(blocks) {
+    var wanted = wantedRanges(blocks);
+    var covered = wanted.every(function (range) {
+        return displayedRanges.some(function (shown) { return range.start >= shown.start && range.end <= shown.end; });
     });
+    return !covered || rangeLength(displayedRanges) > 2 * rangeLength(wanted) + 20;
 }
 
 function wantedRanges(blocks) {
@@ -317,7 +326,7 @@ function updateBlockWindow() {
     var near = rangeAroundView(blocks, viewTop, KEEP_SCREENS);
     if (!viewRange || near.start < viewRange.start || near.end > viewRange.end)
         viewRange = withEnds(rangeAroundView(blocks, viewTop, VIEW_SCREENS), blocks);
-    if (sameRanges(wantedRanges(blocks), displayedRanges))
+    if (!windowNeedsChange(blocks))
         return;
     showWindowRanges(blocks);
     // The block at the top of the view stays where it was seen, also when
@@ -348,6 +357,10 @@ function resetBlockWindow() {
 // After blocks were added, removed or replaced, each range keeps its first
 // and last blocks, or their places where those are gone. Nothing is
 // measured: until the new rule is written, boxes belong to the old places.
+// The rule goes by places, so blocks added or removed inside a range only
+// move its end a little: that needs no new rule as long as every range
+// still starts where it did and the selection is displayed. Typing Enter
+// or Backspace then costs no restyling of the whole document.
 function onTopLevelChange() {
     var before = windowBlocks ? displayedBlockSet(windowBlocks) : new Set();
     windowBlocks = null;
@@ -361,13 +374,28 @@ function onTopLevelChange() {
             return null;
         var start = Math.max(0, placeOf(range.first, range.start));
         var end = placeOf(range.last, range.end - 1) + 1;
-        return { start: start, end: Math.max(start + 1, end) };
+        return withEnds({ start: start, end: Math.max(start + 1, end) }, blocks);
     }
     viewRange = follow(viewRange);
     commandRange = follow(commandRange);
-    displayedRanges = mergedRanges(displayedRanges.map(follow).concat([viewRange, selectionRange(blocks), commandRange]),
-                                   blocks);
-    writeWindowRule(blocks);
+    var followed = displayedRanges.map(follow).filter(Boolean);
+    var written = displayedRanges.map(function (range) {
+        return { start: range.start, end: Math.min(range.end, blocks.length) };
+    }).filter(function (range) { return range.end > range.start; });
+    var unmoved = followed.length === written.length && followed.every(function (range, i) {
+        return range.start === written[i].start;
+    });
+    displayedRanges = written.map(function (range) { return withEnds(range, blocks); });
+    if (unmoved && viewRange) {
+        // The view's range ends with the displayed one it lies in.
+        var holding = displayedRanges.filter(function (range) { return rangeContains(range, viewRange.start); })[0];
+        if (holding)
+            viewRange = withEnds({ start: viewRange.start, end: Math.min(viewRange.end, holding.end) }, blocks);
+    }
+    if (!unmoved || !selectionIsDisplayed(blocks)) {
+        displayedRanges = mergedRanges(followed.concat([viewRange, selectionRange(blocks), commandRange]), blocks);
+        writeWindowRule(blocks);
+    }
     prepareShownBlocks(blocks, before);
     scheduleBlockWindowUpdate();
 }
@@ -449,7 +477,7 @@ function onWindowSelectionChange() {
         commandRange = null;
     if (!selectionIsDisplayed(blocks))
         showWindowRanges(blocks);
-    else if (!sameRanges(wantedRanges(blocks), displayedRanges))
+    else if (windowNeedsChange(blocks))
         scheduleBlockWindowUpdate();
 }
 
