@@ -48,7 +48,9 @@ function estimatedHeight(block) {
     var height = estimatedHeights.get(block);
     if (height !== undefined)
         return height;
-    var charsPerLine = Math.max(20, bodyEditor.clientWidth / 8);
+    // The width seen at the last update: reading it here would lay out a
+    // document just loaded in full, before its window is set.
+    var charsPerLine = Math.max(20, (windowWidth || window.innerWidth) / 8);
     var name = block.localName;
     if (block.cmInstance)
         height = block.cmInstance.lineCount() * 20 + 26;
@@ -256,6 +258,10 @@ function prepareShownBlocks(blocks, before) {
             }
         }
     });
+}
+
+function noteEditorMeasured(editor) {
+    editorGenerations.set(editor, layoutGeneration);
 }
 
 function displayedBlockSet(blocks) {

@@ -55,9 +55,11 @@ function buildBlock(block) {
         if (unbuiltFormulas.delete(equation))
             typesetFormula(equation);
     });
+    // Built in view or before the document is shown, an editor measures
+    // itself; the block window need not refresh it when it first shows it.
     elementsIn(block, 'pre').forEach(function (pre) {
         if (isUnbuiltCodeBlock(pre))
-            buildCodeBlock(pre);
+            noteEditorMeasured(buildCodeBlock(pre).cmInstance);
     });
 }
 
