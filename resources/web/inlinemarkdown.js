@@ -1,7 +1,7 @@
 // Markdown typed in running text takes its form as soon as it is complete:
 // the closing delimiter of **bold**, *italic*, ~~strike~~, `code` or
-// $formula$ typesets the span. Each conversion is one editing command, so
-// Undo right after it brings back the characters as typed.
+// $formula$ typesets the span. Each conversion is one step of the undo
+// history, so Undo right after it brings back the characters as typed.
 
 var INLINE_SPANS = [
     { marker: '**', pattern: /\*\*([^*\s](?:[^*]*[^*\s])?)\*\*$/, tag: 'strong' },
@@ -68,7 +68,6 @@ function onInlineBeforeInput(event) {
     var text = document.createTextNode(event.data.replace(/ /g, '\xA0'));
     span.parentNode.insertBefore(text, span.nextSibling);
     placeCaret(text, text.length);
-    reportModified();
 }
 
 // The browser writes a space as a no-break space while it ends a text node
@@ -116,20 +115,22 @@ function convertInlineSpan(text, caretOffset, typed) {
         var range = document.createRange();
         range.setStart(text, start);
         range.setEnd(text, caretOffset);
-        var created = insertHtmlFinding(range, html, text.parentNode, span.tag);
-        if (created) {
-            // Set after the insertion: the browser's Undo would not take
-            // back an element inserted as not editable.
-            if (span.tag === 'x-equation')
-                created.setAttribute('contenteditable', 'false');
-            restorePlainSpaceBefore(created);
-            // Text typed next must not run on inside the span.
-            placeCaret(created.parentNode, Array.prototype.indexOf.call(created.parentNode.childNodes, created) + 1);
-            justConverted = created;
-        }
+        editStep(function () { placeInlineSpan(range, html, text.parentNode, span.tag); });
         return true;
     }
     return false;
+}
+
+function placeInlineSpan(range, html, parent, tag) {
+    var created = insertHtmlFinding(range, html, parent, tag);
+    if (!created)
+        return;
+    if (tag === 'x-equation')
+        created.setAttribute('contenteditable', 'false');
+    restorePlainSpaceBefore(created);
+    // Text typed next must not run on inside the span.
+    placeCaret(created.parentNode, Array.prototype.indexOf.call(created.parentNode.childNodes, created) + 1);
+    justConverted = created;
 }
 
 function onInlineInput(event) {

@@ -12,7 +12,8 @@
 // Every formatting and editing command against both editors: a document
 // and selection (« » around it, ‸ for a caret alone), the action, and the
 // Markdown each editor holds afterwards. The source side also gives the
-// selection it leaves, and undoes each command in one step.
+// selection it leaves; both undo each command in one step, and the page
+// redoes it.
 class EditorCommandsTest : public QObject
 {
     Q_OBJECT
@@ -88,6 +89,11 @@ void EditorCommandsTest::commands_data()
                                               << u("a link‸ b") << u("a link b");
     QTest::newRow("remove link in selection") << "actionUnlink" << u("«[x](http://e.com/) and [y](http://f.com/)»")
                                               << u("x and y‸") << u("x and y");
+    QTest::newRow("clear formatting") << "actionClear" << u("a «**b**» c") << u("a «**b**» c") << u("a b c");
+    QTest::newRow("indent a paragraph") << "actionIndent" << u("x\n\nab‸") << u("x\n\n\u3000\u3000ab‸")
+                                        << u("x\n\n\u3000\u3000ab");
+    QTest::newRow("code block from a selection") << "actionCodeBlock" << u("«ab»")
+                                                 << u("```\nab\n```‸") << u("```\nab\n```");
     QTest::newRow("remove link keeps images") << "actionUnlink" << u("![img](p.png)‸")
                                               << u("![img](p.png)‸") << u("![img](p.png)");
 }
@@ -111,7 +117,13 @@ void EditorCommandsTest::visualCommands()
     QFETCH(QString, start);
     QFETCH(QString, visual);
     QVERIFY(surface.showVisual(start));
+    const QString before = surface.visualMarkdown();
     surface.trigger(action.toLatin1().constData());
+    QCOMPARE(surface.visualMarkdown(), visual);
+    // One step: Undo gives back exactly the document before, Redo the result.
+    surface.trigger("actionUndo");
+    QCOMPARE(surface.visualMarkdown(), before);
+    surface.trigger("actionRedo");
     QCOMPARE(surface.visualMarkdown(), visual);
 }
 
@@ -132,6 +144,10 @@ void EditorCommandsTest::pasteAsPlainTextTakesTheTextOnly()
     if (visual) {
         QVERIFY(surface.showVisual(u("a‸b")));
         surface.trigger("actionPasteAsText");
+        QCOMPARE(surface.visualMarkdown(), u("abold \\<it>b"));
+        surface.trigger("actionUndo");
+        QCOMPARE(surface.visualMarkdown(), u("ab"));
+        surface.trigger("actionRedo");
         QCOMPARE(surface.visualMarkdown(), u("abold \\<it>b"));
     } else {
         QVERIFY(surface.showSource(u("a‸b")));
@@ -221,9 +237,14 @@ void EditorCommandsTest::insertMarkdown()
     QFETCH(QString, expected);
     QVERIFY(visual ? surface.showVisual(u("x‸y")) : surface.showSource(u("x‸y")));
     surface.window->shownSurface().insertMarkdown(markdown, asBlock);
-    if (visual)
-        QCOMPARE(surface.visualMarkdown(), htmlToMarkdown(markdownToHtml(expected)).trimmed());
-    else
+    if (visual) {
+        const QString inserted = htmlToMarkdown(markdownToHtml(expected)).trimmed();
+        QCOMPARE(surface.visualMarkdown(), inserted);
+        surface.trigger("actionUndo");
+        QCOMPARE(surface.visualMarkdown(), u("xy"));
+        surface.trigger("actionRedo");
+        QCOMPARE(surface.visualMarkdown(), inserted);
+    } else
         QCOMPARE(surface.source->toPlainText(), expected);
 }
 
