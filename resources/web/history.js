@@ -15,10 +15,11 @@
 var historyObserver = null;
 var undoSteps = [];
 var redoSteps = [];
-// Where arriving records go: the step being made or made last, or, after
-// an undo or redo, the loose records kept apart (see takeLooseRecords).
-var recordSink = null;
 var looseRecords = [];
+// Where arriving records go: the step being made or made last, or, after
+// an undo or redo or before the first step, the loose records kept apart
+// (see takeLooseRecords).
+var recordSink = looseRecords;
 // The step a page function is making, with the depth of nested steps.
 var openStep = null;
 var openStepDepth = 0;
