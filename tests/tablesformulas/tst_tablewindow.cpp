@@ -41,6 +41,7 @@ private slots:
     void pageEditsRedoneAfterUndo_data();
     void pageEditsRedoneAfterUndo();
     void mixedTypingAndPageEditsWalkBackAndForth();
+    void codeBlockEditsTakeTheirTurnInTheHistory();
     void contextMenuFitsTheClickedElement_data();
     void contextMenuFitsTheClickedElement();
     void contextMenuRunsAtTheClickedPoint();
@@ -558,6 +559,39 @@ void TestTableWindow::mixedTypingAndPageEditsWalkBackAndForth()
         QTRY_COMPARE(markdown(), states.at(step));
     }
     QTRY_VERIFY(window->windowTitle().startsWith(QLatin1Char('*')));
+}
+
+// Typing in a code block, its language and typing in the text are steps
+// of one history, undone and redone in their order.
+void TestTableWindow::codeBlockEditsTakeTheirTurnInTheHistory()
+{
+    showVisual(QStringLiteral("Text\n\n```\ncode\n```\n\nEnd\n"), 0);
+    const QString loaded = markdown();
+    QVERIFY(XInput::focus(window));
+    opened.view->setFocus();
+    QVERIFY(page(QStringLiteral("(function () { var e = bodyeditor.querySelector('.cm-editor-wrapper').cmInstance;"
+                                " e.focus(); e.setCursor(0, 4); return true; })()")).toBool());
+    QVERIFY(XInput::type(QStringLiteral("xy")));
+    QTRY_VERIFY2(markdown().contains(QStringLiteral("codexy")), qPrintable(markdown()));
+    const QString typedCode = markdown();
+    QVERIFY(page(QStringLiteral("(function () { bodyeditor.querySelector('.cm-btn.lang').click();"
+                                " var item = [...document.querySelectorAll('.lang-item')].find(i => i.textContent === 'python');"
+                                " if (item) item.click(); closeLanguageMenu(); return !!item; })()")).toBool());
+    QTRY_VERIFY(markdown().contains(QStringLiteral("```python\ncodexy")));
+    const QString language = markdown();
+    placeCaretIn(QStringLiteral("bodyeditor.lastElementChild.previousElementSibling"));
+    QVERIFY(XInput::type(QStringLiteral("q")));
+    QTRY_VERIFY(markdown().contains(QStringLiteral("Endq")));
+    const QStringList states{loaded, typedCode, language, markdown()};
+
+    for (int step = 2; step >= 0; --step) {
+        QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+        QTRY_COMPARE(markdown(), states.at(step));
+    }
+    for (int step = 1; step <= 3; ++step) {
+        QVERIFY(XInput::key(QStringLiteral("ctrl+y")));
+        QTRY_COMPARE(markdown(), states.at(step));
+    }
 }
 
 void TestTableWindow::contextMenuFitsTheClickedElement_data()

@@ -15,6 +15,7 @@ private slots:
     void countAndOutlineAfterEditsEqualAFreshCount();
     void unbuiltBlocksReadBackAsBuilt();
     void findAndSelectAllReachUnbuiltBlocks();
+    void undoFindsCodeBlocksBuiltSinceTheEdit();
 
 private:
     PageFixture page;
@@ -130,6 +131,26 @@ void TestLargeDocument::findAndSelectAllReachUnbuiltBlocks()
     const QString selected = page.run(QStringLiteral("getSelection().toString()")).toString();
     QVERIFY(selected.contains(QStringLiteral("def f199():")));
     QVERIFY(selected.contains(QStringLiteral("the last words")));
+}
+
+// An edit beside a code block not built yet, undone after the block was
+// built: the history finds the block's editor where its pre was.
+void TestLargeDocument::undoFindsCodeBlocksBuiltSinceTheEdit()
+{
+    const QString loaded = page.getHtml();
+    QVERIFY(page.run(QStringLiteral("editStep(function () { bodyeditor.querySelector('pre[data-info]')"
+                                    ".previousElementSibling.remove(); }); true")).toBool());
+    const QString edited = page.getHtml();
+    QVERIFY(edited != loaded);
+    page.run(QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
+    QTRY_VERIFY(page.run(QStringLiteral("!bodyeditor.querySelector('pre[data-info]')")).toBool());
+
+    QVERIFY(page.run(QStringLiteral("undoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), loaded);
+    QVERIFY(page.run(QStringLiteral("document.querySelector('#last').previousElementSibling.previousElementSibling"
+                                    ".classList.contains('cm-editor-wrapper')")).toBool());
+    QVERIFY(page.run(QStringLiteral("redoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), edited);
 }
 
 QTEST_MAIN(TestLargeDocument)
