@@ -118,10 +118,37 @@ function removeLinkAtSelection() {
     return true;
 }
 
-// Inserts HTML rendered from Markdown at the selection: a block between
+// Formulas and code blocks of HTML rendered from Markdown, built as in a
+// loaded document.
+function buildRenderedContent(root) {
+    renderAllFormulas(root);
+    var codes = root.querySelectorAll('pre > code');
+    for (var i = 0; i < codes.length; ++i)
+        addCodeMirror(codes[i], (codes[i].getAttribute('class') || '').replace('language-', ''), false);
+}
+
+// The caret after inserted content: at the end of the last line of a last
+// paragraph, heading, list or quote, otherwise just after the last node.
+function caretAfterInserted(last) {
+    var CONTAINER = /^(UL|OL|LI|BLOCKQUOTE)$/, LINE = /^(P|H[1-6]|LI)$/;
+    var line = last;
+    while (line.nodeType === Node.ELEMENT_NODE && CONTAINER.test(line.tagName) && line.lastElementChild
+           && (CONTAINER.test(line.lastElementChild.tagName) || LINE.test(line.lastElementChild.tagName)))
+        line = line.lastElementChild;
+    var range = document.createRange();
+    if (line.nodeType === Node.ELEMENT_NODE && LINE.test(line.tagName))
+        range.setStart(line, line.childNodes.length);
+    else
+        range.setStartAfter(last);
+    range.collapse(true);
+    var selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+}
+
+// Inserts HTML rendered from Markdown at the selection: blocks between
 // the paragraphs around the caret, inline content in place of the
-// selection. Formulas and code blocks in it are built as in a loaded
-// document.
+// selection.
 function insertRenderedHtml(html, asBlock) {
     editStep(function () { insertRenderedHtmlAtSelection(html, asBlock); });
 }
@@ -135,10 +162,7 @@ function insertRenderedHtmlAtSelection(html, asBlock) {
     }
     var holder = document.createElement('div');
     holder.appendChild(parseInertHtml(html.trim()));
-    renderAllFormulas(holder);
-    var codes = holder.querySelectorAll('pre > code');
-    for (var i = 0; i < codes.length; ++i)
-        addCodeMirror(codes[i], (codes[i].getAttribute('class') || '').replace('language-', ''), false);
+    buildRenderedContent(holder);
     if (!asBlock && holder.childNodes.length === 1 && holder.firstChild.tagName === 'P') {
         var paragraph = holder.firstChild;
         while (paragraph.firstChild)
@@ -149,26 +173,14 @@ function insertRenderedHtmlAtSelection(html, asBlock) {
     var content = document.createDocumentFragment();
     nodes.forEach(function (node) { content.appendChild(node); });
     range.deleteContents();
-    if (asBlock) {
-        var block = document.createElement('div');
-        block.appendChild(content);
-        placeBlockAt(range, block);
-        while (block.firstChild)
-            block.parentNode.insertBefore(block.firstChild, block);
-        block.remove();
-    } else {
+    if (asBlock)
+        placeBlocksAt(range, content);
+    else
         range.insertNode(content);
-    }
     showLocalImages(editorElement());
     var last = nodes[nodes.length - 1];
-    if (last && last.parentNode) {
-        var caret = document.createRange();
-        caret.setStartAfter(last);
-        caret.collapse(true);
-        var selection = window.getSelection();
-        selection.removeAllRanges();
-        selection.addRange(caret);
-    }
+    if (last && last.parentNode)
+        caretAfterInserted(last);
 }
 
 // The selected text of the document, or of the code block being edited.

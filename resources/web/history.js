@@ -446,3 +446,9 @@ function undoEdit() {
 function redoEdit() {
     return moveStep(redoSteps, undoSteps, false);
 }
+
+// Undoes the last step for good: it was no edit the user asked for.
+function takeBackStep() {
+    if (undoEdit())
+        redoSteps.pop();
+}
