@@ -108,7 +108,7 @@ function savedSelection() {
 }
 
 function sameSelection(a, b) {
-    return !!a && !!b && a.start === b.start && a.startOffset === b.startOffset
+    return !!a && !!b && !!a.start && a.start === b.start && a.startOffset === b.startOffset
         && a.end === b.end && a.endOffset === b.endOffset;
 }
 
@@ -202,7 +202,7 @@ function typingGroupOf(inputType) {
 }
 
 function onHistoryBeforeInput(event) {
-    if (codeBlockWrapperOf(event.target))
+    if (!editorElement().contains(event.target) || codeBlockWrapperOf(event.target))
         return;
     if (event.inputType === 'historyUndo' || event.inputType === 'historyRedo') {
         event.preventDefault();
