@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QtTest>
 
@@ -27,6 +28,9 @@ private slots:
     void pasteAsPlainTextTakesTheTextOnly_data();
     void pasteAsPlainTextTakesTheTextOnly();
     void visualUndoAndRedo();
+    void visualUndoWithNothingToUndoChangesNothing();
+    void visualInsertsAreOneUndoStep_data();
+    void visualInsertsAreOneUndoStep();
     void removeLinkWithoutLinkLeavesDocumentUnmodified();
     void pageOnlyCommandsActOnTheShownSourceEditor();
     void visualCopyAndCutUseTheClipboard();
@@ -165,6 +169,50 @@ void EditorCommandsTest::visualUndoAndRedo()
     QCOMPARE(surface.visualMarkdown(), u("a word b"));
     surface.trigger("actionRedo");
     QCOMPARE(surface.visualMarkdown(), u("a **word** b"));
+}
+
+void EditorCommandsTest::visualUndoWithNothingToUndoChangesNothing()
+{
+    QVERIFY(surface.showVisual(u("a‸b")));
+    surface.pageIdle();
+    QSignalSpy changes(surface.content, &Content::updateModifyStatusSignal);
+    surface.trigger("actionUndo");
+    surface.trigger("actionRedo");
+    QVERIFY(!changes.wait(1000));
+    QCOMPARE(surface.visualMarkdown(), u("ab"));
+}
+
+void EditorCommandsTest::visualInsertsAreOneUndoStep_data()
+{
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("link from the hyperlink window") << "link" << u("a[site](http://e.com/)b");
+    QTest::newRow("image") << "image" << u("a![](p.png)b");
+    QTest::newRow("pasted HTML") << "html" << u("a**x** yb");
+}
+
+// What the page inserts for the window's dialogs and the clipboard is one
+// step, as the commands are.
+void EditorCommandsTest::visualInsertsAreOneUndoStep()
+{
+    QFETCH(QString, insert);
+    QFETCH(QString, expected);
+    QVERIFY(surface.showVisual(u("a‸b")));
+    if (insert == QLatin1String("link")) {
+        emit surface.content->addLinkSignal(QJsonObject{{QStringLiteral("title"), u("site")},
+                                                        {QStringLiteral("url"), u("http://e.com/")},
+                                                        {QStringLiteral("isModify"), false}});
+    } else if (insert == QLatin1String("image")) {
+        emit surface.content->insertImageSignal(u("p.png"));
+    } else {
+        emit surface.content->dealCopySignal(QJsonObject{{QStringLiteral("type"), u("html")},
+                                                         {QStringLiteral("html"), u("<b>x</b> y")}});
+    }
+    QCOMPARE(surface.visualMarkdown(), expected);
+    surface.trigger("actionUndo");
+    QCOMPARE(surface.visualMarkdown(), u("ab"));
+    surface.trigger("actionRedo");
+    QCOMPARE(surface.visualMarkdown(), expected);
 }
 
 void EditorCommandsTest::removeLinkWithoutLinkLeavesDocumentUnmodified()

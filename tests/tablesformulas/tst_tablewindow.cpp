@@ -414,7 +414,7 @@ void TestTableWindow::blockEditsUndoneByCtrlZ_data()
 }
 
 // Ctrl+Z right after a block edit gives back the page as it was, caret
-// included, and leaves the older typing alone.
+// included, and leaves the older typing alone; Ctrl+Y makes it again.
 void TestTableWindow::blockEditsUndoneByCtrlZ()
 {
     QFETCH(QString, markdown);
@@ -437,10 +437,16 @@ void TestTableWindow::blockEditsUndoneByCtrlZ()
     QVERIFY(XInput::key(key));
     QTRY_VERIFY(editorHtml() != html);
     QVERIFY(this->markdown() != saved);
+    const QString edited = this->markdown();
     QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
     QTRY_COMPARE(editorHtml(), html);
     QCOMPARE(this->markdown(), saved);
     QVERIFY(page(QStringLiteral("bodyeditor.textContent")).toString().contains(QStringLiteral("Endz")));
+    // Redo makes the edit again, and Undo takes it back once more.
+    QVERIFY(XInput::key(QStringLiteral("ctrl+y")));
+    QTRY_COMPARE(this->markdown(), edited);
+    QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+    QTRY_COMPARE(editorHtml(), html);
 
     // The caret is back where the edit found it.
     QVERIFY(XInput::type(QStringLiteral("Q")));
