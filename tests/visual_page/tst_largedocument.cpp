@@ -16,6 +16,7 @@ private slots:
     void unbuiltBlocksReadBackAsBuilt();
     void findAndSelectAllReachUnbuiltBlocks();
     void undoFindsCodeBlocksBuiltSinceTheEdit();
+    void undoThatNoLongerFitsLeavesTheDocument();
 
 private:
     PageFixture page;
@@ -151,6 +152,22 @@ void TestLargeDocument::undoFindsCodeBlocksBuiltSinceTheEdit()
                                     ".classList.contains('cm-editor-wrapper')")).toBool());
     QVERIFY(page.run(QStringLiteral("redoEdit()")).toBool());
     QCOMPARE(page.getHtml(), edited);
+}
+
+// A history that no longer fits the document (a node an edit left was
+// taken away where the history could not see it) changes nothing: the
+// document stays as it is, also where the undo had begun to put records
+// back, and the history is dropped.
+void TestLargeDocument::undoThatNoLongerFitsLeavesTheDocument()
+{
+    QVERIFY(page.run(QStringLiteral("editStep(function () { var p = document.querySelector('#p3');"
+                                    " p.parentNode.insertBefore(document.createElement('hr'), p); p.firstChild.appendData(' more'); });"
+                                    " outsideEditHistory(null, function () { bodyeditor.querySelector('hr').remove(); }); true")).toBool());
+    const QString current = page.getHtml();
+    QVERIFY(current.contains(QStringLiteral("of them. more")));
+    QVERIFY(!page.run(QStringLiteral("undoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), current);
+    QVERIFY(!page.run(QStringLiteral("undoEdit() || redoEdit()")).toBool());
 }
 
 QTEST_MAIN(TestLargeDocument)
