@@ -46,6 +46,10 @@ function keptRecords(records) {
     return records.filter(function (record) { return !isOpaqueRecord(record); });
 }
 
+// The oldest steps go when there are more, so that a long session does not
+// keep every node it ever removed; nothing reverts them any more.
+var UNDO_STEP_LIMIT = 1000;
+
 // A step becomes part of the history with its first change; one that
 // changed nothing is no edit and leaves the redo history alone.
 function commitStep(step) {
@@ -57,6 +61,8 @@ function commitStep(step) {
     looseRecords = [];
     redoSteps = [];
     undoSteps.push(step);
+    if (undoSteps.length > UNDO_STEP_LIMIT)
+        undoSteps.shift();
 }
 
 function acceptRecords(records) {
