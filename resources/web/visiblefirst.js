@@ -1,8 +1,9 @@
 // Typeset formulas and code-block editors cost far more than the text
 // around them. A loaded document gets them for its first blocks, which the
 // first screen shows, and for every other block when the block window
-// (blockwindow.js) first displays it. Until then a code block stays the pre/code pair it was
-// loaded as and a formula its TeX, both read back exactly as if built.
+// (blockwindow.js) first displays it. Until then a code block stays the
+// pre/code pair it was loaded as and a formula its TeX, both read back
+// exactly as if built.
 
 var unbuiltCodes = new WeakSet();
 var unbuiltFormulas = new WeakSet();
@@ -27,13 +28,14 @@ function unbuiltCodeBlockAsPre(pre) {
     return codeBlockPre(pre, codeLanguageOf(code).trim(), codeBlockText(code));
 }
 
-// The editor each code block was built into, by its pre.
+// The editor each code block was built into, by its pre. Building is no
+// edit of the document: the undo history finds the editor where the pre was.
 var builtCodeBlocks = new WeakMap();
 
 function buildCodeBlock(pre) {
     var code = pre.firstElementChild;
     unbuiltCodes.delete(code);
-    var wrapper = addCodeMirror(code, codeLanguageOf(code), false);
+    var wrapper = outsideEditHistory(pre, function () { return addCodeMirror(code, codeLanguageOf(code), false); });
     builtCodeBlocks.set(pre, wrapper);
     return wrapper;
 }
