@@ -487,6 +487,41 @@ function onWindowSelectionChange() {
         scheduleBlockWindowUpdate();
 }
 
+// A selection a script puts into hidden blocks would make the browser look
+// through every hidden block after it for a place to show the caret, which
+// takes minutes in a large document: the blocks are displayed first.
+function displayBlocksOfPoints(points) {
+    var blocks = blocksOfWindow();
+    var indices = points.map(function (point) { return indexOfPoint(blocks, point[0], point[1]); })
+        .filter(function (index) { return index >= 0; });
+    if (indices.length === 0)
+        return;
+    var first = Math.min.apply(null, indices), last = Math.max.apply(null, indices);
+    if (!displayedRanges.some(function (range) { return first >= range.start && last < range.end; }))
+        displayBlocksFor(first - SELECTION_MARGIN, last + 1 + SELECTION_MARGIN);
+}
+
+function displayBeforeSelecting(name, pointsOf) {
+    var select = Selection.prototype[name];
+    Selection.prototype[name] = function () {
+        displayBlocksOfPoints(pointsOf.apply(this, arguments));
+        return select.apply(this, arguments);
+    };
+}
+
+displayBeforeSelecting('addRange', function (range) {
+    return [[range.startContainer, range.startOffset], [range.endContainer, range.endOffset]];
+});
+displayBeforeSelecting('collapse', function (node, offset) { return [[node, offset || 0]]; });
+displayBeforeSelecting('setPosition', function (node, offset) { return [[node, offset || 0]]; });
+displayBeforeSelecting('setBaseAndExtent', function (anchor, anchorOffset, focus, focusOffset) {
+    return [[anchor, anchorOffset], [focus, focusOffset]];
+});
+displayBeforeSelecting('extend', function (node, offset) {
+    return [[this.anchorNode, this.anchorOffset], [node, offset || 0]];
+});
+displayBeforeSelecting('selectAllChildren', function (node) { return [[node, 0], [node, node.childNodes.length]]; });
+
 new MutationObserver(onTopLevelChange).observe(bodyEditor, { childList: true });
 bodyEditor.addEventListener('keydown', onWindowKeyDown, true);
 document.addEventListener('selectionchange', onWindowSelectionChange);

@@ -21,6 +21,7 @@ private slots:
     void init();
     void scrollingKeepsTheViewFilledAndSteady();
     void findRevealsHiddenMatches();
+    void scriptSelectionsDisplayTheirBlocksFirst();
     void keysReachTheDocumentEnds();
     void pageWiseSelectionCopiesEveryBlock();
     void selectAllDeletesAndUndoRestoresEverything();
@@ -205,6 +206,25 @@ void TestBlockWindow::findRevealsHiddenMatches()
                 .toBool());
     QVERIFY(page.run(QStringLiteral("bodyeditor.focus(); findInEditor('[p3]', false, true, false)")).toBool());
     QCOMPARE(caretBlockId(), QStringLiteral("p3"));
+}
+
+void TestBlockWindow::scriptSelectionsDisplayTheirBlocksFirst()
+{
+    // The browser would otherwise search all hidden blocks after the point
+    // for a caret place, which takes minutes on a large document.
+    QVERIFY(page.run(QStringLiteral("var p = document.getElementById('p900'); getSelection().collapse(p.firstChild, 2);"
+                                    " p.getClientRects().length > 0")).toBool());
+    QVERIFY(page.run(QStringLiteral("var a = document.getElementById('p1000'), b = document.getElementById('p1100');"
+                                    " getSelection().setBaseAndExtent(a.firstChild, 0, b.firstChild, 1);"
+                                    " document.getElementById('p1050').getClientRects().length > 0")).toBool());
+    // Typing replaces all of the selection, hidden blocks included.
+    page.run(QStringLiteral("document.execCommand('insertText', false, 'Q')"));
+    const QString html = page.getHtml();
+    QVERIFY(html.contains(QStringLiteral("Qp1100]")));
+    const QList<int> left = paragraphNumbers(html);
+    QCOMPARE(left.size(), Paragraphs - 101);
+    QCOMPARE(left.at(999), 999);
+    QCOMPARE(left.at(1000), 1101);
 }
 
 void TestBlockWindow::keysReachTheDocumentEnds()
