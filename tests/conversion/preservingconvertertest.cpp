@@ -79,6 +79,7 @@ private slots:
     void footnoteMarkAndNoteSurviveAnEdit();
     void rawSourceSurvivesEditsBesideAndInside_data();
     void rawSourceSurvivesEditsBesideAndInside();
+    void definitionThePageCannotShowSurvivesAnEditOfItsBlock();
     void editedBlockKeepsSpellingTheDialectReadsAlike_data();
     void editedBlockKeepsSpellingTheDialectReadsAlike();
 };
@@ -171,7 +172,32 @@ void PreservingConverterTest::rawSourceSurvivesEditsBesideAndInside_data()
     QTest::newRow("inline html in the paragraph")
         << QStringLiteral("Wiki <sup>2</sup> and <kbd>K</kbd><br>line <!-- c --> <b\nclass=\"x\">b</b>.\n");
     QTest::newRow("footnote") << QStringLiteral("Wiki claim[^1].\n\n[^1]: Source here.\n");
+    QTest::newRow("footnote mark without its note") << QStringLiteral("Wiki claim[^2] and [^x].\n");
     QTest::newRow("reference definitions") << QStringLiteral("Wiki [a][r] and [r].\n\n[r]: https://example.com \"T\"\n\nWiki after.\n");
+    QTest::newRow("footnote of several words, edited inside")
+        << QStringLiteral("Wiki claim[^1].\n\n[^1]: The Wiki source, *two*\n  lines <b>x</b>.\n\nWiki after.\n");
+    QTest::newRow("definition in a list item")
+        << QStringLiteral("- Wiki one\n\n  [r]: /u \"T\"\n\n- two [r]\n");
+    QTest::newRow("definition in a quote, title on a line of its own")
+        << QStringLiteral("> Wiki quote [q].\n>\n> [q]: /q\n>   \"T\"\n\nWiki after [q].\n");
+    QTest::newRow("definition as a list item") << QStringLiteral("- Wiki\n- [s]: /s\n- [s] too\n");
+    QTest::newRow("definitions after a heading and indented")
+        << QStringLiteral("# Wiki\n[h]: /h\n\n   [i]: /i\n\nWiki [h] [i].\n");
+    QTest::newRow("link title with emphasis characters")
+        << QStringLiteral("Wiki [x][s] and [s].\n\n[s]: /d \"Star *t* _u_\"\n");
+}
+
+void PreservingConverterTest::definitionThePageCannotShowSurvivesAnEditOfItsBlock()
+{
+    // Right after a comment block the page shows no definition; editing the
+    // comment must not drop it, and the link keeps its destination.
+    const QString markdown = QStringLiteral("<!-- Wiki -->\n[c]: /c\n\nSee [c].\n");
+    QString html = markdownToHtml(markdown);
+    QVERIFY(!html.contains(QLatin1String("data-definitions")));
+    html.replace(QStringLiteral("Wiki"), QStringLiteral("Edited"));
+    const QString saved = save(markdown, html);
+    QCOMPARE(saved, QStringLiteral("<!-- Edited -->\n\n[c]: /c\n\nSee [c].\n"));
+    QVERIFY(markdownToHtml(saved).contains(QLatin1String("<a href=\"/c\">c</a>")));
 }
 
 void PreservingConverterTest::rawSourceSurvivesEditsBesideAndInside()

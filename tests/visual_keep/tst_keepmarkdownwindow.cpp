@@ -275,6 +275,42 @@ private slots:
         QVERIFY(pressCtrlS(path));
         QCOMPARE(readAll(path), QByteArray(fixture).replace("example.org/", "example.org/new-"));
     }
+
+    void footnotesAndDefinitionsInContainersStayBesideTypedText()
+    {
+        const QByteArray fixture("Claim[^n] and [the site][s].\n\n[^n]: The source, in *several* words.\n\n"
+                                 "- Item one\n- [r]: https://example.com/list\n- Item [r]\n\n"
+                                 "> Quoted text [q].\n>\n> [q]: https://example.com/quote\n\n"
+                                 "[s]: https://example.com \"The *site* _here_\"\n");
+        const QString path = folder.filePath(QStringLiteral("footnotes.md"));
+        writeAll(path, fixture);
+        QVERIFY(openInPage(path));
+        QCOMPARE(runPageScript(bridge.view->page(), QStringLiteral(
+                     "Array.prototype.map.call(document.querySelectorAll('#bodyeditor x-raw-block, #bodyeditor x-raw'),"
+                     " function (e) { return e.textContent; }).join('|')"))
+                     .toString(),
+                 QStringLiteral("[^n]|[^n]: The source, in *several* words.|[r]: https://example.com/list"
+                                "|[q]: https://example.com/quote|[s]: https://example.com \"The *site* _here_\""));
+
+        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor > p"), QStringLiteral("Claim")));
+        QVERIFY(typeIntoWindow(QStringLiteral("s")));
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("Claims")), 10000);
+        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor > x-raw-block"), QStringLiteral("several")));
+        QVERIFY(typeIntoWindow(QStringLiteral(" more")));
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("several more")), 10000);
+        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor li"), QStringLiteral("Item one")));
+        QVERIFY(typeIntoWindow(QStringLiteral(" too")));
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("Item one too")), 10000);
+        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor blockquote p"), QStringLiteral("Quoted")));
+        QVERIFY(typeIntoWindow(QStringLiteral("ly")));
+        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("Quotedly")), 10000);
+
+        QVERIFY(pressCtrlS(path));
+        QByteArray expected = fixture;
+        expected.replace("Claim[", "Claims[").replace("several", "several more").replace("Item one", "Item one too")
+            .replace("Quoted text", "Quotedly text");
+        QCOMPARE(readAll(path), expected);
+    }
 };
 
 QTEST_MAIN(KeepMarkdownWindowTest)
