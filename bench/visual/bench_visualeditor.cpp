@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -162,6 +163,18 @@ void loadIntoVisualEditor(benchmark::State &state)
     state.counters["bytes"] = s->markdown.toUtf8().size();
 }
 
+// A script that puts the caret at the start of a paragraph near the start,
+// in the middle or near the end (place 0, 1, 2) of the document.
+QString caretIntoParagraph(std::int64_t place)
+{
+    return QStringLiteral(
+        "(function () { var blocks = bodyeditor.querySelectorAll('#bodyeditor > p');"
+        " var p = blocks[Math.min(blocks.length - 2, Math.floor((blocks.length - 2) * %1 / 2))];"
+        " p.scrollIntoView(); var r = document.createRange(); r.setStart(p, 0); r.collapse(true);"
+        " bodyeditor.focus(); getSelection().removeAllRanges(); getSelection().addRange(r); return true; })()")
+        .arg(place);
+}
+
 // One character typed at the start, in the middle or at the end (second
 // argument 0, 1, 2) of the document, timed by the page from the editing
 // command to the end of the next frame.
@@ -170,13 +183,7 @@ void keystroke(benchmark::State &state)
     Session *s = visualSession(state);
     if (!s)
         return;
-    const QString place = QStringLiteral(
-        "(function () { var blocks = bodyeditor.querySelectorAll('#bodyeditor > p');"
-        " var p = blocks[Math.min(blocks.length - 2, Math.floor((blocks.length - 2) * %1 / 2))];"
-        " p.scrollIntoView(); var r = document.createRange(); r.setStart(p, 0); r.collapse(true);"
-        " bodyeditor.focus(); getSelection().removeAllRanges(); getSelection().addRange(r); return true; })()")
-                              .arg(state.range(1));
-    s->run(place);
+    s->run(caretIntoParagraph(state.range(1)));
     for (auto _ : state) {
         if (!s->waitUntilIdle())
             state.SkipWithError("the page stayed busy");
@@ -278,13 +285,9 @@ void saveAfterEdit(benchmark::State &state)
     Session *s = visualSession(state);
     if (!s)
         return;
-    const QString typeInMiddle = QStringLiteral(
-        "(function () { var blocks = bodyeditor.querySelectorAll('#bodyeditor > p');"
-        " var p = blocks[Math.floor(blocks.length / 2)]; var r = document.createRange();"
-        " r.setStart(p, 0); r.collapse(true); bodyeditor.focus(); getSelection().removeAllRanges();"
-        " getSelection().addRange(r); document.execCommand('insertText', false, 'x'); return true; })()");
     for (auto _ : state) {
-        s->run(typeInMiddle);
+        s->run(caretIntoParagraph(1));
+        s->run(QStringLiteral("document.execCommand('insertText', false, 'x'); true"));
         timedSave(state, s);
     }
 }

@@ -135,6 +135,14 @@ private:
             && xdotool({QStringLiteral("type"), QStringLiteral("--window"), window, text});
     }
 
+    // Types text after word in the first element that selector finds and
+    // waits until the page shows it.
+    bool typeAfter(const QString &selector, const QString &word, const QString &text)
+    {
+        return placeCaretAfter(selector, word) && typeIntoWindow(text)
+            && QTest::qWaitFor([&] { return pageText().contains(word + text); }, 10000);
+    }
+
     QString pageText()
     {
         return runPageScript(bridge.view->page(), QStringLiteral("document.getElementById('bodyeditor').textContent"))
@@ -292,18 +300,10 @@ private slots:
                  QStringLiteral("[^n]|[^n]: The source, in *several* words.|[r]: https://example.com/list"
                                 "|[q]: https://example.com/quote|[s]: https://example.com \"The *site* _here_\""));
 
-        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor > p"), QStringLiteral("Claim")));
-        QVERIFY(typeIntoWindow(QStringLiteral("s")));
-        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("Claims")), 10000);
-        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor > x-raw-block"), QStringLiteral("several")));
-        QVERIFY(typeIntoWindow(QStringLiteral(" more")));
-        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("several more")), 10000);
-        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor li"), QStringLiteral("Item one")));
-        QVERIFY(typeIntoWindow(QStringLiteral(" too")));
-        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("Item one too")), 10000);
-        QVERIFY(placeCaretAfter(QStringLiteral("#bodyeditor blockquote p"), QStringLiteral("Quoted")));
-        QVERIFY(typeIntoWindow(QStringLiteral("ly")));
-        QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("Quotedly")), 10000);
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor > p"), QStringLiteral("Claim"), QStringLiteral("s")));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor > x-raw-block"), QStringLiteral("several"), QStringLiteral(" more")));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor li"), QStringLiteral("Item one"), QStringLiteral(" too")));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor blockquote p"), QStringLiteral("Quoted"), QStringLiteral("ly")));
 
         QVERIFY(pressCtrlS(path));
         QByteArray expected = fixture;
