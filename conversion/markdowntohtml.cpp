@@ -8,6 +8,7 @@
 #include <md4c.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -309,8 +310,8 @@ bool mayHaveLongCodeInfo(std::string_view text)
         std::size_t run = at;
         while (run < text.size() && text[run] == fence)
             ++run;
-        const std::size_t lineEnd = std::min(text.find('\n', run), text.size());
         if (run - at >= 3) {
+            const std::size_t lineEnd = std::min(text.find('\n', run), text.size());
             const std::string_view info = text.substr(run, lineEnd - run);
             const std::size_t first = info.find_first_not_of(" \t\r");
             if (first != std::string_view::npos) {
@@ -698,6 +699,8 @@ bool isBlankText(std::string_view line)
     return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+constexpr std::string_view kDefinitionPlaceholder = "VelloraDefinitionStretch";
+
 // Where a stretch of link reference definitions (footnote definitions
 // "[^1]: ..." among them) stands in the text, at the top level or inside a
 // quote or list item.
@@ -764,6 +767,13 @@ std::vector<DefinitionStretch> definitionStretches(std::string_view text)
     while (start < text.size()) {
         const std::string_view line = lineAt(start);
         const std::size_t next = start + line.size();
+        // Most lines are prose, which starts none of the lines looked for.
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos && std::isalpha(static_cast<unsigned char>(line[first])) != 0) {
+            mayStart = false;
+            start = next;
+            continue;
+        }
         const std::string_view content = lineContent(line);
         const bool fenceLine = content.substr(0, 3) == "```" || content.substr(0, 3) == "~~~";
         if (!fence.empty()) {
@@ -828,18 +838,147 @@ void renderBlocks(std::string_view markdown, std::string &html)
     }
 }
 
+// Where the placeholders of the stretches went in the rendering: the
+// rendering with each placeholder replaced by its stretch shown as source
+// (shown) and with it left out (hidden, which records where). npos when all
+// were found, else the first stretch whose placeholder was not.
+std::size_t replacePlaceholders(const std::string &rendered, const std::vector<DefinitionStretch> &stretches,
+                                std::string &shown, std::string *hidden, std::vector<std::size_t> *hiddenAt)
+{
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        // A paragraph of its own, or the text of a tight list item.
+        const std::string token = std::string(kDefinitionPlaceholder) + std::to_string(i) + "</";
+        std::size_t at = rendered.find(token, from);
+        std::size_t after = at + token.size() - 2;
+        if (at != std::string::npos && rendered.compare(at - 3, 3, "<p>") == 0
+            && rendered.compare(after, 5, "</p>\n") == 0) {
+            at -= 3;
+            after += 5;
+        } else if (at == std::string::npos || rendered.compare(at - 4, 4, "<li>") != 0
+                   || rendered.compare(after, 5, "</li>") != 0) {
+            return i;
+        }
+        shown.append(rendered, from, at - from);
+        if (hidden) {
+            hidden->append(rendered, from, at - from);
+            hiddenAt->push_back(hidden->size());
+        }
+        std::string_view text = stretches[i].text;
+        text.remove_suffix(1);
+        shown.append("<x-raw-block data-definitions=\"\">");
+        appendHtmlEscaped(shown, text);
+        shown.append("</x-raw-block>\n");
+        from = after;
+    }
+    shown.append(rendered, from, std::string::npos);
+    if (hidden)
+        hidden->append(rendered, from, std::string::npos);
+    return std::string::npos;
+}
+
+// Stretches at the top level, each after a blank line, a heading or a fence:
+// a placeholder paragraph goes before each, where it starts a block of its
+// own and ends none, so nothing else renders differently and one rendering
+// does. A placeholder that is not found stood inside a block that spans
+// blank lines (a comment, say); that stretch stays hidden.
+bool renderWithPlaceholdersBefore(std::string_view markdown, std::vector<DefinitionStretch> stretches,
+                                  std::string &html)
+{
+    constexpr int kTries = 4;
+    for (int attempt = 0; attempt < kTries && !stretches.empty(); ++attempt) {
+        std::string marked;
+        marked.reserve(markdown.size() + stretches.size() * 32);
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            marked.append(markdown.substr(copied, stretches[i].begin - copied));
+            marked.append(kDefinitionPlaceholder).append(std::to_string(i)).append("\n\n");
+            copied = stretches[i].begin;
+        }
+        marked.append(markdown.substr(copied));
+        std::string rendered;
+        renderBlocks(marked, rendered);
+        std::string shown;
+        const std::size_t missing = replacePlaceholders(rendered, stretches, shown, nullptr, nullptr);
+        if (missing == std::string::npos) {
+            html.append(shown);
+            return true;
+        }
+        stretches.erase(stretches.begin() + static_cast<std::ptrdiff_t>(missing));
+    }
+    return false;
+}
+
+// Stretches inside containers: the placeholder takes the stretch's place,
+// with the container's markers, and the definitions move to the top, where
+// they still define their labels. Whether that changes how the rest renders
+// is checked against the plain rendering; the stretch nearest before the
+// first difference stays hidden, and after a few tries all of them.
+bool renderWithDefinitionsMoved(std::string_view markdown, std::vector<DefinitionStretch> stretches,
+                                std::string &html)
+{
+    std::string plain;
+    constexpr int kTries = 4;
+    for (int attempt = 0; attempt < kTries && !stretches.empty(); ++attempt) {
+        std::string moved;
+        std::string body;
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            const DefinitionStretch &stretch = stretches[i];
+            moved.append(stretch.text).append("\n");
+            body.append(markdown.substr(copied, stretch.begin - copied));
+            body.append(stretch.prefix).append(kDefinitionPlaceholder).append(std::to_string(i)).append("\n");
+            copied = stretch.end;
+            // The next line must not continue the placeholder's paragraph;
+            // a list item cannot.
+            const std::string_view after = markdown.substr(copied, markdown.find('\n', copied) - copied);
+            if (copied < markdown.size() && !isBlankText(withoutQuoteMarkers(after))
+                && lineContent(after).size() == withoutQuoteMarkers(after).size()) {
+                std::string_view quote = stretch.prefix.substr(0, stretch.prefix.find_last_of('>') + 1);
+                body.append(quote).append("\n");
+            }
+        }
+        body.append(markdown.substr(copied));
+        moved.append(body);
+
+        std::string rendered;
+        renderBlocks(moved, rendered);
+        std::string shown;
+        std::string hidden;
+        std::vector<std::size_t> hiddenAt;
+        const std::size_t missing = replacePlaceholders(rendered, stretches, shown, &hidden, &hiddenAt);
+        if (missing != std::string::npos) {
+            stretches.erase(stretches.begin() + static_cast<std::ptrdiff_t>(missing));
+            continue;
+        }
+        if (plain.empty())
+            renderBlocks(markdown, plain);
+        if (plain == hidden) {
+            html.append(shown);
+            return true;
+        }
+        const std::size_t differs = static_cast<std::size_t>(
+            std::mismatch(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(std::min(plain.size(), hidden.size())),
+                          hidden.begin())
+                .first
+            - plain.begin());
+        std::size_t culprit = 0;
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            if (hiddenAt[i] <= differs)
+                culprit = i;
+        }
+        stretches.erase(stretches.begin() + static_cast<std::ptrdiff_t>(culprit));
+    }
+    return false;
+}
+
 // Link reference definitions render nothing, yet they are the author's
 // text: each stretch of them is shown as its source, in a raw block where it
-// stands (marked, as it renders nothing outside the editor). The stretches
-// are moved to the top, where they still define their labels, and a
-// placeholder paragraph keeps the place of each. A stretch whose
-// placeholder is not found, or near which the document renders otherwise
-// than without this, stays hidden, as do all of them after a few tries.
+// stands (marked, as it renders nothing outside the editor).
 void renderShowingDefinitions(std::string_view markdown, std::string &html)
 {
-    constexpr std::string_view kPlaceholder = "VelloraDefinitionStretch";
     std::vector<DefinitionStretch> stretches;
-    if (markdown.find(kPlaceholder) == std::string_view::npos)
+    if (markdown.find(kDefinitionPlaceholder) == std::string_view::npos)
         stretches = definitionStretches(markdown);
     // A stretch that renders something on its own holds more than
     // definitions (a footnote of several words is a paragraph).
@@ -856,87 +995,12 @@ void renderShowingDefinitions(std::string_view markdown, std::string &html)
                                        [&](const DefinitionStretch &stretch) { return rendersSomething(stretch.text); }),
                         stretches.end());
     }
-    std::string plain;
-    constexpr int kTries = 4;
-    for (int attempt = 0; attempt < kTries && !stretches.empty(); ++attempt) {
-        std::string moved;
-        std::string body;
-        std::size_t copied = 0;
-        for (std::size_t i = 0; i < stretches.size(); ++i) {
-            const DefinitionStretch &stretch = stretches[i];
-            moved.append(stretch.text).append("\n");
-            body.append(markdown.substr(copied, stretch.begin - copied));
-            body.append(stretch.prefix).append(kPlaceholder).append(std::to_string(i)).append("\n");
-            copied = stretch.end;
-            // The next line must not continue the placeholder's paragraph;
-            // a list item cannot.
-            const std::string_view after = markdown.substr(copied, markdown.find('\n', copied) - copied);
-            if (copied < markdown.size() && !isBlankText(withoutQuoteMarkers(after))
-                && lineContent(after).size() == withoutQuoteMarkers(after).size()) {
-                std::string_view quote = stretch.prefix.substr(0, stretch.prefix.find_last_of('>') + 1);
-                body.append(quote).append("\n");
-            }
-        }
-        body.append(markdown.substr(copied));
-        moved.append(body);
-
-        std::string shown;
-        renderBlocks(moved, shown);
-        std::string hidden;
-        std::string withRaw;
-        std::vector<std::size_t> hiddenAt(stretches.size(), std::string::npos);
-        std::size_t missing = std::string::npos;
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < stretches.size(); ++i) {
-            // A paragraph of its own, or the text of a tight list item.
-            const std::string token = std::string(kPlaceholder) + std::to_string(i) + "</";
-            std::size_t at = shown.find(token, from);
-            std::size_t after = at + token.size() - 2;
-            if (at != std::string::npos && shown.compare(at - 3, 3, "<p>") == 0
-                && shown.compare(after, 5, "</p>\n") == 0) {
-                at -= 3;
-                after += 5;
-            } else if (at == std::string::npos || shown.compare(at - 4, 4, "<li>") != 0
-                       || shown.compare(after, 5, "</li>") != 0) {
-                missing = i;
-                break;
-            }
-            hidden.append(shown, from, at - from);
-            withRaw.append(shown, from, at - from);
-            hiddenAt[i] = hidden.size();
-            std::string_view text = stretches[i].text;
-            text.remove_suffix(1);
-            withRaw.append("<x-raw-block data-definitions=\"\">");
-            appendHtmlEscaped(withRaw, text);
-            withRaw.append("</x-raw-block>\n");
-            from = after;
-        }
-        if (missing != std::string::npos) {
-            stretches.erase(stretches.begin() + static_cast<std::ptrdiff_t>(missing));
-            continue;
-        }
-        hidden.append(shown, from, std::string::npos);
-        withRaw.append(shown, from, std::string::npos);
-        if (plain.empty())
-            renderBlocks(markdown, plain);
-        if (plain == hidden) {
-            html.append(withRaw);
-            return;
-        }
-        // The stretch nearest before the first difference goes.
-        const std::size_t differs = static_cast<std::size_t>(
-            std::mismatch(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(std::min(plain.size(), hidden.size())), hidden.begin()).first
-            - plain.begin());
-        std::size_t culprit = 0;
-        for (std::size_t i = 0; i < stretches.size(); ++i) {
-            if (hiddenAt[i] <= differs)
-                culprit = i;
-        }
-        stretches.erase(stretches.begin() + static_cast<std::ptrdiff_t>(culprit));
-    }
-    if (plain.empty())
-        renderBlocks(markdown, plain);
-    html.append(plain);
+    const bool topLevel = std::all_of(stretches.begin(), stretches.end(),
+                                      [](const DefinitionStretch &stretch) { return stretch.prefix.empty(); });
+    if (stretches.empty()
+        || !(topLevel ? renderWithPlaceholdersBefore(markdown, std::move(stretches), html)
+                      : renderWithDefinitionsMoved(markdown, std::move(stretches), html)))
+        renderBlocks(markdown, html);
 }
 
 } // namespace
