@@ -8,7 +8,9 @@
 #include "conversion/sequencealignment.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -108,6 +110,25 @@ bool linesFitWithin(std::string_view text, std::size_t columns)
         start = end + 1;
     }
     return true;
+}
+
+// Appends the text that escaped (as the renderer escapes raw source) stands
+// for.
+void appendHtmlText(std::string &out, std::string_view escaped)
+{
+    constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}};
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities), [&](const auto &e) {
+            return escaped.compare(i, e.first.size(), e.first) == 0;
+        });
+        if (escaped[i] == '&' && entity != std::end(kEntities)) {
+            out.push_back(entity->second);
+            i += entity->first.size() - 1;
+        } else {
+            out.push_back(escaped[i]);
+        }
+    }
 }
 
 // Text that the dialect reads as link reference definitions and nothing
@@ -477,10 +498,11 @@ private:
             std::string expected = part.kind == Part::Kept
                 ? m_map.chunks()[part.chunk].html
                 : renderWithDefinitions(part.markdown, m_map.definitionsFor(part.markdown), m_map.rendering());
-            if (actual.compare(pos, expected.size(), expected) != 0 && part.kind == Part::Kept && !edited.empty()) {
-                // A kept block refers to a definition the user changed: it
+            if (actual.compare(pos, expected.size(), expected) != 0 && !edited.empty()) {
+                // The part refers to a definition the user changed: it
                 // renders as the changed definition says.
-                const std::string_view text = m_map.text(m_map.chunks()[part.chunk]);
+                const std::string_view text =
+                    part.kind == Part::Kept ? m_map.text(m_map.chunks()[part.chunk]) : std::string_view(part.markdown);
                 expected = renderWithDefinitions(text, edited + m_map.definitionsFor(text), m_map.rendering());
             }
             if (actual.compare(pos, expected.size(), expected) != 0)
@@ -494,15 +516,20 @@ private:
     // that the page shows as the source of definitions.
     std::string editedDefinitions() const
     {
+        constexpr std::string_view kStart = "<x-raw-block data-definitions=\"\">";
+        constexpr std::string_view kEnd = "</x-raw-block>";
         std::string definitions;
         for (const Part &part : m_parts) {
-            if (part.kind != Part::Converted || part.markdown.empty() || part.markdown.front() != '[')
+            if (part.kind != Part::Converted || part.markdown.find("]:") == std::string::npos)
                 continue;
             std::string html;
             renderMarkdownUtf8(part.markdown, html);
-            constexpr std::string_view kDefinitions = "<x-raw-block data-definitions";
-            if (html.compare(0, kDefinitions.size(), kDefinitions) == 0) {
-                definitions.append(part.markdown);
+            // Inside a quote or list item too: the block holds the
+            // definitions without the container's markers.
+            for (std::size_t at = html.find(kStart); at != std::string::npos; at = html.find(kStart, at)) {
+                at += kStart.size();
+                const std::size_t end = html.find(kEnd, at);
+                appendHtmlText(definitions, std::string_view(html).substr(at, end - at));
                 definitions.append("\n\n");
             }
         }

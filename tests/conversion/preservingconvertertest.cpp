@@ -79,6 +79,7 @@ private slots:
     void footnoteMarkAndNoteSurviveAnEdit();
     void rawSourceSurvivesEditsBesideAndInside_data();
     void rawSourceSurvivesEditsBesideAndInside();
+    void definitionEditedInAListItemKeepsItsReferences();
     void definitionThePageCannotShowSurvivesAnEditOfItsBlock();
     void editedBlockKeepsSpellingTheDialectReadsAlike_data();
     void editedBlockKeepsSpellingTheDialectReadsAlike();
@@ -185,6 +186,18 @@ void PreservingConverterTest::rawSourceSurvivesEditsBesideAndInside_data()
         << QStringLiteral("# Wiki\n[h]: /h\n\n   [i]: /i\n\nWiki [h] [i].\n");
     QTest::newRow("link title with emphasis characters")
         << QStringLiteral("Wiki [x][s] and [s].\n\n[s]: /d \"Star *t* _u_\"\n");
+}
+
+void PreservingConverterTest::definitionEditedInAListItemKeepsItsReferences()
+{
+    // Only the definition's source text changes in the page; its links there
+    // still show the old destination until the page is filled anew.
+    const QString markdown = QStringLiteral("- one\n\n  [r]: /old \"T\"\n\n- two [r]\n\nSee [r] too.\n");
+    QString html = markdownToHtml(markdown);
+    QVERIFY(html.contains(QLatin1String("[r]: /old")));
+    html.replace(QStringLiteral("[r]: /old"), QStringLiteral("[r]: /new"));
+    const QString saved = save(markdown, html);
+    QCOMPARE(saved, QString(markdown).replace(QStringLiteral("/old"), QStringLiteral("/new")));
 }
 
 void PreservingConverterTest::definitionThePageCannotShowSurvivesAnEditOfItsBlock()
