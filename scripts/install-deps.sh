@@ -14,6 +14,7 @@ packages=(
   gnome-keyring dbus-x11 libsecret-tools
   xdotool poppler-utils desktop-file-utils appstream xdg-utils shared-mime-info
   dpkg-dev file qttranslations5-l10n groff-base libglib2.0-bin
+  g++-mingw-w64-x86-64-posix debootstrap
 )
 
 missing=()

@@ -1,16 +1,23 @@
+#include "installedcopy.h"
 #include "renliftlanguages.h"
 #include "updatecenter.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    // Nothing to update: the program was started by hand without a task.
-    if (argc < 2)
+    // Nothing to update: the program was started by hand without a task. An
+    // installed copy says who updates it instead.
+    if (argc < 2) {
+        const QCoreApplication app(argc, argv);
+        if (isInstalledCopy())
+            std::puts(qPrintable(installedCopyMessage(QStringLiteral("Vellora"))));
         return 0;
+    }
     if (argc < 5) {
         std::fprintf(stderr, "Usage: %s <application name> <version> <update description address> "
                              "<language index>\n", argv[0]);
@@ -28,6 +35,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(moduleName);
 
     const RenliftLanguages::InterfaceLanguage interfaceLanguage(language);
+
+    // The package manager owns the files of an installed copy: nothing is
+    // checked, downloaded or unpacked for it.
+    if (isInstalledCopy()) {
+        QMessageBox::information(nullptr, moduleName, installedCopyMessage(moduleName));
+        return 0;
+    }
 
     UpdateCenter *center = UpdateCenter::getInstance();
     center->setModuleVersion(appcast, moduleVersion);

@@ -24,7 +24,7 @@ id=org.vellora.Vellora
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
-  bin/Vellora bin/vellora-convert
+  bin/Vellora bin/vellora-convert libexec/vellora/Renlift
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/Vellora.1 share/man/man1/vellora-convert.1
@@ -57,6 +57,7 @@ done
 
 [[ $("$prefix/bin/Vellora" --version) == "Vellora 1.1.5.0" ]]
 [[ $(printf '# Title\n' | "$prefix/bin/vellora-convert" md2html) == *"<h1>Title</h1>"* ]]
+[[ $("$prefix/libexec/vellora/Renlift") == *"installed on the system"* ]]
 
 # A desktop of the test's own: the prefix is the only system data folder,
 # another Markdown program is the user's default.

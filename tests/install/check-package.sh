@@ -27,7 +27,7 @@ for library in libqt5webenginewidgets5 libqt5widgets5 libmd4c-html0 libgumbo1 li
 done
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
-for file in /usr/bin/Vellora /usr/bin/vellora-convert \
+for file in /usr/bin/Vellora /usr/bin/vellora-convert /usr/libexec/vellora/Renlift \
             /usr/share/applications/org.vellora.Vellora.desktop \
             /usr/share/metainfo/org.vellora.Vellora.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/org.vellora.Vellora.svg \
@@ -41,4 +41,5 @@ done
 dpkg-deb -x "$deb" "$work/root"
 [[ $("$work/root/usr/bin/Vellora" --version) == "Vellora 1.1.5.0" ]]
 [[ $(printf 'a *b*\n' | "$work/root/usr/bin/vellora-convert" md2html) == *"<em>b</em>"* ]]
+[[ $("$work/root/usr/libexec/vellora/Renlift") == *"package manager"* ]]
 echo "package check passed: $(basename "$deb")"

@@ -1,6 +1,31 @@
 // The updater program's command line, run as the real executable.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+const QString builtRenlift = QStringLiteral(VELLORA_BINARY_DIR "/Renlift");
+
+// A copy of Renlift in <prefix>/libexec/vellora, with or without the
+// editor's desktop entry that marks the prefix as an installed copy.
+QString renliftInPrefix(const QString &prefix, bool withDesktopEntry)
+{
+    const QString folder = prefix + QStringLiteral("/libexec/vellora");
+    const QString program = folder + QStringLiteral("/Renlift");
+    if (!QDir().mkpath(folder) || !QFile::copy(builtRenlift, program))
+        return QString();
+    if (withDesktopEntry) {
+        const QString entries = prefix + QStringLiteral("/share/applications");
+        QFile entry(entries + QStringLiteral("/org.vellora.Vellora.desktop"));
+        if (!QDir().mkpath(entries) || !entry.open(QIODevice::WriteOnly))
+            return QString();
+    }
+    return program;
+}
+} // namespace
 
 class TestRenliftMain : public QObject
 {
@@ -9,6 +34,9 @@ class TestRenliftMain : public QObject
 private slots:
     void commandLine_data();
     void commandLine();
+    void startedByHand_data();
+    void startedByHand();
+    void installedCopyNeverChecks();
 };
 
 void TestRenliftMain::commandLine_data()
@@ -27,11 +55,67 @@ void TestRenliftMain::commandLine()
     QFETCH(int, exitCode);
     QFETCH(bool, usage);
     QProcess renlift;
-    renlift.start(QStringLiteral(VELLORA_BINARY_DIR "/updater/Renlift"), arguments);
+    renlift.start(builtRenlift, arguments);
     QVERIFY(renlift.waitForFinished(20000));
     QCOMPARE(renlift.exitStatus(), QProcess::NormalExit);
     QCOMPARE(renlift.exitCode(), exitCode);
     QCOMPARE(renlift.readAllStandardError().startsWith("Usage: "), usage);
+}
+
+void TestRenliftMain::startedByHand_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("installed copy") << true;
+    QTest::newRow("libexec folder of no installed editor") << false;
+}
+
+// Without arguments and without a display, as from a terminal.
+void TestRenliftMain::startedByHand()
+{
+    QFETCH(bool, installed);
+    QTemporaryDir prefix;
+    const QString program = renliftInPrefix(prefix.path(), installed);
+    QVERIFY(!program.isEmpty());
+    QProcess renlift;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    renlift.setProcessEnvironment(environment);
+    renlift.start(program, QStringList());
+    QVERIFY(renlift.waitForFinished(20000));
+    QCOMPARE(renlift.exitCode(), 0);
+    const QByteArray said = renlift.readAllStandardOutput();
+    QCOMPARE(said.contains("installed on the system"), installed);
+    QCOMPARE(said.contains("package manager"), installed);
+}
+
+// Started as the editor starts it, an installed copy says who updates it and
+// ends when that is acknowledged: the update description is never fetched.
+void TestRenliftMain::installedCopyNeverChecks()
+{
+    QTemporaryDir prefix;
+    const QString program = renliftInPrefix(prefix.path(), true);
+    QVERIFY(!program.isEmpty());
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString appcast =
+        QStringLiteral("http://127.0.0.1:%1/Vellora/updates.json").arg(server.serverPort());
+    QProcess renlift;
+    renlift.start(program, {"Vellora", "1.0.0.0", appcast, "0"});
+    QVERIFY(renlift.waitForStarted());
+
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {"search", "--sync", "--onlyvisible", "--pid", QString::number(renlift.processId()),
+                  "--name", "^Vellora$"});
+    QVERIFY(search.waitForFinished(30000));
+    const QString window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0);
+    QVERIFY2(!window.isEmpty(), "the installed copy showed no message");
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                               {"windowfocus", "--sync", window, "key", "Return"}),
+             0);
+    QVERIFY(renlift.waitForFinished(20000));
+    QCOMPARE(renlift.exitCode(), 0);
+    QVERIFY(!server.waitForNewConnection(0));
 }
 
 QTEST_GUILESS_MAIN(TestRenliftMain)
