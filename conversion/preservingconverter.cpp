@@ -8,6 +8,7 @@
 #include "conversion/sequencealignment.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
@@ -98,18 +99,6 @@ mdwriter::Options writingStyle(std::string_view oldText)
         || oldText.find('@') != std::string_view::npos)
         options.bareLinksFrom = oldText;
     return options;
-}
-
-bool linesFitWithin(std::string_view text, std::size_t columns)
-{
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end;
-        if (end - start > columns)
-            return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 // Appends the text that escaped (as the renderer escapes raw source) stands
@@ -364,6 +353,7 @@ private:
             std::replace(html.begin(), html.end(), '\n', ' ');
             return html;
         };
+        mdwriter::Options chosen = style;
         std::string markdown = markdownInStyle(part, style);
         std::string target = renderInDocument(markdown);
         if (!style.bareLinksFrom.empty()) {
@@ -376,21 +366,20 @@ private:
             if (linesJoined(strictTarget) != linesJoined(target)) {
                 markdown = std::move(strict);
                 target = std::move(strictTarget);
+                chosen = spelledOut;
             }
         }
         auto ifAlike = [&](std::string candidate, const std::string &otherwise) {
             return candidate != otherwise && renderInDocument(candidate) == target ? candidate : otherwise;
         };
-        std::string styled = ifAlike(referenceStyleLinks(markdown, m_map), markdown);
-        if (style.wrapLines && styled != markdown) {
-            // The lines were wrapped with the links spelled out; written as
-            // references they may fit on the author's lines unwrapped.
-            mdwriter::Options unwrapped = style;
-            unwrapped.wrapLines = false;
-            std::string oneLine = referenceStyleLinks(markdownInStyle(part, unwrapped), m_map);
-            if (oneLine != styled && linesFitWithin(oneLine, style.softBreak)
-                && linesJoined(renderInDocument(oneLine)) == linesJoined(target))
-                styled = std::move(oneLine);
+        std::string styled = markdown;
+        const ReferenceTails references(m_map, oldText);
+        if (!references.empty() && markdown.find("](") != std::string::npos) {
+            mdwriter::Options referencing = chosen;
+            referencing.referenceTail = std::cref(references);
+            std::string referenced = markdownInStyle(part, referencing);
+            if (referenced != markdown && linesJoined(renderInDocument(referenced)) == linesJoined(target))
+                styled = std::move(referenced);
         }
         if (usesSpaceBreaks(oldText))
             styled = ifAlike(withSpaceBreaks(styled), styled);
@@ -428,7 +417,7 @@ private:
     {
         const bool defaultStyle = options.bulletMarker == mdwriter::Options().bulletMarker
             && options.orderedDelimiter == mdwriter::Options().orderedDelimiter && options.wrapLines
-            && options.bareLinksFrom.empty();
+            && options.bareLinksFrom.empty() && !options.referenceTail;
         if (part.endUnit - part.firstUnit == 1 && defaultStyle)
             return *m_pageCanonical[part.firstUnit];
         const std::string_view first = m_units[part.firstUnit];

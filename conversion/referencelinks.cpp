@@ -3,7 +3,6 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -63,56 +62,32 @@ std::unordered_map<std::string, std::string> inlineTails(const BlockMap &map)
     return tails;
 }
 
-// The "[" that opens the link text whose "]" is at close.
-std::size_t linkTextStart(std::string_view text, std::size_t close)
-{
-    int depth = 0;
-    for (std::size_t i = close + 1; i-- > 0;) {
-        const bool escaped = i > 0 && text[i - 1] == '\\';
-        if (escaped)
-            continue;
-        if (text[i] == ']')
-            ++depth;
-        else if (text[i] == '[' && --depth == 0)
-            return i;
-    }
-    return std::string_view::npos;
-}
-
 } // namespace
 
-std::string referenceStyleLinks(std::string_view markdown, const BlockMap &map)
+ReferenceTails::ReferenceTails(const BlockMap &map, std::string_view oldText)
+    : m_oldText(oldText)
 {
-    if (map.definitions().empty() || markdown.find("](") == std::string_view::npos)
-        return std::string(markdown);
-    const std::unordered_map<std::string, std::string> tails = inlineTails(map);
-    std::set<std::size_t> lengths;
-    for (const auto &tail : tails)
-        lengths.insert(tail.first.size());
-    std::string out;
-    std::size_t copied = 0;
-    for (std::size_t at = markdown.find("]("); at != std::string_view::npos; at = markdown.find("](", at + 1)) {
-        auto tail = tails.end();
-        for (const std::size_t length : lengths) {
-            if (at + 1 + length > markdown.size())
-                break;
-            tail = tails.find(std::string(markdown.substr(at + 1, length)));
-            if (tail != tails.end())
-                break;
-        }
-        const std::size_t start = linkTextStart(markdown, at);
-        if (tail == tails.end() || start == std::string_view::npos || start < copied)
-            continue;
-        const std::size_t tailEnd = at + tail->first.size();
-        const std::string_view linkText = markdown.substr(start + 1, at - start - 1);
-        const char next = tailEnd + 1 < markdown.size() ? markdown[tailEnd + 1] : '\n';
-        const bool shortcut = foldedLabel(linkText) == foldedLabel(tail->second) && next != '[' && next != '(';
-        out.append(markdown.substr(copied, at + 1 - copied));
-        if (!shortcut)
-            out.append("[" + tail->second + "]");
-        copied = tailEnd + 1;
-        at = tailEnd;
+    if (!map.definitions().empty())
+        m_labels = inlineTails(map);
+}
+
+std::optional<std::string> ReferenceTails::operator()(std::string_view text, std::string_view tail) const
+{
+    const auto label = m_labels.find(std::string(tail));
+    if (label == m_labels.end())
+        return std::nullopt;
+    if (foldedLabel(text) != foldedLabel(label->second))
+        return "[" + label->second + "]";
+    // The author's form, the shortcut where both are found.
+    const std::string bracketed = "[" + std::string(text) + "]";
+    bool collapsed = false;
+    for (std::size_t at = m_oldText.find(bracketed); at != std::string_view::npos;
+         at = m_oldText.find(bracketed, at + 1)) {
+        const std::string_view after = m_oldText.substr(at + bracketed.size(), 2);
+        if (after == "[]")
+            collapsed = true;
+        else if (after.empty() || (after[0] != '[' && after[0] != '(' && after[0] != ':'))
+            return std::string();
     }
-    out.append(markdown.substr(copied));
-    return out;
+    return collapsed ? std::string("[]") : std::string();
 }

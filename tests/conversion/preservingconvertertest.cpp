@@ -248,6 +248,17 @@ void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike_data(
                                     << QStringLiteral("Edited www.example.com, https://example.org/a and me@example.net.\n");
     QTest::newRow("the author's explicit link stays") << QStringLiteral("Wiki [www.example.com](http://www.example.com).\n")
                                                       << QStringLiteral("Edited [www.example.com](http://www.example.com).\n");
+    QTest::newRow("references in the author's forms")
+        << QStringLiteral("Wiki [`hook`][] and [the site][s] and [s].\n\n[`hook`]: https://example.com/hook \"A *b* _c_\"\n"
+                          "[s]: https://example.com/site\n")
+        << QStringLiteral("Edited [`hook`][] and [the site][s] and [s].\n\n[`hook`]: https://example.com/hook \"A *b* _c_\"\n"
+                          "[s]: https://example.com/site\n");
+    // Wrapped as the references are long, not as the links spelled out.
+    QTest::newRow("references wrapped as written")
+        << QStringLiteral("Wiki [one][l] and [two][l] and [three][l] and [four][l] and [five][l] and\n[six][l].\n\n"
+                          "[l]: https://example.com/a/destination/long/enough/to/wrap/every/link/alone\n")
+        << QStringLiteral("Edited [one][l] and [two][l] and [three][l] and [four][l] and [five][l] and\n[six][l].\n\n"
+                          "[l]: https://example.com/a/destination/long/enough/to/wrap/every/link/alone\n");
     QTest::newRow("typed text keeps its escapes") << QStringLiteral("Wiki here.\n") << QString();
 }
 
