@@ -2,6 +2,7 @@
 list(APPEND VELLORA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/markdowntohtml.cpp
   ${CMAKE_CURRENT_LIST_DIR}/htmltomarkdown.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/copiedspaces.cpp
 )
 # Keeping the loaded Markdown's unedited blocks when the page is read back.
 list(APPEND VELLORA_CORE_SOURCES

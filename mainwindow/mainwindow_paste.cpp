@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "conversion/copiedspaces.h"
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "sourceeditor/qplaintexteditex.h"
@@ -101,7 +102,7 @@ void MainWindow::pasteMimeData(const QMimeData *mime)
 void MainWindow::pasteHtml(const QString &html)
 {
     // Through Markdown and back: what arrives is what a saved file can hold.
-    emit content->dealCopySignal(htmlPasteItem(markdownToHtml(htmlToMarkdown(html))));
+    emit content->dealCopySignal(htmlPasteItem(markdownToHtml(htmlToMarkdown(withCopiedSpacesRestored(html)))));
 }
 
 void MainWindow::pasteText(const QString &text)

@@ -26,17 +26,29 @@ function isVisiblyEmpty(element) {
         && !element.querySelector('img, table, x-equation, .cm-editor-wrapper');
 }
 
+// The line a block put at the caret goes beside: the paragraph or heading
+// around the caret (also one inside a quote or a list item), otherwise the
+// editor's child that holds it.
+function lineAround(node) {
+    var editor = editorElement();
+    for (var element = node; element && element !== editor; element = element.parentNode) {
+        if (/^(P|H[1-6])$/.test(element.tagName))
+            return element;
+    }
+    return topLevelBlockOf(node);
+}
+
 // Puts `block` at the collapsed range: an empty line is replaced by it, a
 // line with text is split at the caret and the block goes between the halves.
 function placeBlockAt(range, block) {
-    var editor = editorElement();
-    var line = topLevelBlockOf(range.startContainer);
+    var line = lineAround(range.startContainer);
     if (!line || line.nodeType !== Node.ELEMENT_NODE || /^(UL|OL|TABLE|BLOCKQUOTE)$/.test(line.tagName)) {
         range.insertNode(block);
         return;
     }
+    var parent = line.parentNode;
     if (isVisiblyEmpty(line)) {
-        editor.replaceChild(block, line);
+        parent.replaceChild(block, line);
         return;
     }
     var tail = document.createRange();
@@ -45,11 +57,21 @@ function placeBlockAt(range, block) {
     var rest = line.cloneNode(false);
     rest.removeAttribute('id');
     rest.appendChild(tail.extractContents());
-    editor.insertBefore(block, line.nextSibling);
+    parent.insertBefore(block, line.nextSibling);
     if (!isVisiblyEmpty(rest))
-        editor.insertBefore(rest, block.nextSibling);
+        parent.insertBefore(rest, block.nextSibling);
     if (isVisiblyEmpty(line))
-        editor.removeChild(line);
+        parent.removeChild(line);
+}
+
+// placeBlockAt for the blocks of a fragment, in their order.
+function placeBlocksAt(range, content) {
+    var holder = document.createElement('div');
+    holder.appendChild(content);
+    placeBlockAt(range, holder);
+    while (holder.firstChild)
+        holder.parentNode.insertBefore(holder.firstChild, holder);
+    holder.remove();
 }
 
 // Widget coordinates from the main window are device-independent pixels of

@@ -7,28 +7,30 @@ function activeCodeBlock() {
     return wrapper && wrapper.cmInstance && editorElement().contains(wrapper) ? wrapper : null;
 }
 
-// Undo, redo, select all and delete act on the code block being edited,
-// whose editor keeps its own history, or else on the document.
+// Select all and delete act on the code block being edited, or else on the
+// document.
 function editingCommand(name) {
-    if (name === 'undo' && undoFenceConversion())
-        return;
     var wrapper = activeCodeBlock();
     if (!wrapper) {
         // Delete removes a selection; at a bare caret it is no Backspace.
         var range = firstRangeInEditor();
-        if (name !== 'delete' || range && !range.collapsed)
+        if (name === 'selectAll')
             document.execCommand(name);
+        else if (name === 'delete' && range && !range.collapsed)
+            editStep(function () { document.execCommand(name); });
         return;
     }
     var editor = wrapper.cmInstance;
-    if (name === 'undo')
-        editor.undo();
-    else if (name === 'redo')
-        editor.redo();
-    else if (name === 'selectAll')
+    if (name === 'selectAll')
         editor.execCommand('selectAll');
     else if (name === 'delete')
         editor.replaceSelection('');
+}
+
+// One of the browser's editing commands (bold, formatBlock, ...) as one
+// step of the history.
+function formatCommand(name, value) {
+    editStep(function () { document.execCommand(name, false, value); });
 }
 
 // A point of the document as the number of characters of text before it,
@@ -54,6 +56,10 @@ function pointAtTextOffset(count) {
 // item, so typing would go in front of the text: the user's selection is
 // put back where it was.
 function makeList(command) {
+    editStep(function () { makeListKeepingSelection(command); });
+}
+
+function makeListKeepingSelection(command) {
     var selection = window.getSelection();
     var range = firstRangeInEditor();
     if (!range) {
@@ -104,18 +110,50 @@ function removeLinkAtSelection() {
     }
     if (!touched)
         return false;
-    if (range.collapsed)
-        selectNode(touched);
-    document.execCommand('unlink');
-    reportModified();
+    editStep(function () {
+        if (range.collapsed)
+            selectNode(touched);
+        document.execCommand('unlink');
+    });
     return true;
 }
 
-// Inserts HTML rendered from Markdown at the selection: a block between
+// Formulas and code blocks of HTML rendered from Markdown, built as in a
+// loaded document.
+function buildRenderedContent(root) {
+    renderAllFormulas(root);
+    var codes = root.querySelectorAll('pre > code');
+    for (var i = 0; i < codes.length; ++i)
+        addCodeMirror(codes[i], (codes[i].getAttribute('class') || '').replace('language-', ''), false);
+}
+
+// The caret after inserted content: at the end of the last line of a last
+// paragraph, heading, list or quote, otherwise just after the last node.
+function caretAfterInserted(last) {
+    var CONTAINER = /^(UL|OL|LI|BLOCKQUOTE)$/, LINE = /^(P|H[1-6]|LI)$/;
+    var line = last;
+    while (line.nodeType === Node.ELEMENT_NODE && CONTAINER.test(line.tagName) && line.lastElementChild
+           && (CONTAINER.test(line.lastElementChild.tagName) || LINE.test(line.lastElementChild.tagName)))
+        line = line.lastElementChild;
+    var range = document.createRange();
+    if (line.nodeType === Node.ELEMENT_NODE && LINE.test(line.tagName))
+        range.setStart(line, line.childNodes.length);
+    else
+        range.setStartAfter(last);
+    range.collapse(true);
+    var selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+}
+
+// Inserts HTML rendered from Markdown at the selection: blocks between
 // the paragraphs around the caret, inline content in place of the
-// selection. Formulas and code blocks in it are built as in a loaded
-// document.
+// selection.
 function insertRenderedHtml(html, asBlock) {
+    editStep(function () { insertRenderedHtmlAtSelection(html, asBlock); });
+}
+
+function insertRenderedHtmlAtSelection(html, asBlock) {
     var range = firstRangeInEditor();
     if (!range) {
         range = document.createRange();
@@ -124,10 +162,7 @@ function insertRenderedHtml(html, asBlock) {
     }
     var holder = document.createElement('div');
     holder.appendChild(parseInertHtml(html.trim()));
-    renderAllFormulas(holder);
-    var codes = holder.querySelectorAll('pre > code');
-    for (var i = 0; i < codes.length; ++i)
-        addCodeMirror(codes[i], (codes[i].getAttribute('class') || '').replace('language-', ''), false);
+    buildRenderedContent(holder);
     if (!asBlock && holder.childNodes.length === 1 && holder.firstChild.tagName === 'P') {
         var paragraph = holder.firstChild;
         while (paragraph.firstChild)
@@ -138,27 +173,14 @@ function insertRenderedHtml(html, asBlock) {
     var content = document.createDocumentFragment();
     nodes.forEach(function (node) { content.appendChild(node); });
     range.deleteContents();
-    if (asBlock) {
-        var block = document.createElement('div');
-        block.appendChild(content);
-        placeBlockAt(range, block);
-        while (block.firstChild)
-            block.parentNode.insertBefore(block.firstChild, block);
-        block.remove();
-    } else {
+    if (asBlock)
+        placeBlocksAt(range, content);
+    else
         range.insertNode(content);
-    }
     showLocalImages(editorElement());
     var last = nodes[nodes.length - 1];
-    if (last && last.parentNode) {
-        var caret = document.createRange();
-        caret.setStartAfter(last);
-        caret.collapse(true);
-        var selection = window.getSelection();
-        selection.removeAllRanges();
-        selection.addRange(caret);
-    }
-    reportModified();
+    if (last && last.parentNode)
+        caretAfterInserted(last);
 }
 
 // The selected text of the document, or of the code block being edited.

@@ -62,7 +62,7 @@ function buildDocument(html) {
     buildNearView(later);
     if (readyPlaceholder)
         bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
-    forgetScriptUndo();
+    resetEditHistory();
     caretToStart();
 }
 
@@ -121,10 +121,11 @@ function inserCode() {
     var range = firstRangeInEditor();
     if (!range)
         return;
-    var code = document.createElement('code');
-    code.appendChild(range.extractContents());
-    range.insertNode(code);
-    reportModified();
+    editStep(function () {
+        var code = document.createElement('code');
+        code.appendChild(range.extractContents());
+        range.insertNode(code);
+    });
 }
 
 var IDEOGRAPHIC_INDENT = '\u3000\u3000';
@@ -144,13 +145,14 @@ function toggleParagraphIndent() {
         paragraph = element.parentElement;
     if (!paragraph)
         return;
-    var first = paragraph.firstChild;
-    if (first && first.nodeType === Node.TEXT_NODE && first.data.indexOf(IDEOGRAPHIC_INDENT) === 0)
-        first.deleteData(0, IDEOGRAPHIC_INDENT.length);
-    else
-        paragraph.insertBefore(document.createTextNode(IDEOGRAPHIC_INDENT), first);
-    // The indent is part of the text: the document is changed.
-    reportModified();
+    // The indent is part of the text: an edit like any other.
+    editStep(function () {
+        var first = paragraph.firstChild;
+        if (first && first.nodeType === Node.TEXT_NODE && first.data.indexOf(IDEOGRAPHIC_INDENT) === 0)
+            first.deleteData(0, IDEOGRAPHIC_INDENT.length);
+        else
+            paragraph.insertBefore(document.createTextNode(IDEOGRAPHIC_INDENT), first);
+    });
 }
 
 // Handler of the bridge's dealCopySignal. A code block takes its pastes
@@ -179,49 +181,79 @@ function pastedItemNode(item) {
     }
 }
 
-// The browser copies even a part of a line with its paragraph or heading
-// around it, and Markdown keeps that block. At a caret inside a line a lone
-// paragraph or heading gives its content only, so cutting and pasting back
-// keeps the line whole. Several blocks, or a block of another kind, stay
-// blocks.
-function inlineFragment(fragment) {
-    var blocks = Array.prototype.filter.call(fragment.childNodes, function (node) {
+var BLOCK_ELEMENT = /^(P|H[1-6]|UL|OL|PRE|BLOCKQUOTE|TABLE|HR|DIV)$/;
+
+function childElements(fragment) {
+    return Array.prototype.filter.call(fragment.childNodes, function (node) {
         return node.nodeType !== Node.TEXT_NODE || /\S/.test(node.data);
     });
+}
+
+// The browser copies even a part of a line with its paragraph or heading
+// around it, and Markdown keeps that block. Pasted into a line with text, a
+// lone paragraph or heading gives its content only, so cutting and pasting
+// back keeps the line whole; into an empty line it takes the line's place,
+// so a copied heading stays a heading.
+function isLoneLineForText(fragment, range) {
+    var blocks = childElements(fragment);
     if (blocks.length !== 1 || !/^(P|H[1-6])$/.test(blocks[0].tagName))
-        return fragment;
+        return false;
+    var line = lineAround(range.startContainer);
+    return !(line && /^(P|H[1-6]|DIV)$/.test(line.tagName) && isVisiblyEmpty(line));
+}
+
+function unwrappedContent(fragment) {
+    var block = childElements(fragment)[0];
     var inline = document.createDocumentFragment();
-    while (blocks[0].firstChild)
-        inline.appendChild(blocks[0].firstChild);
+    while (block.firstChild)
+        inline.appendChild(block.firstChild);
     return inline;
+}
+
+// Pasted blocks never go inside a line: the line is split at the caret and
+// they go between its halves.
+function insertPastedHtml(fragment, range) {
+    buildRenderedContent(fragment);
+    var holdsBlocks = childElements(fragment).some(function (node) { return BLOCK_ELEMENT.test(node.tagName); });
+    if (!holdsBlocks || range.startContainer === bodyEditor || isLoneLineForText(fragment, range)) {
+        var content = holdsBlocks && range.startContainer !== bodyEditor ? unwrappedContent(fragment) : fragment;
+        var last = content.lastChild;
+        range.insertNode(content);
+        return last;
+    }
+    var blocks = childElements(fragment);
+    placeBlocksAt(range, fragment);
+    return blocks[blocks.length - 1];
 }
 
 function insertPastedItem(item) {
     if (codeBlockWrapperOf(document.activeElement))
         return;
     var node = pastedItemNode(item);
-    if (!node)
-        return;
+    if (node)
+        editStep(function () { insertPastedNode(item, node); });
+}
+
+function insertPastedNode(item, node) {
     var range = firstRangeInEditor();
     if (!range) {
         range = document.createRange();
         range.selectNodeContents(bodyEditor);
         range.collapse(false);
     }
-    if (item.type === 'html' && range.startContainer !== bodyEditor)
-        node = inlineFragment(node);
-    var last = node.nodeType === Node.DOCUMENT_FRAGMENT_NODE ? node.lastChild : node;
     range.deleteContents();
-    range.insertNode(node);
-    showLocalImages(bodyEditor);
-    if (last) {
-        range.setStartAfter(last);
-        range.collapse(true);
-        var selection = window.getSelection();
-        selection.removeAllRanges();
-        selection.addRange(range);
+    giveCaretALine();
+    range = firstRangeInEditor() || range;
+    var last;
+    if (item.type === 'html') {
+        last = insertPastedHtml(node, range);
+    } else {
+        last = node;
+        range.insertNode(node);
     }
-    reportModified();
+    showLocalImages(bodyEditor);
+    if (last && last.parentNode)
+        caretAfterInserted(last);
 }
 
 // --- typing ---
@@ -235,8 +267,8 @@ var LINE_SHORTCUTS = [
 ];
 
 // The marker typed at the start of a line ("## ", "1. ", "> ") becomes the
-// line's format and leaves no character behind. Both steps are editing
-// commands, so Undo brings the typed marker back.
+// line's format and leaves no character behind, as one step of its own, so
+// Undo brings the typed marker back.
 function applyLineShortcut(textNode) {
     var line = textNode.parentNode;
     if (!line || line === bodyEditor || textNode.previousSibling || !/^(P|DIV)$/.test(line.tagName))
@@ -245,14 +277,16 @@ function applyLineShortcut(textNode) {
         var shortcut = LINE_SHORTCUTS[i];
         if (!shortcut[0].test(textNode.data))
             continue;
-        var marker = document.createRange();
-        marker.selectNodeContents(textNode);
-        var selection = window.getSelection();
-        selection.removeAllRanges();
-        selection.addRange(marker);
-        document.execCommand('delete');
-        document.execCommand(shortcut[1], false, shortcut[2]);
-        liftListOutOfParagraph();
+        editStep(function () {
+            var marker = document.createRange();
+            marker.selectNodeContents(textNode);
+            var selection = window.getSelection();
+            selection.removeAllRanges();
+            selection.addRange(marker);
+            document.execCommand('delete');
+            document.execCommand(shortcut[1], false, shortcut[2]);
+            liftListOutOfParagraph();
+        });
         return;
     }
 }
@@ -329,6 +363,22 @@ function dropFilledPlaceholderSpace() {
     }
 }
 
+// Text typed or pasted into the empty editor would go into it directly,
+// outside any paragraph: the line shortcuts would find no line ("# " made
+// no heading) and Enter would nest the paragraphs it makes. The caret gets
+// a paragraph to write into first.
+function giveCaretALine() {
+    var range = firstRangeInEditor();
+    if (!range || range.startContainer !== bodyEditor || bodyEditor.firstElementChild
+        || /\S/.test(bodyEditor.textContent))
+        return;
+    var paragraph = document.createElement('p');
+    paragraph.appendChild(document.createElement('br'));
+    bodyEditor.textContent = '';
+    bodyEditor.appendChild(paragraph);
+    placeCaret(paragraph, 0);
+}
+
 function onEditorMutation(records) {
     noteEditorMutations(records);
     keepTrailingEmptyParagraph();
@@ -339,11 +389,13 @@ function startEditor() {
     document.execCommand('enableInlineTableEditing', false, true);
     bodyEditor.addEventListener('keyup', onKeyUp);
     bodyEditor.addEventListener('keydown', insertColumnOnKey);
-    bodyEditor.addEventListener('input', reportModified);
+    bodyEditor.addEventListener('beforeinput', giveCaretALine);
+    bodyEditor.addEventListener('input', notifyModified);
     bodyEditor.addEventListener('input', onLineInput);
     bodyEditor.addEventListener('input', dropFilledPlaceholderSpace);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
     new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });
+    startEditHistory();
     bodyEditor.setAttribute('contenteditable', 'true');
     readyPlaceholder = document.getElementById('focusplaceholder').content.textContent;
     if (pendingDocumentHtml === null)

@@ -1,7 +1,7 @@
 // Markdown typed in running text takes its form as soon as it is complete:
 // the closing delimiter of **bold**, *italic*, ~~strike~~, `code` or
-// $formula$ typesets the span. Each conversion is one editing command, so
-// Undo right after it brings back the characters as typed.
+// $formula$ typesets the span. Each conversion is one step of the undo
+// history, so Undo right after it brings back the characters as typed.
 
 var INLINE_SPANS = [
     { marker: '**', pattern: /\*\*([^*\s](?:[^*]*[^*\s])?)\*\*$/, tag: 'strong' },
@@ -68,7 +68,6 @@ function onInlineBeforeInput(event) {
     var text = document.createTextNode(event.data.replace(/ /g, '\xA0'));
     span.parentNode.insertBefore(text, span.nextSibling);
     placeCaret(text, text.length);
-    reportModified();
 }
 
 // The browser writes a space as a no-break space while it ends a text node
@@ -97,6 +96,55 @@ function restorePlainSpaceBefore(element) {
         plainSpaceAt(text, text.length - 1);
 }
 
+var BLOCK_CHILD = /^(UL|OL|P|DIV|PRE|TABLE|BLOCKQUOTE|H[1-6]|HR)$/;
+
+function isBlockChild(node) {
+    return node.nodeType === Node.ELEMENT_NODE && BLOCK_CHILD.test(node.tagName);
+}
+
+// The run of inline nodes that makes the line the text is in: all of a
+// paragraph, heading or cell, the own text of a list item or quote.
+function lineRunAround(text) {
+    var line = closestInEditor(text, 'p, h1, h2, h3, h4, h5, h6, li, td, th, blockquote, div');
+    if (!line)
+        return null;
+    var child = text;
+    while (child.parentNode !== line)
+        child = child.parentNode;
+    var first = child, last = child;
+    while (first.previousSibling && !isBlockChild(first.previousSibling))
+        first = first.previousSibling;
+    while (last.nextSibling && !isBlockChild(last.nextSibling))
+        last = last.nextSibling;
+    var range = document.createRange();
+    range.setStartBefore(first);
+    range.setEndAfter(last);
+    return { line: line, range: range, first: first };
+}
+
+// The run's markup with the text's characters from start to end replaced
+// by html.
+function runHtmlReplacing(run, text, start, end, html) {
+    var path = [];
+    for (var node = text; node.parentNode !== run.line; node = node.parentNode)
+        path.unshift(Array.prototype.indexOf.call(node.parentNode.childNodes, node));
+    path.unshift(Array.prototype.indexOf.call(run.line.childNodes, node)
+                 - Array.prototype.indexOf.call(run.line.childNodes, run.first));
+    var holder = document.createElement('div');
+    holder.appendChild(run.range.cloneContents());
+    var copy = holder;
+    path.forEach(function (index) { copy = copy.childNodes[index]; });
+    var mark = document.createElement('x-typed-span');
+    copy.parentNode.insertBefore(document.createTextNode(copy.data.substring(0, start)), copy);
+    copy.parentNode.insertBefore(mark, copy);
+    copy.data = copy.data.substring(end);
+    // Formulas go in editable, as the new one does (see below).
+    holder.querySelectorAll('x-equation').forEach(function (equation) {
+        equation.removeAttribute('contenteditable');
+    });
+    return holder.innerHTML.replace('<x-typed-span></x-typed-span>', html);
+}
+
 function isInsideLiteral(node) {
     return !!closestInEditor(node, 'code, pre, x-equation, a');
 }
@@ -112,24 +160,41 @@ function convertInlineSpan(text, caretOffset, typed) {
             continue;
         var content = match[1];
         var start = caretOffset - content.length - 2 * span.marker.length;
-        var html = inlineSpanHtml(span.tag, content);
-        var range = document.createRange();
-        range.setStart(text, start);
-        range.setEnd(text, caretOffset);
-        var created = insertHtmlFinding(range, html, text.parentNode, span.tag);
-        if (created) {
-            // Set after the insertion: the browser's Undo would not take
-            // back an element inserted as not editable.
-            if (span.tag === 'x-equation')
-                created.setAttribute('contenteditable', 'false');
-            restorePlainSpaceBefore(created);
-            // Text typed next must not run on inside the span.
-            placeCaret(created.parentNode, Array.prototype.indexOf.call(created.parentNode.childNodes, created) + 1);
-            justConverted = created;
+        var run = lineRunAround(text);
+        if (!run)
+            return false;
+        // The browser's insertion turns an element it puts at one end of
+        // a line into a styled span, or moves it out of the line; with the
+        // whole line inserted again it keeps it.
+        var html = inlineSpanHtml(span.tag, content).replace('<' + span.tag, '<' + span.tag + ' data-typed=""');
+        var lineHtml = runHtmlReplacing(run, text, start, caretOffset, html);
+        if (!editStep(function () { return placeInlineSpan(run, lineHtml); })) {
+            // The characters as typed are better than a broken line.
+            takeBackStep();
+            window.getSelection().collapseToEnd();
         }
         return true;
     }
     return false;
+}
+
+// Inserts the line's run again with the span in it; the span, or null when
+// the browser made none.
+function placeInlineSpan(run, lineHtml) {
+    runCommandOn(run.range, 'insertHTML', lineHtml);
+    var created = run.line.querySelector('[data-typed]');
+    if (!created)
+        return null;
+    created.removeAttribute('data-typed');
+    // The run went in with its formulas editable (see runHtmlReplacing).
+    run.line.querySelectorAll('x-equation').forEach(function (equation) {
+        equation.setAttribute('contenteditable', 'false');
+    });
+    restorePlainSpaceBefore(created);
+    // Text typed next must not run on inside the span.
+    placeCaret(created.parentNode, Array.prototype.indexOf.call(created.parentNode.childNodes, created) + 1);
+    justConverted = created;
+    return created;
 }
 
 function onInlineInput(event) {

@@ -1,3 +1,4 @@
+#include "conversion/copiedspaces.h"
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 
@@ -33,6 +34,8 @@ private slots:
     void equationsToTexIsLinearAndLeavesBrokenMarkupAlone();
     void clipboardHtml_data();
     void clipboardHtml();
+    void copiedSpacesAreSpaces_data();
+    void copiedSpacesAreSpaces();
     void escapesTextThatWouldBecomeSyntax_data();
     void escapesTextThatWouldBecomeSyntax();
     void inexpressibleHtmlKeepsItsText_data();
@@ -206,6 +209,32 @@ void HtmlToMarkdownTest::clipboardHtml()
     QFETCH(QString, html);
     QFETCH(QString, markdown);
     QCOMPARE(htmlToMarkdown(html), markdown);
+}
+
+void HtmlToMarkdownTest::copiedSpacesAreSpaces_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("markdown");
+    // As the page's copy writes them: converted spaces in bare spans, the
+    // text's own no-break spaces as characters.
+    QTest::newRow("between formatted words") << u8"<p><strong>a</strong><span>\u00a0</span><em>b</em><span>\u00a0</span>"
+                                                "and<span>\u00a0</span><a href=\"u\">c</a></p>"
+                                             << "**a** *b* and [c](u)\n";
+    QTest::newRow("the text's own no-break spaces")
+        << u8"<p>x\u00a0<em>b</em><span>\u00a0</span>and y\u00a0\u00a0<strong>c</strong>\u00a0<em>d</em></p>"
+        << u8"x\u00a0*b* and y\u00a0\u00a0**c**\u00a0*d*\n";
+    QTest::newRow("written as references") << "<p><b>a</b><SPAN>&nbsp;</SPAN><i>b</i><span>&#xA0;&#160;</span>c</p>"
+                                           << "**a** *b* c\n";
+    QTest::newRow("spans with more than spaces stay")
+        << u8"<p><b>a</b><span>\u00a0x</span><span class=\"k\">\u00a0</span>b</p>"
+        << u8"**a**\u00a0x\u00a0b\n";
+}
+
+void HtmlToMarkdownTest::copiedSpacesAreSpaces()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, markdown);
+    QCOMPARE(htmlToMarkdown(withCopiedSpacesRestored(html)), markdown);
 }
 
 void HtmlToMarkdownTest::escapesTextThatWouldBecomeSyntax_data()

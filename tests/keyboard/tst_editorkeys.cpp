@@ -28,9 +28,11 @@ private slots:
     void editorSwitchOncePerPress();
     void pastedHtmlGoesInlineOrAsBlocks_data();
     void pastedHtmlGoesInlineOrAsBlocks();
+    void firstLineOfANewWindow();
 
 private:
     bool focusEditor(bool visual);
+    static bool focusEditorOf(SurfaceWindow &surface, bool visual);
     static bool xdotool(const QString &keys);
 
     SurfaceWindow surface;
@@ -55,8 +57,13 @@ void EditorKeysTest::initTestCase()
 // nothing gives it back after another window (the link window) closed.
 bool EditorKeysTest::focusEditor(bool visual)
 {
+    return focusEditorOf(surface, visual);
+}
+
+bool EditorKeysTest::focusEditorOf(SurfaceWindow &surface, bool visual)
+{
     if (!xdotool(QStringLiteral("windowfocus --sync ") + QString::number(surface.window->winId()))
-        || !QTest::qWaitFor([this] { return surface.window->isActiveWindow(); }, SurfaceWindow::timeoutMs))
+        || !QTest::qWaitFor([&surface] { return surface.window->isActiveWindow(); }, SurfaceWindow::timeoutMs))
         return false;
     QWidget *editor = visual ? static_cast<QWidget *>(surface.view) : surface.source;
     editor->setFocus();
@@ -165,36 +172,57 @@ void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("copyKeys");
     QTest::addColumn<QString>("clipboardHtml");
+    QTest::addColumn<QString>("pasteInto");
     QTest::addColumn<QString>("pasteKeys");
     QTest::addColumn<QString>("expected");
     QTest::newRow("line cut and pasted twice") << u("‸") << "key c u t space m e shift+Home ctrl+x" << QString()
-        << "key ctrl+v ctrl+v" << u("cut mecut me");
+        << QString() << "key ctrl+v ctrl+v" << u("cut mecut me");
     QTest::newRow("formatted line cut and pasted twice")
-        << u("«**bold**-[link](https://example.com/)-`code`»") << "key ctrl+x" << QString() << "key ctrl+v ctrl+v"
+        << u("«**bold**-[link](https://example.com/)-`code`»") << "key ctrl+x" << QString() << QString()
+        << "key ctrl+v ctrl+v"
         << u("**bold**-[link](https://example.com/)-`code`**bold**-[link](https://example.com/)-`code`");
     // Keys that move the caret would race the paste, which the window
     // handles: the first paste goes over the copied text itself.
-    QTest::newRow("part of a heading") << u("## «He»ad") << "key ctrl+c" << QString() << "key ctrl+v ctrl+v"
-        << u("## HeHead");
+    QTest::newRow("part of a heading") << u("## «He»ad") << "key ctrl+c" << QString() << QString()
+        << "key ctrl+v ctrl+v" << u("## HeHead");
+    QTest::newRow("whole heading into an empty line") << u("## «Head»") << "key ctrl+c" << QString() << u("‸")
+        << "key ctrl+v" << u("## Head");
+    // The page's copy writes a space between two elements as a no-break
+    // space of its own; one the text really holds must stay one.
+    QTest::newRow("spaces between formatted pieces") << u("«**a** *b* [c](https://example.com/) `d`»")
+        << "key ctrl+c" << QString() << u("x ‸y") << "key ctrl+v"
+        << u("x **a** *b* [c](https://example.com/) `d`y");
+    QTest::newRow("no-break spaces of the text") << u("«x\u00a0*b* and **c**\u00a0*d*»") << "key ctrl+c"
+        << QString() << u("‸") << "key ctrl+v" << u("x\u00a0*b* and **c**\u00a0*d*");
     QTest::newRow("outside inline markup") << u("a ‸b") << QString()
         << u("<meta charset=\"utf-8\"><b>Big</b> <a href=\"https://example.com/\" onclick=\"x()\">site</a>")
-        << "key ctrl+v" << u("a **Big** [site](https://example.com/)b");
-    QTest::newRow("one outside heading") << u("a‸b") << QString() << u("<h1>in</h1>") << "key ctrl+v" << u("ainb");
-    QTest::newRow("one outside paragraph") << u("a‸b") << QString() << u("<p><i>in</i></p>") << "key ctrl+v"
-        << u("a*in*b");
+        << QString() << "key ctrl+v" << u("a **Big** [site](https://example.com/)b");
+    QTest::newRow("one outside heading") << u("a‸b") << QString() << u("<h1>in</h1>") << QString() << "key ctrl+v"
+        << u("ainb");
+    QTest::newRow("one outside paragraph") << u("a‸b") << QString() << u("<p><i>in</i></p>") << QString()
+        << "key ctrl+v" << u("a*in*b");
     QTest::newRow("two paragraphs stay paragraphs") << u("end‸") << QString() << u("<p>one</p><p>two</p>")
-        << "key ctrl+v" << u("end\n\none\n\ntwo");
+        << QString() << "key ctrl+v" << u("end\n\none\n\ntwo");
     QTest::newRow("a list stays a list") << u("end‸") << QString() << u("<ul><li>one</li><li>two</li></ul>")
-        << "key ctrl+v" << u("end\n\n- one\n- two");
+        << QString() << "key ctrl+v" << u("end\n\n- one\n- two");
+    QTest::newRow("paragraphs split the line") << u("ab‸cd") << QString() << u("<p>one</p><p>two</p>")
+        << QString() << "key ctrl+v" << u("ab\n\none\n\ntwo\n\ncd");
+    QTest::newRow("a list splits the line") << u("ab‸cd") << QString() << u("<ol><li>one</li><li>two</li></ol>")
+        << QString() << "key ctrl+v" << u("ab\n\n1. one\n2. two\n\ncd");
+    QTest::newRow("paragraphs split a quoted line") << u("> ab‸cd") << QString() << u("<p>one</p><p>two</p>")
+        << QString() << "key ctrl+v" << u("> ab\n>\n> one\n>\n> two\n>\n> cd");
 }
 
 // Real keys, with the clipboard filled either by the page's own copy or cut
-// (copyKeys) or with markup from elsewhere (clipboardHtml).
+// (copyKeys) or with markup from elsewhere (clipboardHtml), pasted into the
+// same document or into another one (pasteInto). Whatever is pasted, the
+// page holds no block inside a paragraph or heading.
 void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks()
 {
     QFETCH(QString, start);
     QFETCH(QString, copyKeys);
     QFETCH(QString, clipboardHtml);
+    QFETCH(QString, pasteInto);
     QFETCH(QString, pasteKeys);
     QFETCH(QString, expected);
     QClipboard *clipboard = QApplication::clipboard();
@@ -208,11 +236,35 @@ void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks()
         // The page fills the clipboard on its own time.
         QTRY_VERIFY(!clipboard->mimeData()->html().isEmpty());
     }
+    if (!pasteInto.isEmpty())
+        QVERIFY(surface.showVisual(pasteInto));
     QVERIFY(xdotool(pasteKeys));
     QTRY_COMPARE(surface.visualMarkdown(), expected);
     QVERIFY(!runPageScript(surface.view->page(), QStringLiteral(
         "document.getElementById('bodyeditor').innerHTML")).toString().contains(QLatin1String("onclick")));
+    const QString blockInALine = runPageScript(surface.view->page(), QStringLiteral(R"(
+(function () {
+    var lines = document.getElementById('bodyeditor').querySelectorAll('p, h1, h2, h3, h4, h5, h6');
+    for (var i = 0; i < lines.length; ++i) {
+        if (lines[i].querySelector('p, h1, h2, h3, h4, h5, h6, ul, ol, blockquote, pre, table'))
+            return lines[i].outerHTML;
+    }
+    return '';
+})())")).toString();
+    QCOMPARE(blockInALine, QString());
+}
+
+// A new window's page holds no line until the first key: typed text must
+// still get one, or "# " makes no heading and Enter nests paragraphs.
+void EditorKeysTest::firstLineOfANewWindow()
+{
+    SurfaceWindow fresh;
+    QVERIFY(fresh.open());
+    QVERIFY(focusEditorOf(fresh, true));
+    QVERIFY(xdotool(QStringLiteral("key numbersign space N o t e s Return t e x t")));
+    QTRY_COMPARE(fresh.visualMarkdown(), u("# Notes\n\ntext"));
 }
 
 QTEST_MAIN(EditorKeysTest)
 #include "tst_editorkeys.moc"
+

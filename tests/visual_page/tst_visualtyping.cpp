@@ -256,6 +256,9 @@ void TestVisualTyping::inlineMarkdown_data()
     QTest::newRow("strike") << "~~gone~~" << "del" << "~~gone~~ b";
     QTest::newRow("code") << "`x<y`" << "code" << "`x<y` b";
     QTest::newRow("formula") << "$x^2$" << "x-equation .katex" << "$x^2$ b";
+    // The browser's insertion at the end of a line made these styled spans.
+    QTest::newRow("code after text") << "a `c`" << "code" << "a `c` b";
+    QTest::newRow("formula after text") << "a $x$" << "x-equation annotation" << "a $x$ b";
 }
 
 void TestVisualTyping::inlineMarkdown()
@@ -278,6 +281,9 @@ void TestVisualTyping::inlineMarkdown()
     press({QStringLiteral("ctrl+z")});
     QCOMPARE(page.run(count).toInt(), 0);
     QCOMPARE(page.run(QStringLiteral("bodyeditor.firstElementChild.textContent")).toString(), typed);
+    // The caret is behind the characters again, not over a selection.
+    type(QStringLiteral("z"));
+    QCOMPARE(page.run(QStringLiteral("bodyeditor.firstElementChild.textContent")).toString(), typed + "z");
 }
 
 void TestVisualTyping::blockShortcuts_data()
