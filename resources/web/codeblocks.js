@@ -109,10 +109,16 @@ function showLanguageMenu(button, editor) {
         var item = event.target.closest('.lang-item');
         if (!item)
             return;
-        editor.setOption('mode', editorModeOf(item.getAttribute('data-key')));
-        button.textContent = item.textContent || 'plaintext';
+        var oldMode = editor.getOption('mode'), oldLabel = button.textContent;
+        var newMode = editorModeOf(item.getAttribute('data-key')), newLabel = item.textContent || 'plaintext';
         closeLanguageMenu();
-        reportModified();
+        opaqueEditStep(function () {
+            editor.setOption('mode', oldMode);
+            button.textContent = oldLabel;
+        }, function () {
+            editor.setOption('mode', newMode);
+            button.textContent = newLabel;
+        });
     });
     menu.addEventListener('click', function (event) { event.stopPropagation(); });
     menu.appendChild(filter);
@@ -160,13 +166,14 @@ function remeasure(editor) {
 
 // Editors built before their document was put in the page, refreshed
 // together once it is there (one layout), so that the first frame shows them
-// drawn. A page without width (hidden) leaves them to be refreshed when seen.
+// drawn. Those not displayed (a hidden page, a block outside the block
+// window) are refreshed when seen.
 var editorsBuiltDetached = [];
 
 function refreshEditorsBuiltDetached() {
-    var wrappers = editorsBuiltDetached.filter(function (wrapper) { return wrapper.isConnected; });
+    var wrappers = editorsBuiltDetached.filter(function (wrapper) { return wrapper.isConnected && wrapper.offsetWidth > 0; });
     editorsBuiltDetached = [];
-    if (wrappers.length === 0 || bodyEditor.offsetWidth === 0)
+    if (wrappers.length === 0)
         return;
     wrappers[0].cmInstance.operation(function () {
         wrappers.forEach(function (wrapper) {
@@ -208,13 +215,9 @@ function buildToolbar(wrapper, language) {
     var lang = toolbarButton('lang', '', '');
     lang.textContent = language || 'plaintext';
     copy.addEventListener('click', function () { copyToClipboard(wrapper.cmInstance.getValue()); });
-    clear.addEventListener('click', function () {
-        wrapper.cmInstance.setValue('');
-        reportModified();
-    });
+    clear.addEventListener('click', function () { wrapper.cmInstance.setValue(''); });
     remove.addEventListener('click', function () {
-        wrapper.remove();
-        reportModified();
+        editStep(function () { wrapper.remove(); });
     });
     lang.addEventListener('click', function (event) {
         event.stopPropagation();
@@ -254,21 +257,21 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
         lineNumbers: true,
         theme: cmThemeName,
         lineWrapping: true,
-        viewportMargin: Infinity
+        viewportMargin: Infinity,
+        // The editor's history is driven by the document's (history.js),
+        // which must find every step of it there.
+        undoDepth: Infinity,
+        extraKeys: { 'Ctrl-Z': undoEdit, 'Ctrl-Y': redoEdit, 'Shift-Ctrl-Z': redoEdit }
     });
     wrapper.cmInstance = editor;
     keepFromGlobalResize(editor);
     editor.on('beforeChange', dropTrailingEmptyLineOnSetValue);
-    editor.on('changes', function (instance, changes) {
-        if (changes.some(function (change) { return change.origin !== 'setValue'; }))
-            reportModified();
-    });
+    trackCodeBlockHistory(editor);
     editor.on('paste', function (instance, event) {
         event.preventDefault();
         instance.replaceSelection(event.clipboardData.getData('text/plain'), 'around');
     });
 
-    wrapper.style.containIntrinsicSize = estimatedCodeBlockSize(editor.lineCount());
     if (document.body.contains(wrapper)) {
         editor.refresh();
     } else {
@@ -298,25 +301,20 @@ function codeLanguageOf(codeElement) {
     return (codeElement.getAttribute('class') || '').replace('language-', '');
 }
 
-// Code blocks off screen are not laid out (content-visibility); their
-// estimated height keeps the scroll bar steady until they are.
-function estimatedCodeBlockSize(lineCount) {
-    return '1px ' + (lineCount * 20 + 10) + 'px';
-}
-
 function insertCodeMirror() {
     var range = firstRangeInEditor();
     if (!range)
         return;
     var text = window.getSelection().toString();
-    range.deleteContents();
-    var pre = document.createElement('pre');
-    var code = document.createElement('code');
-    code.textContent = text;
-    pre.appendChild(code);
-    placeBlockAt(range, pre);
-    addCodeMirror(code, '', true);
-    reportModified();
+    editStep(function () {
+        range.deleteContents();
+        var pre = document.createElement('pre');
+        var code = document.createElement('code');
+        code.textContent = text;
+        pre.appendChild(code);
+        placeBlockAt(range, pre);
+        addCodeMirror(code, '', true);
+    });
 }
 
 function changeCmTheme(themeName) {

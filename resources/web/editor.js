@@ -25,9 +25,10 @@ var LARGE_DOCUMENT = 100000;
 
 // Handler of the bridge's setHtmlSignal. The blocks at the start, which the
 // first screen shows, get their formulas and code-block editors while the
-// content is still detached; the others get them as they come near the view
-// (visiblefirst.js). A large document is built after the next paint; reading
-// the page back before then builds it at once, so no answer ever misses it.
+// content is still detached; the others get them when the block window
+// first displays them (visiblefirst.js, blockwindow.js). A large document
+// is built after the next paint; reading the page back before then builds
+// it at once, so no answer ever misses it.
 function loadDocument(html) {
     if (html.length < LARGE_DOCUMENT) {
         pendingDocumentHtml = null;
@@ -59,11 +60,12 @@ function buildDocument(html) {
     resetDocumentStats();
     bodyEditor.textContent = '';
     bodyEditor.appendChild(content);
+    setUnbuiltBlocks(later);
+    resetBlockWindow();
     refreshEditorsBuiltDetached();
-    buildNearView(later);
     if (readyPlaceholder)
         bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
-    forgetScriptUndo();
+    resetEditHistory();
     caretToStart();
 }
 
@@ -122,10 +124,11 @@ function inserCode() {
     var range = firstRangeInEditor();
     if (!range)
         return;
-    var code = document.createElement('code');
-    code.appendChild(range.extractContents());
-    range.insertNode(code);
-    reportModified();
+    editStep(function () {
+        var code = document.createElement('code');
+        code.appendChild(range.extractContents());
+        range.insertNode(code);
+    });
 }
 
 var IDEOGRAPHIC_INDENT = '\u3000\u3000';
@@ -145,13 +148,14 @@ function toggleParagraphIndent() {
         paragraph = element.parentElement;
     if (!paragraph)
         return;
-    var first = paragraph.firstChild;
-    if (first && first.nodeType === Node.TEXT_NODE && first.data.indexOf(IDEOGRAPHIC_INDENT) === 0)
-        first.deleteData(0, IDEOGRAPHIC_INDENT.length);
-    else
-        paragraph.insertBefore(document.createTextNode(IDEOGRAPHIC_INDENT), first);
-    // The indent is part of the text: the document is changed.
-    reportModified();
+    // The indent is part of the text: an edit like any other.
+    editStep(function () {
+        var first = paragraph.firstChild;
+        if (first && first.nodeType === Node.TEXT_NODE && first.data.indexOf(IDEOGRAPHIC_INDENT) === 0)
+            first.deleteData(0, IDEOGRAPHIC_INDENT.length);
+        else
+            paragraph.insertBefore(document.createTextNode(IDEOGRAPHIC_INDENT), first);
+    });
 }
 
 // Handler of the bridge's dealCopySignal. A code block takes its pastes
@@ -229,8 +233,11 @@ function insertPastedItem(item) {
     if (codeBlockWrapperOf(document.activeElement))
         return;
     var node = pastedItemNode(item);
-    if (!node)
-        return;
+    if (node)
+        editStep(function () { insertPastedNode(item, node); });
+}
+
+function insertPastedNode(item, node) {
     var range = firstRangeInEditor();
     if (!range) {
         range = document.createRange();
@@ -250,7 +257,6 @@ function insertPastedItem(item) {
     showLocalImages(bodyEditor);
     if (last && last.parentNode)
         caretAfterInserted(last);
-    reportModified();
 }
 
 // --- typing ---
@@ -264,8 +270,8 @@ var LINE_SHORTCUTS = [
 ];
 
 // The marker typed at the start of a line ("## ", "1. ", "> ") becomes the
-// line's format and leaves no character behind. Both steps are editing
-// commands, so Undo brings the typed marker back.
+// line's format and leaves no character behind, as one step of its own, so
+// Undo brings the typed marker back.
 function applyLineShortcut(textNode) {
     var line = textNode.parentNode;
     if (!line || line === bodyEditor || textNode.previousSibling || !/^(P|DIV)$/.test(line.tagName))
@@ -274,14 +280,16 @@ function applyLineShortcut(textNode) {
         var shortcut = LINE_SHORTCUTS[i];
         if (!shortcut[0].test(textNode.data))
             continue;
-        var marker = document.createRange();
-        marker.selectNodeContents(textNode);
-        var selection = window.getSelection();
-        selection.removeAllRanges();
-        selection.addRange(marker);
-        document.execCommand('delete');
-        document.execCommand(shortcut[1], false, shortcut[2]);
-        liftListOutOfParagraph();
+        editStep(function () {
+            var marker = document.createRange();
+            marker.selectNodeContents(textNode);
+            var selection = window.getSelection();
+            selection.removeAllRanges();
+            selection.addRange(marker);
+            document.execCommand('delete');
+            document.execCommand(shortcut[1], false, shortcut[2]);
+            liftListOutOfParagraph();
+        });
         return;
     }
 }
@@ -385,11 +393,12 @@ function startEditor() {
     bodyEditor.addEventListener('keyup', onKeyUp);
     bodyEditor.addEventListener('keydown', insertColumnOnKey);
     bodyEditor.addEventListener('beforeinput', giveCaretALine);
-    bodyEditor.addEventListener('input', reportModified);
+    bodyEditor.addEventListener('input', notifyModified);
     bodyEditor.addEventListener('input', onLineInput);
     bodyEditor.addEventListener('input', dropFilledPlaceholderSpace);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
     new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });
+    startEditHistory();
     bodyEditor.setAttribute('contenteditable', 'true');
     readyPlaceholder = document.getElementById('focusplaceholder').content.textContent;
     if (pendingDocumentHtml === null)

@@ -165,16 +165,19 @@ function scrollRangeIntoView(range) {
 }
 
 // A code block not built yet gets its editor when a match in it is
-// selected or replaced.
+// selected or replaced (or when displaying it for the match built it).
 function buildSegmentCodeBlock(segment) {
     if (!segment.unbuilt)
         return;
-    segment.wrapper = buildCodeBlock(segment.unbuilt);
+    segment.wrapper = codeBlockEditorOf(segment.unbuilt);
     segment.editor = segment.wrapper.cmInstance;
     segment.unbuilt = null;
 }
 
+// The match's block is displayed first: the browser neither selects nor
+// scrolls to what the block window hides.
 function selectMatch(segment, position, length) {
+    displayBlockOf(segment.wrapper || segment.unbuilt || segment.nodes[0]);
     buildSegmentCodeBlock(segment);
     if (segment.wrapper) {
         var editor = segment.editor;
@@ -301,8 +304,13 @@ function replaceRangeText(range, replacement) {
 }
 
 // Replaces the selection when it is a match; with no selection at all the
-// next match is looked for first. True when a replacement was made.
+// next match is looked for first. True when a replacement was made, as one
+// step of the undo history.
 function replaceSelectedMatch(text, caseSensitive, replacement) {
+    return editStep(function () { return replaceMatchAtSelection(text, caseSensitive, replacement); });
+}
+
+function replaceMatchAtSelection(text, caseSensitive, replacement) {
     if (!text)
         return false;
     var needle = caseSensitive ? text : foldCase(text);
@@ -327,7 +335,6 @@ function replaceSelectedMatch(text, caseSensitive, replacement) {
     var node = replaceRangeText(range, replacement);
     removeEmptyInlines(block);
     window.getSelection().collapse(node, node.length);
-    reportModified();
     return true;
 }
 
@@ -348,22 +355,20 @@ function replaceInCodeBlock(segment, positions, length, replacement) {
     });
 }
 
-// Replaces every match of the document; text a replacement produced is
-// never searched again. Returns how many were replaced.
+// Replaces every match of the document as one step of the undo history;
+// text a replacement produced is never searched again. Returns how many
+// were replaced.
 function replaceAllMatches(text, caseSensitive, replacement) {
     if (!text)
         return 0;
     var needle = caseSensitive ? text : foldCase(text);
     var count = 0;
-    undoableEditOfBlocks(function (top, keep) {
-        var kept = false, textChanged = false;
+    editStep(function () { topLevelNodes().forEach(function (top) {
+        var textChanged = false;
         segmentsOf(top).forEach(function (segment) {
             var positions = matchPositions(searchableText(segment, caseSensitive), needle);
             if (positions.length === 0)
                 return;
-            if (!kept)
-                keep();
-            kept = true;
             count += positions.length;
             buildSegmentCodeBlock(segment);
             if (segment.wrapper) {
@@ -377,6 +382,6 @@ function replaceAllMatches(text, caseSensitive, replacement) {
         });
         if (textChanged)
             removeEmptyInlines(top);
-    });
+    }); });
     return count;
 }

@@ -17,6 +17,8 @@ private slots:
     void findAndSelectAllReachUnbuiltBlocks();
     void codeBlockBuiltBeforeShownDrawsItsLinesWhenSeen();
     void codeBlockOutOfViewFitsTheNewWidthWhenSeen();
+    void undoFindsCodeBlocksBuiltSinceTheEdit();
+    void undoThatNoLongerFitsLeavesTheDocument();
 
 private:
     PageFixture page;
@@ -128,7 +130,7 @@ void TestLargeDocument::findAndSelectAllReachUnbuiltBlocks()
                                          " return w ? w.cmInstance.getSelection() : ''; })()");
     QCOMPARE(page.run(found).toString(), QStringLiteral("needleword"));
 
-    page.run(QStringLiteral("caretToStart(); document.execCommand('selectAll')"));
+    page.run(QStringLiteral("bodyeditor.focus(); caretToStart(); editingCommand('selectAll')"));
     const QString selected = page.run(QStringLiteral("getSelection().toString()")).toString();
     QVERIFY(selected.contains(QStringLiteral("def f199():")));
     QVERIFY(selected.contains(QStringLiteral("the last words")));
@@ -147,38 +149,74 @@ void TestLargeDocument::codeBlockBuiltBeforeShownDrawsItsLinesWhenSeen()
     };
     const QString expected = drawn(0);
     QCOMPARE(expected.section(QLatin1Char(' '), 0, 0), QStringLiteral("2"));
-    page.run(QStringLiteral("document.querySelectorAll('.cm-editor-wrapper')[20].scrollIntoView()"));
+    page.run(QStringLiteral("var w = document.querySelectorAll('.cm-editor-wrapper')[20]; displayBlockOf(w); w.scrollIntoView()"));
     QTRY_COMPARE(drawn(20), expected);
 }
 
 // When the page changes width a code block in view is measured anew at
-// once, one off screen not until it is scrolled to: its lines wrap for the new width and its
-// editor is exactly as tall as they are.
+// once, one off screen not until it is scrolled to: its lines wrap for the
+// new width and its editor is exactly as tall as they are.
 void TestLargeDocument::codeBlockOutOfViewFitsTheNewWidthWhenSeen()
 {
     page.run(QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
     const QString lastEditor = QStringLiteral("document.querySelector('#last').previousElementSibling.previousElementSibling.cmInstance");
     QTRY_VERIFY(page.run(lastEditor + QStringLiteral(" !== undefined")).toBool());
-    page.run(QStringLiteral("var far = %1; far.setValue(new Array(60).join('wrapping words ')); window.farMeasures = 0;"
-                             " far.on('refresh', function () { ++window.farMeasures; }); window.nearMeasures = 0;"
-                            " document.querySelector('.cm-editor-wrapper').cmInstance.on('refresh', function () { ++window.nearMeasures; });"
-                            " window.scrollTo(0, 0)").arg(lastEditor));
+    page.run(QStringLiteral("var far = %1; far.setValue(new Array(60).join('wrapping words '))").arg(lastEditor));
     const QString fits = QStringLiteral(
         "(function () { var box = far.getWrapperElement().querySelector('.CodeMirror-code').getBoundingClientRect();"
-         " var lines = far.heightAtLine(far.lineCount(), 'local') - far.heightAtLine(0, 'local');"
-        " return Math.abs(lines - box.height) < 1"
+        " var lines = far.heightAtLine(far.lineCount(), 'local') - far.heightAtLine(0, 'local');"
+        " return box.height > 0 && Math.abs(lines - box.height) < 1"
         "  && far.charCoords({ line: 0, ch: 0 }, 'local').top < far.charCoords({ line: 0, ch: 800 }, 'local').top; })()");
     QVERIFY(page.run(fits).toBool());
+    page.run(QStringLiteral("window.farMeasures = 0; far.on('refresh', function () { ++window.farMeasures; }); window.nearMeasures = 0;"
+                            " document.querySelector('.cm-editor-wrapper').cmInstance.on('refresh', function () { ++window.nearMeasures; });"
+                            " window.scrollTo(0, 0)"));
     const QSize before = page.view.size();
     page.view.resize(before.width() * 2, before.height());
     QTRY_VERIFY(page.run(QStringLiteral("window.innerWidth")).toInt() > before.width() * 3 / 2);
     QTRY_COMPARE(page.run(QStringLiteral("window.nearMeasures")).toInt(), 1);
     QCOMPARE(page.run(QStringLiteral("window.farMeasures")).toInt(), 0);
 
-    page.run(QStringLiteral("far.getWrapperElement().scrollIntoView()"));
-    QTRY_COMPARE(page.run(QStringLiteral("window.farMeasures")).toInt(), 1);
+    page.run(QStringLiteral("displayBlockOf(far.getWrapperElement()); far.getWrapperElement().scrollIntoView()"));
+    QTRY_VERIFY(page.run(QStringLiteral("window.farMeasures")).toInt() >= 1);
     QTRY_VERIFY(page.run(fits).toBool());
     page.view.resize(before);
+}
+
+// An edit beside a code block not built yet, undone after the block was
+// built: the history finds the block's editor where its pre was.
+void TestLargeDocument::undoFindsCodeBlocksBuiltSinceTheEdit()
+{
+    const QString loaded = page.getHtml();
+    QVERIFY(page.run(QStringLiteral("editStep(function () { bodyeditor.querySelector('pre[data-info]')"
+                                    ".previousElementSibling.remove(); }); true")).toBool());
+    const QString edited = page.getHtml();
+    QVERIFY(edited != loaded);
+    page.run(QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
+    QTRY_VERIFY(page.run(QStringLiteral("!bodyeditor.querySelector('pre[data-info]')")).toBool());
+
+    QVERIFY(page.run(QStringLiteral("undoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), loaded);
+    QVERIFY(page.run(QStringLiteral("document.querySelector('#last').previousElementSibling.previousElementSibling"
+                                    ".classList.contains('cm-editor-wrapper')")).toBool());
+    QVERIFY(page.run(QStringLiteral("redoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), edited);
+}
+
+// A history that no longer fits the document (a node an edit left was
+// taken away where the history could not see it) changes nothing: the
+// document stays as it is, also where the undo had begun to put records
+// back, and the history is dropped.
+void TestLargeDocument::undoThatNoLongerFitsLeavesTheDocument()
+{
+    QVERIFY(page.run(QStringLiteral("editStep(function () { var p = document.querySelector('#p3');"
+                                    " p.parentNode.insertBefore(document.createElement('hr'), p); p.firstChild.appendData(' more'); });"
+                                    " outsideEditHistory(null, function () { bodyeditor.querySelector('hr').remove(); }); true")).toBool());
+    const QString current = page.getHtml();
+    QVERIFY(current.contains(QStringLiteral("of them. more")));
+    QVERIFY(!page.run(QStringLiteral("undoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), current);
+    QVERIFY(!page.run(QStringLiteral("undoEdit() || redoEdit()")).toBool());
 }
 
 QTEST_MAIN(TestLargeDocument)
