@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه النسخة من %1 مثبّتة على النظام: يحدّثها مدير الحزم أو المثبّت الذي استخدمته، وليس Renlift.</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان التحديث %1 ليس عنوان https، لذا تعذّر الوثوق بالرد الوارد منه.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب وصف التحديث: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>وصف التحديث غير صالح.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يذكر وصف التحديث أي إصدار لهذا النظام.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إكمال التحقق من التحديثات</translation>
     </message>
     <message>
         <location line="+18"/>

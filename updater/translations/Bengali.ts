@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর এই কপিটি সিস্টেমে ইনস্টল করা আছে: এটি আপনার ব্যবহৃত প্যাকেজ ম্যানেজার বা ইনস্টলারের মাধ্যমে আপডেট হয়, Renlift-এর মাধ্যমে নয়।</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>আপডেটের ঠিকানা %1 কোনো https ঠিকানা নয়, তাই এর উত্তরের উপর ভরসা করা যায়নি।</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>আপডেটের বিবরণ আনা যায়নি: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>আপডেটের বিবরণটি বৈধ নয়।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>আপডেটের বিবরণে এই সিস্টেমের জন্য কোনো সংস্করণের উল্লেখ নেই।</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>আপডেট পরীক্ষা সম্পন্ন করা যায়নি</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>See rakenduse %1 koopia on süsteemi paigaldatud: seda uuendab paketihaldur või paigaldusprogramm, mida kasutasite, mitte Renlift.</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenduste aadress %1 ei ole https-aadress, seetõttu ei saanud selle vastust usaldada.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenduse kirjeldust ei õnnestunud hankida: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenduse kirjeldus ei ole kehtiv.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenduse kirjelduses pole ühtegi versiooni selle süsteemi jaoks.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uuenduste kontrollimist ei õnnestunud lõpule viia</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की यह कॉपी सिस्टम पर इंस्टॉल है: इसे आपके इस्तेमाल किए गए पैकेज मैनेजर या इंस्टॉलर से अपडेट किया जाता है, Renlift से नहीं।</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट का पता %1 https पता नहीं है, इसलिए उसके जवाब पर भरोसा नहीं किया जा सका।</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट का विवरण प्राप्त नहीं हो सका: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट का विवरण मान्य नहीं है।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट के विवरण में इस सिस्टम के लिए कोई संस्करण नहीं बताया गया है।</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच पूरी नहीं हो सकी</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 %1 사본은 시스템에 설치되어 있습니다. Renlift가 아니라 사용하신 패키지 관리자나 설치 프로그램을 통해 업데이트됩니다.</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 주소 %1은(는) https 주소가 아니므로 응답을 신뢰할 수 없습니다.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 설명을 가져올 수 없습니다: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 설명이 올바르지 않습니다.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 설명에 이 시스템용 버전이 없습니다.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인을 완료할 수 없습니다</translation>
     </message>
     <message>
         <location line="+18"/>
