@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dës Kopie vun %1 ass um System installéiert: si gëtt vum Paketmanager oder vum Installatiounsprogramm aktualiséiert, deen Dir benotzt hutt, net vu Renlift.</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’Aktualiséierungsadress %1 ass keng https-Adress, dofir konnt een hirer Äntwert net trauen.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D’Aktualiséierungsbeschreiwung konnt net ofgeruff ginn: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’Aktualiséierungsbeschreiwung ass net gëlteg.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’Aktualiséierungsbeschreiwung nennt keng Versioun fir dëse System.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>D’Sich no Aktualiséierunge konnt net ofgeschloss ginn</translation>
     </message>
     <message>
         <location line="+18"/>

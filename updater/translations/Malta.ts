@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din il-kopja ta’ %1 hija installata fuq is-sistema: tiġi aġġornata mill-maniġer tal-pakketti jew mill-installatur li użajt, mhux minn Renlift.</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-indirizz tal-aġġornament %1 mhuwiex indirizz https, għalhekk ma setax ikun hemm fiduċja fit-tweġiba tiegħu.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Id-deskrizzjoni tal-aġġornament ma setgħetx tinġieb: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Id-deskrizzjoni tal-aġġornament mhijiex valida.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Id-deskrizzjoni tal-aġġornament ma ssemmi l-ebda verżjoni għal din is-sistema.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-verifika tal-aġġornamenti ma setgħetx titlesta</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤ %1 မိတ္တူကို စနစ်တွင် ထည့်သွင်းထားသည်- ၎င်းကို Renlift က မဟုတ်ဘဲ သင်အသုံးပြုခဲ့သော ပက်ကေ့ဂျ်မန်နေဂျာ သို့မဟုတ် ထည့်သွင်းရေးပရိုဂရမ်က အပ်ဒိတ်လုပ်ပါသည်။</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်လိပ်စာ %1 သည် https လိပ်စာ မဟုတ်သောကြောင့် ၎င်း၏ အဖြေကို ယုံကြည်၍ မရပါ။</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ဖော်ပြချက်ကို ရယူ၍ မရပါ- %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ဖော်ပြချက် မမှန်ကန်ပါ။</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ဖော်ပြချက်တွင် ဤစနစ်အတွက် ဗားရှင်း မပါရှိပါ။</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ် စစ်ဆေးခြင်းကို အပြီးသတ်၍ မရပါ</translation>
     </message>
     <message>
         <location line="+18"/>

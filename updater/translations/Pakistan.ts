@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی یہ کاپی سسٹم پر انسٹال ہے: اسے Renlift نہیں بلکہ وہ پیکیج مینیجر یا انسٹالر اپ ڈیٹ کرتا ہے جو آپ نے استعمال کیا تھا۔</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ کا پتہ %1 https پتہ نہیں ہے، اس لیے اس کے جواب پر بھروسا نہیں کیا جا سکا۔</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ کی تفصیل حاصل نہیں ہو سکی: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ کی تفصیل درست نہیں ہے۔</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ کی تفصیل میں اس سسٹم کے لیے کوئی ورژن درج نہیں ہے۔</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ کی جانچ مکمل نہیں ہو سکی</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>این نسخه از %1 روی سیستم نصب شده است: آن را مدیر بسته یا برنامهٔ نصبی که به کار برده‌اید به‌روز می‌کند، نه Renlift.</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی به‌روزرسانی %1 یک نشانی https نیست، بنابراین نمی‌شد به پاسخ آن اعتماد کرد.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>شرح به‌روزرسانی دریافت نشد: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>شرح به‌روزرسانی معتبر نیست.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>شرح به‌روزرسانی هیچ نسخه‌ای برای این سیستم نام نمی‌برد.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی کامل نشد</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -193,7 +193,7 @@
     <message>
         <location filename="../installedcopy.cpp" line="+16"/>
         <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำเนา %1 นี้ติดตั้งอยู่ในระบบ: ตัวจัดการแพ็กเกจหรือตัวติดตั้งที่คุณใช้เป็นผู้อัปเดต ไม่ใช่ Renlift</translation>
     </message>
 </context>
 <context>
@@ -201,27 +201,27 @@
     <message>
         <location filename="../updater.cpp" line="+91"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่อัปเดต %1 ไม่ใช่ที่อยู่ https จึงไม่สามารถเชื่อถือการตอบกลับได้</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The update description could not be fetched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถดึงคำอธิบายการอัปเดตได้: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The update description is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบายการอัปเดตไม่ถูกต้อง</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The update description names no version for this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบายการอัปเดตไม่ได้ระบุเวอร์ชันสำหรับระบบนี้</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The update check could not be completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตรวจหาการอัปเดตให้เสร็จสมบูรณ์ได้</translation>
     </message>
     <message>
         <location line="+18"/>
