@@ -10,6 +10,13 @@
 
 var blockStats = new WeakMap();
 var staleBlocks = new Set();
+// The words of the top-level blocks counted so far, kept as a running total
+// so that a pause in typing does not sum every block of a long document.
+var countedBlocks = new WeakSet();
+var countedWords = 0;
+// Top-level inline nodes with text: their words run into their neighbours',
+// so while there are any the total is summed in one pass instead.
+var wordyInlineNodes = new Set();
 var outlineStale = true;
 var reportedWordCount = -1;
 var statsPauseTimer = 0;
@@ -87,12 +94,34 @@ function sameHeadings(a, b) {
 // Inline nodes at the top level run into their neighbours' words, so they
 // are counted together when the total is summed, not one by one here.
 function recountBlock(block) {
-    var stats = { words: isInlineNode(block) ? 0 : countWords(countedText(block)), headings: headingsOf(block) };
+    var inline = isInlineNode(block);
+    var text = countedText(block);
+    var stats = { words: inline ? 0 : countWords(text), headings: headingsOf(block) };
     var old = blockStats.get(block);
     if (old ? !sameHeadings(old.headings, stats.headings) : stats.headings.length > 0)
         outlineStale = true;
     blockStats.set(block, stats);
+    if (inline) {
+        if (/\S/.test(text))
+            wordyInlineNodes.add(block);
+        else
+            wordyInlineNodes.delete(block);
+    } else {
+        countedWords += stats.words - (countedBlocks.has(block) ? old.words : 0);
+        countedBlocks.add(block);
+    }
     return stats;
+}
+
+function forgetRemovedBlock(block) {
+    var stats = blockStats.get(block);
+    if (stats && stats.headings.length > 0)
+        outlineStale = true;
+    if (countedBlocks.has(block)) {
+        countedWords -= stats.words;
+        countedBlocks.delete(block);
+    }
+    wordyInlineNodes.delete(block);
 }
 
 function statsOf(block) {
@@ -100,6 +129,8 @@ function statsOf(block) {
 }
 
 function documentWordCount() {
+    if (wordyInlineNodes.size === 0)
+        return countedWords;
     var words = 0;
     var inlineRun = [];
     for (var node = editorElement().firstChild; node; node = node.nextSibling) {
@@ -185,11 +216,8 @@ function noteEditorMutations(records) {
         }
         for (var a = 0; a < record.addedNodes.length; ++a)
             staleBlocks.add(record.addedNodes[a]);
-        for (var r = 0; r < record.removedNodes.length; ++r) {
-            var removed = blockStats.get(record.removedNodes[r]);
-            if (removed && removed.headings.length > 0)
-                outlineStale = true;
-        }
+        for (var r = 0; r < record.removedNodes.length; ++r)
+            forgetRemovedBlock(record.removedNodes[r]);
     }
     scheduleRecount();
 }
@@ -198,6 +226,9 @@ function noteEditorMutations(records) {
 // equal the last ones: the window may show another editor's in between.
 function resetDocumentStats() {
     staleBlocks.clear();
+    countedBlocks = new WeakSet();
+    countedWords = 0;
+    wordyInlineNodes.clear();
     reportedWordCount = -1;
     outlineStale = true;
 }
