@@ -122,6 +122,7 @@ bool MainWindow::openFile(const QString &path)
     filePath = path;
     fileName = QFileInfo(path).fileName();
     documentFormat = document.format;
+    diskSnapshot.take(path);
     showDocument(text);
     modified = false;
     sourceEditor->document()->setModified(false);
@@ -165,7 +166,8 @@ void MainWindow::on_actionSave_triggered()
         return;
     }
     if (!filePath.isEmpty()) {
-        saveToFile(*markdown);
+        if (mayReplaceChangesOnDisk())
+            saveToFile(*markdown);
         return;
     }
     pendingMarkdown = *markdown;
@@ -215,6 +217,19 @@ QString MainWindow::saveDialogFolder() const
     return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
 }
 
+bool MainWindow::mayReplaceChangesOnDisk()
+{
+    if (!diskSnapshot.changedSince(filePath))
+        return true;
+    return showMessageBox(QMessageBox::Warning, tr("Prompt"),
+                          tr("The file %1 has been changed by another program since it was opened "
+                             "or saved here. Saving replaces those changes with the text in this "
+                             "window. Save anyway?")
+                              .arg(nativePath(filePath)),
+                          MessageButtons::YesNo)
+           == QMessageBox::Yes;
+}
+
 bool MainWindow::mayWriteAsUtf8()
 {
     if (documentFormat.encoding != DocumentFormat::Encoding::Latin1)
@@ -242,6 +257,7 @@ bool MainWindow::saveToFile(const QString &markdown)
         return false;
     }
     documentFormat = format;
+    diskSnapshot.take(filePath);
     markDocumentSaved();
     appSettings().setValue(lastDocumentFolderKey, QFileInfo(filePath).absolutePath());
     addRecentFile(filePath);

@@ -260,6 +260,46 @@ private slots:
         QVERIFY(!statusShows(QStringLiteral("Saved Successfully")));
     }
 
+    // Another program wrote to the file after it was opened: Save asks
+    // before it replaces that; a file only touched, or saved by this window,
+    // is saved without a question.
+    void saveAsksBeforeReplacingChangesOnDisk()
+    {
+        const QString path = file(QStringLiteral("shared.md"));
+        writeAll(path, "mine");
+        QVERIFY(window->openFile(path));
+        typeAtEnd(QStringLiteral(" edited"));
+        writeAll(path, "mine"); // rewritten with the same bytes
+        {
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            trigger("actionSave");
+            QCOMPARE(answerer.texts, QStringList());
+            QCOMPARE(readAll(path), QByteArray("mine edited"));
+        }
+        writeAll(path, "theirs\n");
+        typeAtEnd(QStringLiteral(" again"));
+        {
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            trigger("actionSave");
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY(answerer.texts.first().contains(QStringLiteral("changed by another program")));
+            QCOMPARE(readAll(path), QByteArray("theirs\n"));
+            QVERIFY(titleMarksModified());
+        }
+        {
+            MessageBoxAnswerer answerer({QMessageBox::Yes});
+            trigger("actionSave");
+            QCOMPARE(answerer.texts.size(), 1);
+            QCOMPARE(readAll(path), QByteArray("mine edited again"));
+            QVERIFY(!titleMarksModified());
+        }
+        typeAtEnd(QStringLiteral("!"));
+        MessageBoxAnswerer none({QMessageBox::No});
+        trigger("actionSave");
+        QCOMPARE(none.texts, QStringList());
+        QCOMPARE(readAll(path), QByteArray("mine edited again!"));
+    }
+
     void unsavedChangesAreAskedAbout()
     {
         const QString question =
