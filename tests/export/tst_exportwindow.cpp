@@ -11,6 +11,7 @@
 #include "tests/updater/modalanswerer.h"
 #include "tests/visual_bridge/bridgewindow.h"
 #include "tests/visual_bridge/pagescript.h"
+#include "widgets/shownpath.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,7 +154,7 @@ void ExportWindowTest::unwritableTargetShowsTheReasonNotSuccess()
     action(QStringLiteral("actionWordDocx"))->trigger();
     QVERIFY(waitForMessages(2));
     const QString message = messages().last();
-    QVERIFY2(message.startsWith(QStringLiteral("Prompt: Export failed: ") + path), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("Prompt: Export failed: ") + shownPath(path)), qPrintable(message));
     QVERIFY(!message.contains(QStringLiteral("Successful")));
     QVERIFY(!QFile::exists(path));
 }
@@ -245,7 +246,7 @@ void ExportWindowTest::excelWorkbookHoldsTheCellsAsText()
         "<tr><td> alpha </td><td>=1+1</td><td>a&nbsp;b<br>c</td></tr>"
         "<tr><td colspan=\"2\">wide</td><td>third</td></tr></tbody></table>"));
     QVERIFY(waitForMessages(1));
-    QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n") + path);
+    QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n") + shownPath(path));
     const QJsonObject cells = readWorkbookCells(path).value(QStringLiteral("cells")).toObject();
     const QMap<QString, QString> expected{{"A1", "Name"}, {"B1", "Value"}, {"C1", "Note"},
                                           {"A2", "alpha"}, {"B2", "=1+1"}, {"C2", "a b\nc"},
@@ -279,7 +280,7 @@ void ExportWindowTest::excelFromTheTableMenuTakesTheClickedTable()
     QVERIFY(XInput::focus(opened.window.get()));
     QVERIFY(XInput::click(opened.view, QPoint(centre[0].toInt(), centre[1].toInt()), 3));
     QVERIFY(waitForMessages(1));
-    QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n") + path);
+    QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n") + shownPath(path));
     const QJsonObject cells = readWorkbookCells(path).value(QStringLiteral("cells")).toObject();
     QCOMPARE(cells.keys(), QStringList({"A1", "A2", "B1", "B2"}));
     QCOMPARE(cells.value(QStringLiteral("A1")).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("c"));
@@ -302,7 +303,7 @@ void ExportWindowTest::excelFailuresAreReported()
     ExcelHelper().exportTableToExcel(QStringLiteral("<table><tr><td>x</td></tr></table>"));
     QVERIFY(waitForMessages(1));
     QVERIFY2(messages().last().startsWith(
-                 QStringLiteral("Export Failed: Could not save the file. Please check permissions.\n") + path),
+                 QStringLiteral("Export Failed: Could not save the file. Please check permissions.\n") + shownPath(path)),
              qPrintable(messages().last()));
     QVERIFY(!QFile::exists(path));
 }

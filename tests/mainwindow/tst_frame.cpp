@@ -8,6 +8,7 @@
 #include "mainwindow/themepalette.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/qwebengineviewex.h"
+#include "widgets/shownpath.h"
 
 #include <QAction>
 #include <QDialog>
@@ -669,7 +670,7 @@ void FrameTest::missingRecentStartupDocument()
 
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().startsWith(QStringLiteral("Prompt|Cannot open file %1: ")
-                                              .arg(QDir::toNativeSeparators(missing))),
+                                              .arg(shownPath(missing))),
              qPrintable(warnings.first()));
     QCOMPARE(appSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList{kept});
     QCOMPARE(window.windowTitle(), QStringLiteral("Untitled -  Vellora"));
