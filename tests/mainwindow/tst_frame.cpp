@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
-#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFontDatabase>
