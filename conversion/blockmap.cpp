@@ -170,8 +170,17 @@ std::string referenceDefinitions(std::string_view text, const Lines &lines)
             inDefinition = false;
             continue;
         }
-        const std::size_t indent = line.find_first_not_of(' ');
-        if (indent <= 3 && line[indent] == '[') {
+        // Definitions stand at the top level or inside quotes and list
+        // items; they are collected without the markers before them. A
+        // line that starts a list item or heading ends one.
+        const std::string_view content = lineContent(line);
+        if (isBlankLine(content) || content.size() != withoutQuoteMarkers(line).size() || content[0] == '#') {
+            inDefinition = false;
+            if (isBlankLine(content))
+                continue;
+        }
+        const std::size_t indent = line.size() - content.size();
+        if (line[indent] == '[') {
             // A label may run over lines, not over a blank one.
             const std::size_t labelStart = start + indent + 1;
             std::size_t close = labelStart;
@@ -187,7 +196,7 @@ std::string referenceDefinitions(std::string_view text, const Lines &lines)
         }
         if (!inDefinition)
             continue;
-        definitions.append(line);
+        definitions.append(line.substr(indent));
         if (definitions.back() != '\n')
             definitions.push_back('\n');
     }
@@ -195,8 +204,8 @@ std::string referenceDefinitions(std::string_view text, const Lines &lines)
 }
 
 // Line starts at which a chunk may end: not inside a block's text, not
-// before a closing fence, and either after a blank line or at the first
-// text line of a block.
+// before a closing fence, and either after a blank line, a heading or a
+// fence, or at the first text line of a block.
 std::vector<std::size_t> candidateCuts(std::string_view text, const Lines &lines,
                                        const std::vector<TextSpan> &spans)
 {
@@ -217,7 +226,10 @@ std::vector<std::size_t> candidateCuts(std::string_view text, const Lines &lines
     for (std::size_t l = 1; l < lines.starts.size(); ++l) {
         if (inside[l] || looksLikeFence(line(l)) || isBlankLine(line(l)))
             continue;
-        if (anchor[l] || isBlankLine(line(l - 1)))
+        // A definition may follow a heading or a closing fence directly.
+        const std::string_view previous = lineContent(line(l - 1));
+        if (anchor[l] || isBlankLine(line(l - 1)) || (!previous.empty() && previous[0] == '#')
+            || looksLikeFence(previous))
             cuts.push_back(lines.starts[l]);
     }
     return cuts;
@@ -337,6 +349,14 @@ std::string provenDefinitions(std::string definitions, const std::string &markdo
     };
     if (definitions.empty() || holds(definitions))
         return definitions;
+    // The definitions that the page shows as their source do not count.
+    std::string text = whole;
+    constexpr std::string_view kShown = "<x-raw-block data-definitions=\"\">";
+    constexpr std::string_view kEnd = "</x-raw-block>";
+    for (std::size_t at = text.find(kShown); at != std::string::npos; at = text.find(kShown, at)) {
+        const std::size_t end = text.find(kEnd, at);
+        text.erase(at, end == std::string::npos ? std::string::npos : end + kEnd.size() - at);
+    }
     std::string kept;
     std::size_t pos = 0;
     while (pos < definitions.size()) {
@@ -344,7 +364,7 @@ std::string provenDefinitions(std::string definitions, const std::string &markdo
         end = end == std::string::npos ? definitions.size() : end + 2;
         const std::string_view group = std::string_view(definitions).substr(pos, end - pos);
         const std::string_view firstLine = group.substr(0, group.find('\n'));
-        if (whole.find(firstLine.substr(firstLine.find('['))) == std::string::npos)
+        if (text.find(firstLine.substr(firstLine.find('['))) == std::string::npos)
             kept.append(group);
         pos = end;
     }
@@ -428,6 +448,28 @@ std::string BlockMap::definitionsFor(std::string_view markdown) const
         }
     });
     return definitions;
+}
+
+std::vector<std::string> BlockMap::definitionsWithin(std::string_view text) const
+{
+    std::vector<std::string> found;
+    if (m_definitions.empty())
+        return found;
+    const std::string candidates = referenceDefinitions(text, lineStarts(text));
+    for (std::size_t pos = 0; pos < candidates.size();) {
+        std::size_t end = candidates.find("\n\n", pos);
+        end = end == std::string::npos ? candidates.size() : end + 2;
+        const std::string_view group = std::string_view(candidates).substr(pos, end - pos);
+        pos = end;
+        const std::string_view firstLine = group.substr(0, group.find('\n'));
+        const std::size_t close = labelEnd(group, 0);
+        if (close == std::string_view::npos)
+            continue;
+        const auto definition = m_definitions.find(foldedLabel(group.substr(1, close - 1)));
+        if (definition != m_definitions.end() && definition->second.compare(0, firstLine.size(), firstLine) == 0)
+            found.emplace_back(group.substr(0, group.find_last_not_of('\n') + 1));
+    }
+    return found;
 }
 
 std::string_view BlockMap::text(const SourceChunk &chunk) const

@@ -46,6 +46,9 @@ public:
     // Each definition's text ("[label]: destination title") by its label,
     // folded as references match labels.
     const std::unordered_map<std::string, std::string> &definitions() const { return m_definitions; }
+    // The document's definitions that stand in text (a piece of the
+    // document), each without the markers before its lines.
+    std::vector<std::string> definitionsWithin(std::string_view text) const;
     Rendering rendering() const { return m_rendering; }
 
 private:

@@ -8,11 +8,52 @@
 #include <md4c.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+void appendHtmlEscaped(std::string &out, std::string_view text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '&': out.append("&amp;"); break;
+        case '"': out.append("&quot;"); break;
+        case '<': out.append("&lt;"); break;
+        case '>': out.append("&gt;"); break;
+        default: out.push_back(c);
+        }
+    }
+}
+
+std::string_view withoutQuoteMarkers(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t>");
+    return start == std::string_view::npos ? std::string_view() : line.substr(start);
+}
+
+std::string_view lineContent(std::string_view line)
+{
+    for (;;) {
+        line = withoutQuoteMarkers(line);
+        if (line.size() >= 2 && (line[0] == '-' || line[0] == '*' || line[0] == '+') && line[1] == ' ') {
+            line.remove_prefix(2);
+            continue;
+        }
+        std::size_t digits = 0;
+        while (digits < line.size() && digits < 9 && line[digits] >= '0' && line[digits] <= '9')
+            ++digits;
+        if (digits > 0 && digits + 1 < line.size() && (line[digits] == '.' || line[digits] == ')')
+            && line[digits + 1] == ' ') {
+            line.remove_prefix(digits + 2);
+            continue;
+        }
+        return line;
+    }
+}
 
 namespace {
 
@@ -52,6 +93,21 @@ struct RawPiece {
     MD_SIZE lead = 0;
 };
 
+// "[^label]" in the text of a paragraph that is no link: a footnote mark
+// of a dialect this one does not speak, shown as its source.
+struct FootnoteText {
+    const MD_CHAR *data;
+    MD_SIZE size;
+};
+
+// A top-level paragraph that opens with "[^label]:", a footnote definition
+// the dialect reads as a paragraph: shown as its source, from the first
+// character of its text to the end of its last line.
+struct FootnoteParagraph {
+    const MD_CHAR *firstText;
+    std::string_view source;
+};
+
 // The renderer writes only the first word of a code fence's info string, as
 // the language; the whole string rides along on the block's "pre" as
 // data-info, so that the rest ("title="app.py" {1,3}") comes back on save.
@@ -64,22 +120,18 @@ struct RenderTarget {
     // The raw HTML of the document (see RawHtmlFinder).
     std::vector<RawPiece> raw;
     std::size_t nextRaw = 0;
+    // The text rendered, to tell its own pieces from the renderer's.
+    std::string_view document;
     // A footnote mark went out in place of a link, whose end tag is next.
     bool dropLinkEnd = false;
+    std::vector<FootnoteText> footnoteTexts;
+    std::size_t nextFootnoteText = 0;
+    std::vector<FootnoteParagraph> footnoteParagraphs;
+    std::size_t nextFootnoteParagraph = 0;
+    // The pieces of a footnote paragraph shown as its source are left out
+    // up to its end tag.
+    bool inFootnoteParagraph = false;
 };
-
-void appendHtmlEscaped(std::string &out, std::string_view text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&': out.append("&amp;"); break;
-        case '"': out.append("&quot;"); break;
-        case '<': out.append("&lt;"); break;
-        case '>': out.append("&gt;"); break;
-        default: out.push_back(c);
-        }
-    }
-}
 
 void appendCodeBlockStart(RenderTarget &target, std::string_view rewritten)
 {
@@ -166,12 +218,72 @@ void appendRawPiece(std::string &out, const RawPiece &raw, std::string_view piec
     }
 }
 
+bool before(const MD_CHAR *a, const MD_CHAR *b)
+{
+    return std::less<const MD_CHAR *>()(a, b);
+}
+
+// Writes a piece of the document's text with the footnote marks inside it
+// as their marked source. The renderer writes each text of the parser in
+// runs that never start or end inside a mark, since a mark holds no
+// character it escapes, and in the parser's order; pieces of attributes
+// (a link's destination) may point anywhere into the document, so only a
+// piece that holds the next mark moves on.
+void appendWithFootnoteTexts(RenderTarget &target, std::string_view piece)
+{
+    const std::vector<FootnoteText> &marks = target.footnoteTexts;
+    const MD_CHAR *const end = piece.data() + piece.size();
+    const MD_CHAR *copied = piece.data();
+    while (target.nextFootnoteText < marks.size()) {
+        const FootnoteText &mark = marks[target.nextFootnoteText];
+        if (before(mark.data, piece.data()) || !before(mark.data + mark.size - 1, end))
+            break;
+        appendRewritten(target, std::string_view(copied, static_cast<std::size_t>(mark.data - copied)));
+        target.out->append("<x-raw>");
+        appendHtmlEscaped(*target.out, std::string_view(mark.data, mark.size));
+        target.out->append("</x-raw>");
+        copied = mark.data + mark.size;
+        ++target.nextFootnoteText;
+    }
+    appendRewritten(target, std::string_view(copied, static_cast<std::size_t>(end - copied)));
+}
+
+// The start of a footnote paragraph, whose "<p>" went out just before.
+// Its first text is always written as the start of a piece.
+bool opensFootnoteParagraph(RenderTarget &target, const MD_CHAR *data)
+{
+    std::vector<FootnoteParagraph> &paragraphs = target.footnoteParagraphs;
+    std::string &out = *target.out;
+    if (target.nextFootnoteParagraph == paragraphs.size()
+        || paragraphs[target.nextFootnoteParagraph].firstText != data || out.size() < 3
+        || out.compare(out.size() - 3, 3, "<p>") != 0)
+        return false;
+    out.resize(out.size() - 3);
+    out.append("<x-raw-block data-footnote=\"\">");
+    appendHtmlEscaped(out, paragraphs[target.nextFootnoteParagraph++].source);
+    out.append("</x-raw-block>\n");
+    return true;
+}
+
 void appendPiece(const MD_CHAR *data, MD_SIZE size, void *userdata)
 {
     auto &target = *static_cast<RenderTarget *>(userdata);
     const std::string_view piece(data, size);
-    if (target.nextRaw < target.raw.size() && target.raw[target.nextRaw].data == data
-        && target.raw[target.nextRaw].size == size) {
+    const bool rawPiece = target.nextRaw < target.raw.size() && target.raw[target.nextRaw].data == data
+        && target.raw[target.nextRaw].size == size;
+    if (target.inFootnoteParagraph) {
+        target.nextRaw += rawPiece ? 1 : 0;
+        target.inFootnoteParagraph = piece != "</p>\n";
+        return;
+    }
+    const bool inDocument = !before(data, target.document.data())
+        && before(data, target.document.data() + target.document.size());
+    if (inDocument && !target.footnoteParagraphs.empty() && opensFootnoteParagraph(target, data)) {
+        target.nextRaw += rawPiece ? 1 : 0;
+        target.inFootnoteParagraph = true;
+        return;
+    }
+    if (rawPiece) {
         const RawPiece &raw = target.raw[target.nextRaw++];
         appendRawPiece(*target.out, raw, piece);
         target.dropLinkEnd = raw.place == RawPiece::Place::FootnoteMark;
@@ -181,7 +293,10 @@ void appendPiece(const MD_CHAR *data, MD_SIZE size, void *userdata)
         target.dropLinkEnd = false;
         return;
     }
-    appendRewritten(target, piece);
+    if (inDocument && target.nextFootnoteText < target.footnoteTexts.size())
+        appendWithFootnoteTexts(target, piece);
+    else
+        appendRewritten(target, piece);
 }
 
 // Whether some line holds a code fence whose info string has more than one
@@ -195,8 +310,8 @@ bool mayHaveLongCodeInfo(std::string_view text)
         std::size_t run = at;
         while (run < text.size() && text[run] == fence)
             ++run;
-        const std::size_t lineEnd = std::min(text.find('\n', run), text.size());
         if (run - at >= 3) {
+            const std::size_t lineEnd = std::min(text.find('\n', run), text.size());
             const std::string_view info = text.substr(run, lineEnd - run);
             const std::size_t first = info.find_first_not_of(" \t\r");
             if (first != std::string_view::npos) {
@@ -249,8 +364,11 @@ public:
         };
         md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &finder);
         finder.endInlineRun();
-        if (raw)
+        if (raw) {
             target.raw = std::move(finder.m_pieces);
+            target.footnoteTexts = std::move(finder.m_footnoteTexts);
+            target.footnoteParagraphs = std::move(finder.m_footnoteParagraphs);
+        }
         if (codeInfos)
             target.codeInfos = std::move(finder.m_codeInfos);
     }
@@ -268,12 +386,16 @@ private:
     {
         if (type == MD_BLOCK_CODE && m_wantCodeInfos)
             m_codeInfos.push_back(codeInfo(*static_cast<const MD_BLOCK_CODE_DETAIL *>(detail)));
+        m_paragraphStarts = type == MD_BLOCK_P && m_depth == 1;
         return block(type, true);
     }
 
     int block(MD_BLOCKTYPE type, bool enter)
     {
         endInlineRun();
+        m_depth += enter ? 1 : -1;
+        if (!enter && type == MD_BLOCK_P && m_footnoteStart != nullptr)
+            endFootnoteParagraph();
         if (type == MD_BLOCK_HTML) {
             m_inBlock = enter;
             m_blockStarts = enter;
@@ -288,6 +410,8 @@ private:
         endInlineRun();
         if (type == MD_SPAN_IMG)
             m_imageDepth += step;
+        if (type == MD_SPAN_A)
+            m_linkDepth += step;
         if (type == MD_SPAN_A) {
             if (step < 0 && m_linkTexts == 1 && isFootnoteMark(m_linkText))
                 m_pieces.push_back({m_linkText.data(), static_cast<MD_SIZE>(m_linkText.size()),
@@ -313,12 +437,15 @@ private:
     {
         if (++m_linkTexts == 1)
             m_linkText = std::string_view(data, size);
+        const bool inDocument = data >= m_markdown.data() && data + size <= m_markdown.data() + m_markdown.size();
+        const bool paragraphStarts = std::exchange(m_paragraphStarts, false);
+        if (inDocument)
+            footnoteSource(type, data, size, paragraphStarts);
         if (type != MD_TEXT_HTML) {
             endInlineRun();
             return 0;
         }
         if (m_inBlock) {
-            const bool inDocument = data >= m_markdown.data() && data < m_markdown.data() + m_markdown.size();
             if (m_blockStarts && !inDocument) {
                 m_lead += size;
                 return 0;
@@ -335,6 +462,51 @@ private:
             m_inInlineRun = true;
         }
         return 0;
+    }
+
+    // The length of "[^label]" at text, 0 when there is none there.
+    static std::size_t footnoteMarkLength(std::string_view text)
+    {
+        if (text.size() < 4 || text[0] != '[' || text[1] != '^')
+            return 0;
+        const std::size_t close = text.find_first_of("[]\\ \t\r\n&<>\"", 2);
+        return close != std::string_view::npos && close > 2 && text[close] == ']' ? close + 1 : 0;
+    }
+
+    // Footnote paragraphs and marks written in the notation of dialects
+    // with footnotes.
+    void footnoteSource(MD_TEXTTYPE type, const MD_CHAR *data, MD_SIZE size, bool paragraphStarts)
+    {
+        const std::string_view rest = m_markdown.substr(static_cast<std::size_t>(data - m_markdown.data()));
+        if (paragraphStarts) {
+            const std::size_t mark = footnoteMarkLength(rest);
+            if (mark > 0 && mark < rest.size() && rest[mark] == ':')
+                m_footnoteStart = data;
+        }
+        if (m_footnoteStart != nullptr) {
+            m_footnoteEnd = std::max(m_footnoteEnd, data + size);
+            return;
+        }
+        if (type != MD_TEXT_NORMAL || m_linkDepth > 0 || m_imageDepth > 0)
+            return;
+        const std::string_view text = rest.substr(0, size);
+        for (std::size_t at = text.find("[^"); at != std::string_view::npos; at = text.find("[^", at + 1)) {
+            const std::size_t length = footnoteMarkLength(text.substr(at));
+            if (length > 0)
+                m_footnoteTexts.push_back({data + at, static_cast<MD_SIZE>(length)});
+        }
+    }
+
+    void endFootnoteParagraph()
+    {
+        const std::size_t from = static_cast<std::size_t>(m_footnoteStart - m_markdown.data());
+        std::size_t end = m_markdown.find('\n', static_cast<std::size_t>(m_footnoteEnd - m_markdown.data()) - 1);
+        end = end == std::string_view::npos ? m_markdown.size() : end;
+        if (end > from && m_markdown[end - 1] == '\r')
+            --end;
+        m_footnoteParagraphs.push_back({m_footnoteStart, m_markdown.substr(from, end - from)});
+        m_footnoteStart = nullptr;
+        m_footnoteEnd = nullptr;
     }
 
     void endInlineRun()
@@ -356,6 +528,13 @@ private:
     bool m_blockStarts = false;
     bool m_inInlineRun = false;
     int m_imageDepth = 0;
+    int m_linkDepth = 0;
+    int m_depth = 0;
+    bool m_paragraphStarts = false;
+    const MD_CHAR *m_footnoteStart = nullptr;
+    const MD_CHAR *m_footnoteEnd = nullptr;
+    std::vector<FootnoteText> m_footnoteTexts;
+    std::vector<FootnoteParagraph> m_footnoteParagraphs;
 };
 
 bool isFenceLine(std::string_view line, std::string_view fence)
@@ -520,57 +699,117 @@ bool isBlankText(std::string_view line)
     return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+constexpr std::string_view kDefinitionPlaceholder = "VelloraDefinitionStretch";
+
 // Where a stretch of link reference definitions (footnote definitions
-// "[^1]: ..." among them) stands in the text.
+// "[^1]: ..." among them) stands in the text, at the top level or inside a
+// quote or list item.
 struct DefinitionStretch {
     std::size_t begin;
     std::size_t end;
+    // What stands before the first "[" on its first line: indentation and
+    // quote markers.
+    std::string_view prefix;
+    // The definitions without the indentation and quote markers of their
+    // lines.
+    std::string text;
 };
 
-// Stretches of lines that look like definitions at the top level: after a
-// blank line or at the start, not indented, outside fenced code; a line of
-// their own for the title or the destination may follow. Whether they are
-// definitions is proven by rendering (see renderMarkdownUtf8).
+// A line after which a definition may start: an ATX heading ends where its
+// line ends.
+bool isAtxHeading(std::string_view content)
+{
+    const std::size_t hashes = content.find_first_not_of('#');
+    return hashes > 0 && hashes <= 6 && (hashes == std::string_view::npos || content[hashes] == ' ' || content[hashes] == '\t' || content[hashes] == '\r' || content[hashes] == '\n');
+}
+
+// A further line of a stretch whose first line stood after prefix, without
+// the same container markers: as many quote markers, or as much
+// indentation; the line's own indentation beyond stays.
+std::string_view withoutPrefix(std::string_view line, std::string_view prefix)
+{
+    std::size_t quotes = static_cast<std::size_t>(std::count(prefix.begin(), prefix.end(), '>'));
+    std::size_t at = 0;
+    if (quotes == 0) {
+        while (at < line.size() && at < prefix.size() && line[at] == ' ')
+            ++at;
+        return line.substr(at);
+    }
+    while (quotes > 0) {
+        while (at < line.size() && line[at] == ' ')
+            ++at;
+        if (at == line.size() || line[at] != '>')
+            break;
+        ++at;
+        if (at < line.size() && line[at] == ' ')
+            ++at;
+        --quotes;
+    }
+    return line.substr(at);
+}
+
+// Stretches of lines that look like definitions: after a blank line, a
+// heading or a closing fence, or at the start; at the top level (indented
+// up to three spaces) or inside a quote or list item; outside fenced code. A
+// line of their own for the title or the destination may follow. Whether
+// they are definitions is proven by rendering (see renderShowingDefinitions).
 std::vector<DefinitionStretch> definitionStretches(std::string_view text)
 {
     std::vector<DefinitionStretch> stretches;
     std::string_view fence;
-    bool afterBlank = true;
+    bool mayStart = true;
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t next = text.find('\n', start);
+    auto lineAt = [text](std::size_t from) {
+        std::size_t next = text.find('\n', from);
         next = next == std::string_view::npos ? text.size() : next + 1;
-        const std::string_view line = text.substr(start, next - start);
-        const std::size_t indent = line.find_first_not_of(' ');
-        const bool fenceLine = indent != std::string_view::npos && indent <= 3
-            && (line.substr(indent, 3) == "```" || line.substr(indent, 3) == "~~~");
+        return text.substr(from, next - from);
+    };
+    while (start < text.size()) {
+        const std::string_view line = lineAt(start);
+        const std::size_t next = start + line.size();
+        // Most lines are prose, which starts none of the lines looked for.
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos && std::isalpha(static_cast<unsigned char>(line[first])) != 0) {
+            mayStart = false;
+            start = next;
+            continue;
+        }
+        const std::string_view content = lineContent(line);
+        const bool fenceLine = content.substr(0, 3) == "```" || content.substr(0, 3) == "~~~";
         if (!fence.empty()) {
-            if (fenceLine && line.substr(indent, fence.size()) == fence)
+            if (fenceLine && content.substr(0, fence.size()) == fence) {
                 fence = {};
+                mayStart = true;
+                start = next;
+                continue;
+            }
         } else if (fenceLine) {
-            fence = line.substr(indent, 3);
-        } else if (afterBlank && startsDefinition(line)) {
-            std::size_t end = next;
-            bool bareLabel = isBlankText(line.substr(line.find(':') + 1));
-            while (end < text.size()) {
-                std::size_t after = text.find('\n', end);
-                after = after == std::string_view::npos ? text.size() : after + 1;
-                const std::string_view more = text.substr(end, after - end);
-                const std::size_t first = more.find_first_not_of(" \t");
+            fence = content.substr(0, 3);
+        } else if (const std::string_view definition = lineContent(line);
+                   (mayStart || definition.size() != withoutQuoteMarkers(line).size())
+                   && startsDefinition(definition)) {
+            DefinitionStretch stretch{start, next, line.substr(0, line.size() - definition.size()), {}};
+            stretch.text.append(definition);
+            bool bareLabel = isBlankText(definition.substr(definition.find(':') + 1));
+            while (stretch.end < text.size()) {
+                const std::string_view more = withoutQuoteMarkers(lineAt(stretch.end));
                 if (isBlankText(more))
                     break;
-                const bool title = more[first] == '"' || more[first] == '\'' || more[first] == '(';
+                const bool title = more[0] == '"' || more[0] == '\'' || more[0] == '(';
                 if (!startsDefinition(more) && !title && !bareLabel)
                     break;
                 bareLabel = startsDefinition(more) && isBlankText(more.substr(more.find(':') + 1));
-                end = after;
+                stretch.text.append(withoutPrefix(lineAt(stretch.end), stretch.prefix));
+                stretch.end += lineAt(stretch.end).size();
             }
-            stretches.push_back({start, end});
-            afterBlank = false;
-            start = end;
+            if (stretch.text.back() != '\n')
+                stretch.text.push_back('\n');
+            start = stretch.end;
+            stretches.push_back(std::move(stretch));
+            mayStart = false;
             continue;
         }
-        afterBlank = isBlankText(line);
+        mayStart = fence.empty() && (isBlankText(withoutQuoteMarkers(line)) || isAtxHeading(content));
         start = next;
     }
     return stretches;
@@ -580,6 +819,7 @@ void renderBlocks(std::string_view markdown, std::string &html)
 {
     RenderTarget target;
     target.out = &html;
+    target.document = markdown;
     const bool raw = markdown.find('<') != std::string_view::npos || markdown.find("[^") != std::string_view::npos;
     const bool codeInfos = mayHaveLongCodeInfo(markdown);
     if (raw || codeInfos)
@@ -598,72 +838,169 @@ void renderBlocks(std::string_view markdown, std::string &html)
     }
 }
 
-// Link reference definitions render nothing, yet they are the author's
-// text: each stretch of them is shown as its source, in a raw block where it
-// stands (marked, as it renders nothing outside the editor). The stretches are moved to the top, where they still define their
-// labels, and a placeholder paragraph keeps their place; if the document
-// renders otherwise than without this, false, and nothing is written.
-bool renderWithDefinitionsShown(std::string_view markdown, std::string &html)
+// Where the placeholders of the stretches went in the rendering: the
+// rendering with each placeholder replaced by its stretch shown as source
+// (shown) and with it left out (hidden, which records where). npos when all
+// were found, else the first stretch whose placeholder was not.
+std::size_t replacePlaceholders(const std::string &rendered, const std::vector<DefinitionStretch> &stretches,
+                                std::string &shown, std::string *hidden, std::vector<std::size_t> *hiddenAt)
 {
-    constexpr std::string_view kPlaceholder = "VelloraDefinitionStretch";
-    std::vector<DefinitionStretch> stretches = definitionStretches(markdown);
-    // A stretch that renders something on its own holds more than
-    // definitions (a footnote of several words is a paragraph).
-    std::string alone;
-    stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
-                                   [&](const DefinitionStretch &stretch) {
-                                       alone.clear();
-                                       renderBlocks(markdown.substr(stretch.begin, stretch.end - stretch.begin), alone);
-                                       return !alone.empty();
-                                   }),
-                    stretches.end());
-    if (stretches.empty() || markdown.find(kPlaceholder) != std::string_view::npos)
-        return false;
-    std::string moved;
-    std::string body;
-    std::size_t copied = 0;
-    for (std::size_t i = 0; i < stretches.size(); ++i) {
-        const std::string_view text = markdown.substr(stretches[i].begin, stretches[i].end - stretches[i].begin);
-        moved.append(text);
-        moved.append(text.back() == '\n' ? "\n" : "\n\n");
-        body.append(markdown.substr(copied, stretches[i].begin - copied));
-        body.append(kPlaceholder);
-        body.append(std::to_string(i));
-        body.append("\n");
-        copied = stretches[i].end;
-        if (copied < markdown.size() && !isBlankText(markdown.substr(copied, markdown.find('\n', copied) - copied)))
-            body.append("\n");
-    }
-    body.append(markdown.substr(copied));
-    moved.append(body);
-
-    std::string shown;
-    renderBlocks(moved, shown);
-    std::string hidden;
-    std::string withRaw;
     std::size_t from = 0;
     for (std::size_t i = 0; i < stretches.size(); ++i) {
-        const std::string paragraph = "<p>" + std::string(kPlaceholder) + std::to_string(i) + "</p>\n";
-        const std::size_t at = shown.find(paragraph, from);
-        if (at == std::string::npos)
-            return false;
-        hidden.append(shown, from, at - from);
-        withRaw.append(shown, from, at - from);
-        std::string_view text = markdown.substr(stretches[i].begin, stretches[i].end - stretches[i].begin);
-        text.remove_suffix(text.back() == '\n' ? 1 : 0);
-        withRaw.append("<x-raw-block data-definitions=\"\">");
-        appendHtmlEscaped(withRaw, text);
-        withRaw.append("</x-raw-block>\n");
-        from = at + paragraph.size();
+        // A paragraph of its own, or the text of a tight list item.
+        const std::string token = std::string(kDefinitionPlaceholder) + std::to_string(i) + "</";
+        std::size_t at = rendered.find(token, from);
+        std::size_t after = at + token.size() - 2;
+        if (at != std::string::npos && rendered.compare(at - 3, 3, "<p>") == 0
+            && rendered.compare(after, 5, "</p>\n") == 0) {
+            at -= 3;
+            after += 5;
+        } else if (at == std::string::npos || rendered.compare(at - 4, 4, "<li>") != 0
+                   || rendered.compare(after, 5, "</li>") != 0) {
+            return i;
+        }
+        shown.append(rendered, from, at - from);
+        if (hidden) {
+            hidden->append(rendered, from, at - from);
+            hiddenAt->push_back(hidden->size());
+        }
+        std::string_view text = stretches[i].text;
+        text.remove_suffix(1);
+        shown.append("<x-raw-block data-definitions=\"\">");
+        appendHtmlEscaped(shown, text);
+        shown.append("</x-raw-block>\n");
+        from = after;
     }
-    hidden.append(shown, from, std::string::npos);
-    withRaw.append(shown, from, std::string::npos);
+    shown.append(rendered, from, std::string::npos);
+    if (hidden)
+        hidden->append(rendered, from, std::string::npos);
+    return std::string::npos;
+}
+
+// Stretches at the top level, each after a blank line, a heading or a fence:
+// a placeholder paragraph goes before each, where it starts a block of its
+// own and ends none, so nothing else renders differently and one rendering
+// does. A placeholder that is not found stood inside a block that spans
+// blank lines (a comment, say); that stretch stays hidden.
+bool renderWithPlaceholdersBefore(std::string_view markdown, std::vector<DefinitionStretch> stretches,
+                                  std::string &html)
+{
+    constexpr int kTries = 4;
+    for (int attempt = 0; attempt < kTries && !stretches.empty(); ++attempt) {
+        std::string marked;
+        marked.reserve(markdown.size() + stretches.size() * 32);
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            marked.append(markdown.substr(copied, stretches[i].begin - copied));
+            marked.append(kDefinitionPlaceholder).append(std::to_string(i)).append("\n\n");
+            copied = stretches[i].begin;
+        }
+        marked.append(markdown.substr(copied));
+        std::string rendered;
+        renderBlocks(marked, rendered);
+        std::string shown;
+        const std::size_t missing = replacePlaceholders(rendered, stretches, shown, nullptr, nullptr);
+        if (missing == std::string::npos) {
+            html.append(shown);
+            return true;
+        }
+        stretches.erase(stretches.begin() + static_cast<std::ptrdiff_t>(missing));
+    }
+    return false;
+}
+
+// Stretches inside containers: the placeholder takes the stretch's place,
+// with the container's markers, and the definitions move to the top, where
+// they still define their labels. Whether that changes how the rest renders
+// is checked against the plain rendering; the stretch nearest before the
+// first difference stays hidden, and after a few tries all of them.
+bool renderWithDefinitionsMoved(std::string_view markdown, std::vector<DefinitionStretch> stretches,
+                                std::string &html)
+{
     std::string plain;
-    renderBlocks(markdown, plain);
-    if (plain != hidden)
-        return false;
-    html.append(withRaw);
-    return true;
+    constexpr int kTries = 4;
+    for (int attempt = 0; attempt < kTries && !stretches.empty(); ++attempt) {
+        std::string moved;
+        std::string body;
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            const DefinitionStretch &stretch = stretches[i];
+            moved.append(stretch.text).append("\n");
+            body.append(markdown.substr(copied, stretch.begin - copied));
+            body.append(stretch.prefix).append(kDefinitionPlaceholder).append(std::to_string(i)).append("\n");
+            copied = stretch.end;
+            // The next line must not continue the placeholder's paragraph;
+            // a list item cannot.
+            const std::string_view after = markdown.substr(copied, markdown.find('\n', copied) - copied);
+            if (copied < markdown.size() && !isBlankText(withoutQuoteMarkers(after))
+                && lineContent(after).size() == withoutQuoteMarkers(after).size()) {
+                std::string_view quote = stretch.prefix.substr(0, stretch.prefix.find_last_of('>') + 1);
+                body.append(quote).append("\n");
+            }
+        }
+        body.append(markdown.substr(copied));
+        moved.append(body);
+
+        std::string rendered;
+        renderBlocks(moved, rendered);
+        std::string shown;
+        std::string hidden;
+        std::vector<std::size_t> hiddenAt;
+        const std::size_t missing = replacePlaceholders(rendered, stretches, shown, &hidden, &hiddenAt);
+        if (missing != std::string::npos) {
+            stretches.erase(stretches.begin() + static_cast<std::ptrdiff_t>(missing));
+            continue;
+        }
+        if (plain.empty())
+            renderBlocks(markdown, plain);
+        if (plain == hidden) {
+            html.append(shown);
+            return true;
+        }
+        const std::size_t differs = static_cast<std::size_t>(
+            std::mismatch(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(std::min(plain.size(), hidden.size())),
+                          hidden.begin())
+                .first
+            - plain.begin());
+        std::size_t culprit = 0;
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            if (hiddenAt[i] <= differs)
+                culprit = i;
+        }
+        stretches.erase(stretches.begin() + static_cast<std::ptrdiff_t>(culprit));
+    }
+    return false;
+}
+
+// Link reference definitions render nothing, yet they are the author's
+// text: each stretch of them is shown as its source, in a raw block where it
+// stands (marked, as it renders nothing outside the editor).
+void renderShowingDefinitions(std::string_view markdown, std::string &html)
+{
+    std::vector<DefinitionStretch> stretches;
+    if (markdown.find(kDefinitionPlaceholder) == std::string_view::npos)
+        stretches = definitionStretches(markdown);
+    // A stretch that renders something on its own holds more than
+    // definitions (a footnote of several words is a paragraph).
+    auto rendersSomething = [](std::string_view text) {
+        std::string alone;
+        renderBlocks(text, alone);
+        return !alone.empty();
+    };
+    std::string all;
+    for (const DefinitionStretch &stretch : stretches)
+        all.append(stretch.text).append("\n");
+    if (rendersSomething(all)) {
+        stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
+                                       [&](const DefinitionStretch &stretch) { return rendersSomething(stretch.text); }),
+                        stretches.end());
+    }
+    const bool topLevel = std::all_of(stretches.begin(), stretches.end(),
+                                      [](const DefinitionStretch &stretch) { return stretch.prefix.empty(); });
+    if (stretches.empty()
+        || !(topLevel ? renderWithPlaceholdersBefore(markdown, std::move(stretches), html)
+                      : renderWithDefinitionsMoved(markdown, std::move(stretches), html)))
+        renderBlocks(markdown, html);
 }
 
 } // namespace
@@ -694,8 +1031,10 @@ void renderMarkdownUtf8(std::string_view markdown, std::string &html)
         html.append("</x-raw-block>\n");
         markdown.remove_prefix(frontMatter);
     }
-    if (markdown.find("]:") == std::string_view::npos || !renderWithDefinitionsShown(markdown, html))
+    if (markdown.find("]:") == std::string_view::npos)
         renderBlocks(markdown, html);
+    else
+        renderShowingDefinitions(markdown, html);
 }
 
 std::size_t frontMatterLength(std::string_view markdown)

@@ -16,6 +16,17 @@ QString markdownToHtml(const QString &markdown);
 // markdownToHtml on UTF-8 text, appending the HTML to html.
 void renderMarkdownUtf8(std::string_view markdown, std::string &html);
 
+// Appends text with the characters that HTML would read as markup (and
+// quotes, for attributes) written as entities.
+void appendHtmlEscaped(std::string &out, std::string_view text);
+
+// A line without its indentation and quote markers.
+std::string_view withoutQuoteMarkers(std::string_view line);
+
+// A line without its indentation and its quote and list markers: where a
+// block inside the containers would start.
+std::string_view lineContent(std::string_view line);
+
 // The length of the YAML ("---" … "---" or "...") or TOML ("+++" … "+++")
 // front matter that opens a document, 0 when there is none. The opening
 // line must be followed by content, so that a leading rule followed by a

@@ -8,7 +8,10 @@
 #include "conversion/sequencealignment.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -28,7 +31,7 @@ struct Part {
     std::string markdown;        // Converted
 };
 
-bool endsWithBlankLine(const std::string &text)
+bool endsWithBlankLine(std::string_view text)
 {
     if (text.empty() || text.back() != '\n')
         return false;
@@ -96,6 +99,36 @@ mdwriter::Options writingStyle(std::string_view oldText)
         || oldText.find('@') != std::string_view::npos)
         options.bareLinksFrom = oldText;
     return options;
+}
+
+// Appends the text that escaped (as the renderer escapes raw source) stands
+// for.
+void appendHtmlText(std::string &out, std::string_view escaped)
+{
+    constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"&amp;", '&'}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}};
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities), [&](const auto &e) {
+            return escaped.compare(i, e.first.size(), e.first) == 0;
+        });
+        if (escaped[i] == '&' && entity != std::end(kEntities)) {
+            out.push_back(entity->second);
+            i += entity->first.size() - 1;
+        } else {
+            out.push_back(escaped[i]);
+        }
+    }
+}
+
+// Text that the dialect reads as link reference definitions and nothing
+// else: it renders as one block of definitions shown as their source.
+bool isDefinitionsOnly(std::string_view text)
+{
+    constexpr std::string_view kStart = "<x-raw-block data-definitions=\"\">";
+    constexpr std::string_view kEnd = "</x-raw-block>\n";
+    std::string html;
+    renderMarkdownUtf8(text, html);
+    return html.compare(0, kStart.size(), kStart) == 0 && html.find(kEnd) == html.size() - kEnd.size();
 }
 
 // The old text ends hard line breaks with two spaces, not a backslash.
@@ -314,39 +347,77 @@ private:
         for (std::size_t c = part.oldFirst; c < part.oldEnd && c < m_map.chunks().size(); ++c)
             oldText.append(m_map.text(m_map.chunks()[c]));
         const mdwriter::Options style = writingStyle(oldText);
+        // Where lines wrap, which the rendering keeps as line feeds instead
+        // of spaces, makes no difference.
+        auto linesJoined = [](std::string html) {
+            std::replace(html.begin(), html.end(), '\n', ' ');
+            return html;
+        };
+        mdwriter::Options chosen = style;
         std::string markdown = markdownInStyle(part, style);
         std::string target = renderInDocument(markdown);
         if (!style.bareLinksFrom.empty()) {
             // A bare address reads as a link only where nothing glues on.
-            // The two differ in where lines wrap, too, which the rendering
-            // keeps as line feeds instead of spaces.
+            // The two differ in where lines wrap, too.
             mdwriter::Options spelledOut = style;
             spelledOut.bareLinksFrom = std::string_view();
             std::string strict = markdownInStyle(part, spelledOut);
             std::string strictTarget = renderInDocument(strict);
-            auto linesJoined = [](std::string html) {
-                std::replace(html.begin(), html.end(), '\n', ' ');
-                return html;
-            };
             if (linesJoined(strictTarget) != linesJoined(target)) {
                 markdown = std::move(strict);
                 target = std::move(strictTarget);
+                chosen = spelledOut;
             }
         }
         auto ifAlike = [&](std::string candidate, const std::string &otherwise) {
             return candidate != otherwise && renderInDocument(candidate) == target ? candidate : otherwise;
         };
-        std::string styled = ifAlike(referenceStyleLinks(markdown, m_map), markdown);
+        std::string styled = markdown;
+        const ReferenceTails references(m_map, oldText);
+        if (!references.empty() && markdown.find("](") != std::string::npos) {
+            mdwriter::Options referencing = chosen;
+            referencing.referenceTail = std::cref(references);
+            std::string referenced = markdownInStyle(part, referencing);
+            if (referenced != markdown && linesJoined(renderInDocument(referenced)) == linesJoined(target))
+                styled = std::move(referenced);
+        }
         if (usesSpaceBreaks(oldText))
             styled = ifAlike(withSpaceBreaks(styled), styled);
         return relaxEscapes(styled, oldText, [this](std::string_view text) { return renderInDocument(text); });
+    }
+
+    // The definitions inside the blocks a part replaces that the page did
+    // not show (a definition the dialect reads where the page cannot show
+    // it as its source), so the user could not have removed them: they
+    // follow the part, at the top level, where they define the same.
+    std::string hiddenDefinitions(const Part &part) const
+    {
+        std::string hidden;
+        const std::vector<SourceChunk> &chunks = m_map.chunks();
+        for (std::size_t c = part.oldFirst; c < part.oldEnd && c < chunks.size(); ++c) {
+            if (chunks[c].canonical.empty())
+                continue;
+            for (const std::string &definition : m_map.definitionsWithin(m_map.text(chunks[c]))) {
+                const std::string_view firstLine = std::string_view(definition).substr(0, definition.find('\n'));
+                std::string shown;
+                appendHtmlEscaped(shown, firstLine);
+                if (chunks[c].html.find(shown) != std::string::npos)
+                    continue;
+                // The lines after the first may be text of their own.
+                if (isDefinitionsOnly(definition))
+                    hidden.append("\n\n").append(definition);
+                else if (isDefinitionsOnly(firstLine))
+                    hidden.append("\n\n").append(firstLine);
+            }
+        }
+        return hidden;
     }
 
     std::string markdownInStyle(const Part &part, const mdwriter::Options &options) const
     {
         const bool defaultStyle = options.bulletMarker == mdwriter::Options().bulletMarker
             && options.orderedDelimiter == mdwriter::Options().orderedDelimiter && options.wrapLines
-            && options.bareLinksFrom.empty();
+            && options.bareLinksFrom.empty() && !options.referenceTail;
         if (part.endUnit - part.firstUnit == 1 && defaultStyle)
             return *m_pageCanonical[part.firstUnit];
         const std::string_view first = m_units[part.firstUnit];
@@ -359,25 +430,44 @@ private:
         return markdown;
     }
 
+    // Whether the old text had no blank line after the chunk.
+    bool gluedToNext(std::size_t chunk) const
+    {
+        const std::string_view text = m_map.text(m_map.chunks()[chunk]);
+        return !text.empty() && !endsWithBlankLine(text);
+    }
+
     std::string write()
     {
         std::string out;
         out.reserve(m_map.markdown().size() + m_map.markdown().size() / 8);
         const std::size_t lastChunk = m_map.chunks().size() - 1;
         std::size_t previousKept = npos;
+        // The old chunks that the converted part just written stands for
+        // ended before this chunk, npos after anything else.
+        std::size_t replacedUpTo = npos;
+        auto separateAsBefore = [&](bool glued) {
+            if (glued && !out.empty() && out.back() == '\n')
+                return;
+            separate(out);
+        };
         for (Part &part : m_parts) {
             if (part.kind == Part::Kept) {
                 if (previousKept == npos || previousKept + 1 != part.chunk)
-                    separate(out);
+                    separateAsBefore(replacedUpTo == part.chunk && gluedToNext(part.chunk - 1));
                 out.append(m_map.text(m_map.chunks()[part.chunk]));
                 previousKept = part.chunk;
+                replacedUpTo = npos;
             } else {
                 if (part.markdown.empty())
-                    part.markdown = convertedMarkdown(part);
-                separate(out);
+                    part.markdown = convertedMarkdown(part) + hiddenDefinitions(part);
+                const bool replaces = part.oldFirst < part.oldEnd;
+                separateAsBefore(replaces && previousKept != npos && previousKept + 1 == part.oldFirst
+                                 && gluedToNext(previousKept));
                 out.append(part.markdown);
                 out.push_back('\n');
                 previousKept = npos;
+                replacedUpTo = replaces ? part.oldEnd : npos;
             }
         }
         if (!m_parts.empty() && (m_parts.back().kind != Part::Kept || m_parts.back().chunk != lastChunk))
@@ -397,10 +487,11 @@ private:
             std::string expected = part.kind == Part::Kept
                 ? m_map.chunks()[part.chunk].html
                 : renderWithDefinitions(part.markdown, m_map.definitionsFor(part.markdown), m_map.rendering());
-            if (actual.compare(pos, expected.size(), expected) != 0 && part.kind == Part::Kept && !edited.empty()) {
-                // A kept block refers to a definition the user changed: it
+            if (actual.compare(pos, expected.size(), expected) != 0 && !edited.empty()) {
+                // The part refers to a definition the user changed: it
                 // renders as the changed definition says.
-                const std::string_view text = m_map.text(m_map.chunks()[part.chunk]);
+                const std::string_view text =
+                    part.kind == Part::Kept ? m_map.text(m_map.chunks()[part.chunk]) : std::string_view(part.markdown);
                 expected = renderWithDefinitions(text, edited + m_map.definitionsFor(text), m_map.rendering());
             }
             if (actual.compare(pos, expected.size(), expected) != 0)
@@ -414,15 +505,20 @@ private:
     // that the page shows as the source of definitions.
     std::string editedDefinitions() const
     {
+        constexpr std::string_view kStart = "<x-raw-block data-definitions=\"\">";
+        constexpr std::string_view kEnd = "</x-raw-block>";
         std::string definitions;
         for (const Part &part : m_parts) {
-            if (part.kind != Part::Converted || part.markdown.empty() || part.markdown.front() != '[')
+            if (part.kind != Part::Converted || part.markdown.find("]:") == std::string::npos)
                 continue;
             std::string html;
             renderMarkdownUtf8(part.markdown, html);
-            constexpr std::string_view kDefinitions = "<x-raw-block data-definitions";
-            if (html.compare(0, kDefinitions.size(), kDefinitions) == 0) {
-                definitions.append(part.markdown);
+            // Inside a quote or list item too: the block holds the
+            // definitions without the container's markers.
+            for (std::size_t at = html.find(kStart); at != std::string::npos; at = html.find(kStart, at)) {
+                at += kStart.size();
+                const std::size_t end = html.find(kEnd, at);
+                appendHtmlText(definitions, std::string_view(html).substr(at, end - at));
                 definitions.append("\n\n");
             }
         }

@@ -1,94 +1,93 @@
 #include "conversion/referencelinks.h"
 
+#include "conversion/htmltomarkdown.h"
+#include "conversion/markdowntohtml.h"
+
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
-bool isSpace(char c)
+// The label of a definition's text "[label]: ...", empty when the text is
+// no definition.
+std::string_view definitionLabel(std::string_view text)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    const std::size_t open = text.find('[');
+    const std::size_t close = open == std::string_view::npos ? open : labelEnd(text, open);
+    if (close == std::string_view::npos || close + 1 >= text.size() || text[close + 1] != ':')
+        return std::string_view();
+    return text.substr(open + 1, close - open - 1);
 }
 
-// The inline tails "(destination)" and "(destination "title")" that the
-// converter writes for a definition, each with the definition's label.
+// The inline tails "(destination)" and "(destination "title")" as the
+// converter writes them for each definition, with the definition's label.
+// They are found by the converter itself: a link to each definition is
+// rendered and converted back, so that the tail is spelled exactly as in
+// converted text (escapes in the title, angle brackets around the
+// destination).
 std::unordered_map<std::string, std::string> inlineTails(const BlockMap &map)
 {
-    std::unordered_map<std::string, std::string> tails;
+    std::vector<std::string_view> labels;
+    std::string markdown;
     for (const auto &entry : map.definitions()) {
-        const std::string_view text(entry.second);
-        const std::size_t open = text.find('[');
-        const std::size_t close = labelEnd(text, open);
-        if (close == std::string_view::npos || close + 1 >= text.size() || text[close + 1] != ':')
+        const std::string_view label = definitionLabel(entry.second);
+        if (label.empty())
             continue;
-        const std::string label(text.substr(open + 1, close - open - 1));
-        std::size_t i = close + 2;
-        while (i < text.size() && isSpace(text[i]))
-            ++i;
-        std::size_t end = i;
-        while (end < text.size() && !isSpace(text[end]))
-            ++end;
-        const std::string destination(text.substr(i, end - i));
-        if (destination.empty() || destination.front() == '<')
+        markdown.append("[x").append(std::to_string(labels.size())).append("][").append(label).append("]\n\n");
+        labels.push_back(label);
+    }
+    for (const auto &entry : map.definitions())
+        markdown.append(entry.second).append("\n");
+    std::string html;
+    renderMarkdownUtf8(markdown, html);
+    mdwriter::Options oneLine;
+    oneLine.wrapLines = false;
+    const std::string converted = htmlToMarkdownUtf8(html, oneLine);
+    std::unordered_map<std::string, std::string> tails;
+    for (std::size_t start = 0; start < converted.size();) {
+        std::size_t end = converted.find('\n', start);
+        end = end == std::string::npos ? converted.size() : end;
+        const std::string_view line = std::string_view(converted).substr(start, end - start);
+        start = end + 1;
+        std::size_t digits = 2;
+        while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9')
+            ++digits;
+        if (line.compare(0, 2, "[x") != 0 || digits == 2 || line.compare(digits, 2, "](") != 0
+            || line.back() != ')')
             continue;
-        while (end < text.size() && isSpace(text[end]))
-            ++end;
-        std::string title;
-        if (end < text.size() && (text[end] == '"' || text[end] == '\'' || text[end] == '(')) {
-            const char closing = text[end] == '(' ? ')' : text[end];
-            const std::size_t titleEnd = text.find(closing, end + 1);
-            if (titleEnd == std::string_view::npos)
-                continue;
-            title = std::string(text.substr(end + 1, titleEnd - end - 1));
-        }
-        const std::string tail = title.empty() ? "(" + destination + ")"
-                                               : "(" + destination + " \"" + title + "\")";
-        tails.emplace(tail, label);
+        const std::size_t index = std::stoul(std::string(line.substr(2, digits - 2)));
+        if (index < labels.size())
+            tails.emplace(std::string(line.substr(digits + 1)), std::string(labels[index]));
     }
     return tails;
 }
 
-// The "[" that opens the link text whose "]" is at close.
-std::size_t linkTextStart(std::string_view text, std::size_t close)
-{
-    int depth = 0;
-    for (std::size_t i = close + 1; i-- > 0;) {
-        const bool escaped = i > 0 && text[i - 1] == '\\';
-        if (escaped)
-            continue;
-        if (text[i] == ']')
-            ++depth;
-        else if (text[i] == '[' && --depth == 0)
-            return i;
-    }
-    return std::string_view::npos;
-}
-
 } // namespace
 
-std::string referenceStyleLinks(std::string_view markdown, const BlockMap &map)
+ReferenceTails::ReferenceTails(const BlockMap &map, std::string_view oldText)
+    : m_oldText(oldText)
 {
-    if (map.definitions().empty() || markdown.find("](") == std::string_view::npos)
-        return std::string(markdown);
-    const std::unordered_map<std::string, std::string> tails = inlineTails(map);
-    std::string out;
-    std::size_t copied = 0;
-    for (std::size_t at = markdown.find("]("); at != std::string_view::npos; at = markdown.find("](", at + 1)) {
-        const std::size_t tailEnd = markdown.find(')', at + 2);
-        if (tailEnd == std::string_view::npos)
-            break;
-        const auto tail = tails.find(std::string(markdown.substr(at + 1, tailEnd - at)));
-        const std::size_t start = linkTextStart(markdown, at);
-        if (tail == tails.end() || start == std::string_view::npos || start < copied)
-            continue;
-        const std::string_view linkText = markdown.substr(start + 1, at - start - 1);
-        const char next = tailEnd + 1 < markdown.size() ? markdown[tailEnd + 1] : '\n';
-        const bool shortcut = foldedLabel(linkText) == foldedLabel(tail->second) && next != '[' && next != '(';
-        out.append(markdown.substr(copied, at + 1 - copied));
-        if (!shortcut)
-            out.append("[" + tail->second + "]");
-        copied = tailEnd + 1;
-        at = tailEnd;
+    if (!map.definitions().empty())
+        m_labels = inlineTails(map);
+}
+
+std::optional<std::string> ReferenceTails::operator()(std::string_view text, std::string_view tail) const
+{
+    const auto label = m_labels.find(std::string(tail));
+    if (label == m_labels.end())
+        return std::nullopt;
+    if (foldedLabel(text) != foldedLabel(label->second))
+        return "[" + label->second + "]";
+    // The author's form, the shortcut where both are found.
+    const std::string bracketed = "[" + std::string(text) + "]";
+    bool collapsed = false;
+    for (std::size_t at = m_oldText.find(bracketed); at != std::string_view::npos;
+         at = m_oldText.find(bracketed, at + 1)) {
+        const std::string_view after = m_oldText.substr(at + bracketed.size(), 2);
+        if (after == "[]")
+            collapsed = true;
+        else if (after.empty() || (after[0] != '[' && after[0] != '(' && after[0] != ':'))
+            return std::string();
     }
-    out.append(markdown.substr(copied));
-    return out;
+    return collapsed ? std::string("[]") : std::string();
 }

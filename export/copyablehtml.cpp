@@ -20,6 +20,11 @@ QString withRawSourceAsText(QString html)
         QStringLiteral("<x-raw-block data-definitions[^>]*>.*?</x-raw-block>\\n?"),
         QRegularExpression::DotMatchesEverythingOption);
     html.remove(definitions);
+    // A footnote of several words is a paragraph in the dialect.
+    static const QRegularExpression footnotes(
+        QStringLiteral("<x-raw-block data-footnote[^>]*>(.*?)</x-raw-block>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    html.replace(footnotes, QStringLiteral("<p>\\1</p>"));
     static const QRegularExpression inlineTag(QStringLiteral("</?x-raw(\\s[^>]*)?>"));
     static const QRegularExpression blockStart(QStringLiteral("<x-raw-block(\\s[^>]*)?>"));
     html.remove(inlineTag);

@@ -7,6 +7,8 @@
 #include "visual/editorpage.h"
 #include "visual/qwebengineviewex.h"
 
+#include "ui_mainwindow.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -38,6 +40,10 @@ void MainWindow::setUpSurfaces()
 
 void MainWindow::setUpKeyRouting()
 {
+    // Ctrl+Shift+Z is the other common Redo key; as an action's key it
+    // redoes in both editors alike.
+    ui->actionRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     auto *routing = new EditorKeyRouting({this, sourceEditor, webView}, this);
     routing->keepKey = editorKeepsKey;
     // Switched from the event loop, as a click on the tab would be: a

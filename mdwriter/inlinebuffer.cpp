@@ -131,6 +131,7 @@ void InlineBuffer::appendLinkStart()
             m_out.insert(m_out.size() - 1, 1, '\\');
     }
     m_out.push_back('[');
+    m_linkTextStart = m_out.size();
     m_atLineStart = false;
     m_trailingHardBreaks = 0;
 }

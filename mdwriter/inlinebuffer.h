@@ -46,6 +46,8 @@ public:
     bool isEmpty() const { return m_out.empty(); }
     Kind kind() const { return m_kind; }
     const std::string &markdown() const { return m_out; }
+    // The link text written since the last appendLinkStart.
+    std::string_view linkText() const { return std::string_view(m_out).substr(m_linkTextStart); }
     // Offsets of the spaces in markdown() at which a line may be wrapped.
     const std::vector<std::size_t> &breakOpportunities() const { return m_breaks; }
 
@@ -64,6 +66,7 @@ private:
 
     Kind m_kind;
     std::string m_out;
+    std::size_t m_linkTextStart = 0;
     std::vector<std::size_t> m_breaks;
     std::vector<std::string_view> m_pendingOpeners;
     std::vector<std::size_t> m_openPositions;

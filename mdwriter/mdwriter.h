@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,11 @@ struct Options {
     // that the dialect makes of such an address by itself is written as
     // the bare address again, wherever it stands bare there.
     std::string_view bareLinksFrom;
+    // Where set, asked for every link and image with the text between its
+    // brackets, as written, and the tail the converter would write after
+    // them ("(destination "title")"): what to write there instead (a
+    // reference, "[label]", "[]" or nothing), or nothing to keep the tail.
+    std::function<std::optional<std::string>(std::string_view text, std::string_view tail)> referenceTail;
     // Containers (quotes, list items) nested deeper than this are written
     // flat, which keeps the output linear in the input.
     std::size_t maxNesting = 64;

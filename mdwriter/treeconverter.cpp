@@ -571,8 +571,9 @@ void TreeConverter::exit(const Frame &frame)
         break;
     case Role::Link: {
         --m_inlineDepth;
-        m_inline.appendLinkEnd(linkTail(attribute(frame.node, "href"), attribute(frame.node, "title"),
-                                        m_inline.kind() == InlineBuffer::Kind::Paragraph));
+        m_inline.appendLinkEnd(tailOrReference(m_inline.linkText(),
+                                               linkTail(attribute(frame.node, "href"), attribute(frame.node, "title"),
+                                                        m_inline.kind() == InlineBuffer::Kind::Paragraph)));
         break;
     }
     case Role::Inline:
@@ -641,6 +642,15 @@ void TreeConverter::writeCodeBlock(const GumboNode *pre)
     m_blocks.codeBlock(textContent(pre), language);
 }
 
+std::string TreeConverter::tailOrReference(std::string_view text, std::string tail) const
+{
+    if (m_options.referenceTail) {
+        if (std::optional<std::string> reference = m_options.referenceTail(text, tail))
+            return std::move(*reference);
+    }
+    return tail;
+}
+
 void TreeConverter::writeLink(const GumboNode *a, Frame &frame)
 {
     const std::string_view href = attribute(a, "href");
@@ -676,9 +686,11 @@ void TreeConverter::writeImage(const GumboNode *img)
 {
     std::string md = "![";
     appendEscapedText(md, collapseLineBreaks(std::string(attribute(img, "alt"))), '[', false);
+    const std::string text = md.substr(2);
     md.push_back(']');
     InlineBuffer &out = ensureInline();
-    md.append(linkTail(attribute(img, "src"), attribute(img, "title"), out.kind() == InlineBuffer::Kind::Paragraph));
+    md.append(tailOrReference(text, linkTail(attribute(img, "src"), attribute(img, "title"),
+                                             out.kind() == InlineBuffer::Kind::Paragraph)));
     out.appendLiteral(md);
 }
 

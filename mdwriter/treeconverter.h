@@ -70,6 +70,9 @@ private:
 
     void writeCodeBlock(const GumboNode *pre);
     void writeLink(const GumboNode *a, Frame &frame);
+    // The tail to write after a link's or image's text: tail, or the
+    // reference the options ask for instead.
+    std::string tailOrReference(std::string_view text, std::string tail) const;
     void writeImage(const GumboNode *img);
     void writeFormula(const GumboNode *equation);
     void startCell(const GumboNode *cell);

@@ -23,12 +23,11 @@ namespace {
 // a page this late has stopped answering.
 constexpr int pageAnswerTimeoutMs = 30000;
 
-QString execCommand(const QString &command, const QString &value = QString())
+// One of the browser's editing commands, made one step of the page's undo
+// history.
+QString formatCommand(const QString &command, const QString &value = QString())
 {
-    if (value.isEmpty())
-        return QStringLiteral("document.execCommand(%1);").arg(jsStringLiteral(command));
-    return QStringLiteral("document.execCommand(%1,false,%2);")
-        .arg(jsStringLiteral(command), jsStringLiteral(value));
+    return QStringLiteral("formatCommand(%1,%2);").arg(jsStringLiteral(command), jsStringLiteral(value));
 }
 
 QString editingCommand(const QString &name)
@@ -71,26 +70,26 @@ void VisualSurface::runForBool(const QString &script, Done done)
 void VisualSurface::applyInlineStyle(InlineStyle style)
 {
     switch (style) {
-    case InlineStyle::Bold: runScript(execCommand(QStringLiteral("bold"))); break;
-    case InlineStyle::Italic: runScript(execCommand(QStringLiteral("italic"))); break;
-    case InlineStyle::Strike: runScript(execCommand(QStringLiteral("strikeThrough"))); break;
+    case InlineStyle::Bold: runScript(formatCommand(QStringLiteral("bold"))); break;
+    case InlineStyle::Italic: runScript(formatCommand(QStringLiteral("italic"))); break;
+    case InlineStyle::Strike: runScript(formatCommand(QStringLiteral("strikeThrough"))); break;
     case InlineStyle::Code: runScript(QStringLiteral("inserCode();")); break;
     }
 }
 
 void VisualSurface::setHeading(int level)
 {
-    runScript(execCommand(QStringLiteral("formatBlock"), QStringLiteral("<h%1>").arg(level)));
+    runScript(formatCommand(QStringLiteral("formatBlock"), QStringLiteral("<h%1>").arg(level)));
 }
 
 void VisualSurface::setQuote()
 {
-    runScript(execCommand(QStringLiteral("formatBlock"), QStringLiteral("<blockquote>")));
+    runScript(formatCommand(QStringLiteral("formatBlock"), QStringLiteral("<blockquote>")));
 }
 
 void VisualSurface::setParagraph()
 {
-    runScript(execCommand(QStringLiteral("formatBlock"), QStringLiteral("p")));
+    runScript(formatCommand(QStringLiteral("formatBlock"), QStringLiteral("p")));
 }
 
 void VisualSurface::makeList(ListKind kind)
@@ -102,7 +101,7 @@ void VisualSurface::makeList(ListKind kind)
 
 void VisualSurface::insertHorizontalRule()
 {
-    runScript(execCommand(QStringLiteral("insertHorizontalRule")));
+    runScript(formatCommand(QStringLiteral("insertHorizontalRule")));
 }
 
 void VisualSurface::toggleIndent()
@@ -112,7 +111,7 @@ void VisualSurface::toggleIndent()
 
 void VisualSurface::clearFormatting()
 {
-    runScript(execCommand(QStringLiteral("removeFormat")));
+    runScript(formatCommand(QStringLiteral("removeFormat")));
 }
 
 void VisualSurface::removeLink()
@@ -122,13 +121,14 @@ void VisualSurface::removeLink()
 
 void VisualSurface::undo()
 {
-    // The page's table and formula edits are undone by the page itself.
-    runScript(QStringLiteral("undoLastEdit();"));
+    // The page keeps one history for every edit, the browser's own and its
+    // page functions' alike.
+    runScript(QStringLiteral("undoEdit();"));
 }
 
 void VisualSurface::redo()
 {
-    runScript(editingCommand(QStringLiteral("redo")));
+    runScript(QStringLiteral("redoEdit();"));
 }
 
 void VisualSurface::selectAll()

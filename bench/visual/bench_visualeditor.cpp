@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -131,7 +132,10 @@ Session *visualSession(benchmark::State &state)
         currentArgument = argument;
     }
     current->opened.visualDock->raise();
-    if (!current->ready || !current->documentShown() || !current->waitUntilIdle()) {
+    // Raising the visual editor after the source editor fills the page
+    // anew, which takes a moment.
+    Session *s = current.get();
+    if (!s->ready || !QTest::qWaitFor([s] { return s->documentShown(); }, 60000) || !s->waitUntilIdle()) {
         state.SkipWithError("the document was not shown in the page");
         return nullptr;
     }
@@ -159,6 +163,18 @@ void loadIntoVisualEditor(benchmark::State &state)
     state.counters["bytes"] = s->markdown.toUtf8().size();
 }
 
+// A script that puts the caret at the start of a paragraph near the start,
+// in the middle or near the end (place 0, 1, 2) of the document.
+QString caretIntoParagraph(std::int64_t place)
+{
+    return QStringLiteral(
+        "(function () { var blocks = bodyeditor.querySelectorAll('#bodyeditor > p');"
+        " var p = blocks[Math.min(blocks.length - 2, Math.floor((blocks.length - 2) * %1 / 2))];"
+        " p.scrollIntoView(); var r = document.createRange(); r.setStart(p, 0); r.collapse(true);"
+        " bodyeditor.focus(); getSelection().removeAllRanges(); getSelection().addRange(r); return true; })()")
+        .arg(place);
+}
+
 // One character typed at the start, in the middle or at the end (second
 // argument 0, 1, 2) of the document, timed by the page from the editing
 // command to the end of the next frame.
@@ -167,13 +183,7 @@ void keystroke(benchmark::State &state)
     Session *s = visualSession(state);
     if (!s)
         return;
-    const QString place = QStringLiteral(
-        "(function () { var blocks = bodyeditor.querySelectorAll('#bodyeditor > p');"
-        " var p = blocks[Math.min(blocks.length - 2, Math.floor((blocks.length - 2) * %1 / 2))];"
-        " p.scrollIntoView(); var r = document.createRange(); r.setStart(p, 0); r.collapse(true);"
-        " bodyeditor.focus(); getSelection().removeAllRanges(); getSelection().addRange(r); return true; })()")
-                              .arg(state.range(1));
-    s->run(place);
+    s->run(caretIntoParagraph(state.range(1)));
     for (auto _ : state) {
         if (!s->waitUntilIdle())
             state.SkipWithError("the page stayed busy");
@@ -232,32 +242,54 @@ void switchToSource(benchmark::State &state)
     }
 }
 
+// File > Save once with the visual editor shown, timed until the file is
+// written; the seconds it took.
+double timedSave(benchmark::State &state, Session *s)
+{
+    QAction *save = s->opened.window->findChild<QAction *>(QStringLiteral("actionSave"));
+    if (!s->waitUntilIdle())
+        state.SkipWithError("the page stayed busy");
+    QFile::remove(s->path);
+    QElapsedTimer timer;
+    timer.start();
+    save->trigger();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    state.SetIterationTime(seconds);
+    if (!QFile::exists(s->path))
+        state.SkipWithError("nothing was saved");
+    return seconds;
+}
+
 void saveWhileVisual(benchmark::State &state)
 {
     Session *s = visualSession(state);
     if (!s)
         return;
-    QAction *save = s->opened.window->findChild<QAction *>(QStringLiteral("actionSave"));
     double fastest = 1e9;
     double slowest = 0;
     for (auto _ : state) {
-        if (!s->waitUntilIdle())
-            state.SkipWithError("the page stayed busy");
-        QFile::remove(s->path);
-        QElapsedTimer timer;
-        timer.start();
-        save->trigger();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
+        const double seconds = timedSave(state, s);
         fastest = std::min(fastest, seconds);
         slowest = std::max(slowest, seconds);
-        if (!QFile::exists(s->path))
-            state.SkipWithError("nothing was saved");
     }
     // The spread shows the saves that ran into the page's re-layout after
     // the status message of the save before moved the view.
     state.counters["fastest_ms"] = fastest * 1000;
     state.counters["slowest_ms"] = slowest * 1000;
+}
+
+// File > Save after a character was typed into a paragraph in the middle
+// of the document, so that the saved text differs from the loaded one.
+void saveAfterEdit(benchmark::State &state)
+{
+    Session *s = visualSession(state);
+    if (!s)
+        return;
+    for (auto _ : state) {
+        s->run(caretIntoParagraph(1));
+        s->run(QStringLiteral("document.execCommand('insertText', false, 'x'); true"));
+        timedSave(state, s);
+    }
 }
 
 // The parts of the two measurements above, each on its own.
@@ -333,6 +365,7 @@ BENCHMARK(loadIntoVisualEditor)->Apply(documents)->UseManualTime()->Unit(benchma
 BENCHMARK(keystroke)->Apply(documentsAndPlaces)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(switchToSource)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(saveWhileVisual)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(saveAfterEdit)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(resizeWindow)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(pageHtmlRoundTrip)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(pageHtmlInPage)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -183,20 +183,19 @@ function quotedLine(range) {
     return line.tagName === 'BLOCKQUOTE' || line.parentNode.tagName === 'BLOCKQUOTE' ? line : null;
 }
 
-// These edits are made here, not by the browser, so its undo history
-// does not hold them: each is one step of the page's own (scriptundo.js).
-function structuralEdit(range, change) {
-    undoableEditAt(range, change);
+// Each of these edits is one step of the undo history.
+function structuralEdit(change) {
+    editStep(change);
     return true;
 }
 
 function onBlockEnter(range) {
     var item = closestInEditor(range.startContainer, 'li');
     if (item && isItemEmpty(item))
-        return structuralEdit(range, function () { leaveItem(item); });
+        return structuralEdit(function () { leaveItem(item); });
     var line = quotedLine(range);
     if (line && isVisiblyEmpty(line))
-        return structuralEdit(range, function () { leaveQuote(line); });
+        return structuralEdit(function () { leaveQuote(line); });
     return false;
 }
 
@@ -206,14 +205,12 @@ function onBlockBackspace(range) {
         return false;
     var item = closestInEditor(range.startContainer, 'li');
     if (item && isAtStartOf(range, item))
-        return structuralEdit(range, function () { leaveItem(item); });
-    if (/^H[1-6]$/.test(line.tagName)) {
-        document.execCommand('formatBlock', false, 'p');
-        return true;
-    }
+        return structuralEdit(function () { leaveItem(item); });
+    if (/^H[1-6]$/.test(line.tagName))
+        return structuralEdit(function () { document.execCommand('formatBlock', false, 'p'); });
     var quoted = quotedLine(range);
     if (quoted && (quoted.tagName === 'BLOCKQUOTE' || !quoted.previousElementSibling))
-        return structuralEdit(range, function () { leaveQuote(quoted); });
+        return structuralEdit(function () { leaveQuote(quoted); });
     return false;
 }
 
@@ -234,7 +231,7 @@ function onBlockTab(range, outdent) {
     var item = closestInEditor(range.startContainer, 'li');
     if (!item || (!outdent && !canIndent(item)))
         return;
-    structuralEdit(range, function () {
+    structuralEdit(function () {
         if (!outdent)
             indentItem(item);
         else

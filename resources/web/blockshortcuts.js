@@ -1,7 +1,7 @@
 // A paragraph holding only a block's opening Markdown, followed by Enter,
 // becomes that block: "```lang" a code block, "$$" a display formula,
-// "---" a rule, a pipe table's header line a table. Undo right after it
-// gives back the line as typed.
+// "---" a rule, a pipe table's header line a table, as one step of the undo
+// history, so Undo right after it gives back the line as typed.
 
 function isAtEndOf(range, block) {
     var after = document.createRange();
@@ -16,8 +16,6 @@ function selectNodeForCommand(node) {
     return range;
 }
 
-// The rule, the formula and the table replace the line by one editing
-// command, which the browser's Undo takes back.
 function ruleFromLine(line) {
     runCommandOn(selectNodeForCommand(line), 'insertHTML', '<hr><p><br></p>');
 }
@@ -52,28 +50,11 @@ function displayFormulaFromLine(line) {
         contentObj.modifyLaTeX('', getXPath(created));
 }
 
-// A code block is a code-block editor, which the browser's history cannot
-// hold: the page keeps the line itself until the block gets its first text.
-var fenceConversion = null;
-
 function codeBlockFromFence(line, text, language) {
     var pre = document.createElement('pre');
     pre.appendChild(document.createElement('code'));
     line.parentNode.replaceChild(pre, line);
-    fenceConversion = { wrapper: addCodeMirror(pre.firstChild, language, true), line: line };
-    reportModified();
-}
-
-function undoFenceConversion() {
-    var conversion = fenceConversion;
-    fenceConversion = null;
-    if (!conversion || !editorElement().contains(conversion.wrapper) || conversion.wrapper.cmInstance.getValue() !== '')
-        return false;
-    conversion.wrapper.parentNode.replaceChild(conversion.line, conversion.wrapper);
-    editorElement().focus();
-    placeCaret(conversion.line, conversion.line.childNodes.length);
-    reportModified();
-    return true;
+    addCodeMirror(pre.firstChild, language, true);
 }
 
 var BLOCK_SHORTCUTS = [
@@ -96,20 +77,11 @@ function onBlockShortcutKeyDown(event) {
         var match = BLOCK_SHORTCUTS[i].pattern.exec(text);
         if (match) {
             event.preventDefault();
-            BLOCK_SHORTCUTS[i].convert(line, text, match);
+            var shortcut = BLOCK_SHORTCUTS[i];
+            editStep(function () { shortcut.convert(line, text, match); });
             return;
         }
     }
 }
 
-// Ctrl+Z pressed in the new code block reaches the page before the block's
-// own editor, whose history is still empty.
-function onFenceUndoKeyDown(event) {
-    var isUndo = (event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey && /^[zZ]$/.test(event.key);
-    if (isUndo && undoFenceConversion())
-        event.preventDefault();
-}
-
 editorElement().addEventListener('keydown', onBlockShortcutKeyDown);
-editorElement().addEventListener('keydown', onFenceUndoKeyDown, true);
-editorElement().addEventListener('input', function () { fenceConversion = null; });

@@ -9,13 +9,6 @@ function notifyModified() {
         contentObj.updateModifyStatus(true);
 }
 
-// Any edit that is not one undoable step of its own ends the page-function
-// undo history (scriptundo.js): undoing past it would skip this edit.
-function reportModified() {
-    forgetScriptUndo();
-    notifyModified();
-}
-
 function setShowLeftSidebar(show) {
     showLeftSidebar = show;
 }
@@ -34,8 +27,10 @@ function openChannel() {
         contentObj.modifyLaTeXJs.connect(replaceFormula);
         contentObj.dealCopySignal.connect(insertPastedItem);
         contentObj.insertImageSignal.connect(function (src) {
-            document.execCommand('insertImage', false, src);
-            showLocalImages(document.getElementById('bodyeditor'));
+            editStep(function () {
+                document.execCommand('insertImage', false, src);
+                showLocalImages(document.getElementById('bodyeditor'));
+            });
         });
         contentObj.updateSideBarSignal.connect(updateSideBar);
     });

@@ -109,10 +109,16 @@ function showLanguageMenu(button, editor) {
         var item = event.target.closest('.lang-item');
         if (!item)
             return;
-        editor.setOption('mode', editorModeOf(item.getAttribute('data-key')));
-        button.textContent = item.textContent || 'plaintext';
+        var oldMode = editor.getOption('mode'), oldLabel = button.textContent;
+        var newMode = editorModeOf(item.getAttribute('data-key')), newLabel = item.textContent || 'plaintext';
         closeLanguageMenu();
-        reportModified();
+        opaqueEditStep(function () {
+            editor.setOption('mode', oldMode);
+            button.textContent = oldLabel;
+        }, function () {
+            editor.setOption('mode', newMode);
+            button.textContent = newLabel;
+        });
     });
     menu.addEventListener('click', function (event) { event.stopPropagation(); });
     menu.appendChild(filter);
@@ -155,13 +161,9 @@ function buildToolbar(wrapper, language) {
     var lang = toolbarButton('lang', '', '');
     lang.textContent = language || 'plaintext';
     copy.addEventListener('click', function () { copyToClipboard(wrapper.cmInstance.getValue()); });
-    clear.addEventListener('click', function () {
-        wrapper.cmInstance.setValue('');
-        reportModified();
-    });
+    clear.addEventListener('click', function () { wrapper.cmInstance.setValue(''); });
     remove.addEventListener('click', function () {
-        wrapper.remove();
-        reportModified();
+        editStep(function () { wrapper.remove(); });
     });
     lang.addEventListener('click', function (event) {
         event.stopPropagation();
@@ -201,14 +203,15 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
         lineNumbers: true,
         theme: cmThemeName,
         lineWrapping: true,
-        viewportMargin: Infinity
+        viewportMargin: Infinity,
+        // The editor's history is driven by the document's (history.js),
+        // which must find every step of it there.
+        undoDepth: Infinity,
+        extraKeys: { 'Ctrl-Z': undoEdit, 'Ctrl-Y': redoEdit, 'Shift-Ctrl-Z': redoEdit }
     });
     wrapper.cmInstance = editor;
     editor.on('beforeChange', dropTrailingEmptyLineOnSetValue);
-    editor.on('changes', function (instance, changes) {
-        if (changes.some(function (change) { return change.origin !== 'setValue'; }))
-            reportModified();
-    });
+    trackCodeBlockHistory(editor);
     editor.on('paste', function (instance, event) {
         event.preventDefault();
         instance.replaceSelection(event.clipboardData.getData('text/plain'), 'around');
@@ -252,14 +255,15 @@ function insertCodeMirror() {
     if (!range)
         return;
     var text = window.getSelection().toString();
-    range.deleteContents();
-    var pre = document.createElement('pre');
-    var code = document.createElement('code');
-    code.textContent = text;
-    pre.appendChild(code);
-    placeBlockAt(range, pre);
-    addCodeMirror(code, '', true);
-    reportModified();
+    editStep(function () {
+        range.deleteContents();
+        var pre = document.createElement('pre');
+        var code = document.createElement('code');
+        code.textContent = text;
+        pre.appendChild(code);
+        placeBlockAt(range, pre);
+        addCodeMirror(code, '', true);
+    });
 }
 
 function changeCmTheme(themeName) {

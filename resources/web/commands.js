@@ -7,28 +7,30 @@ function activeCodeBlock() {
     return wrapper && wrapper.cmInstance && editorElement().contains(wrapper) ? wrapper : null;
 }
 
-// Undo, redo, select all and delete act on the code block being edited,
-// whose editor keeps its own history, or else on the document.
+// Select all and delete act on the code block being edited, or else on the
+// document.
 function editingCommand(name) {
-    if (name === 'undo' && undoFenceConversion())
-        return;
     var wrapper = activeCodeBlock();
     if (!wrapper) {
         // Delete removes a selection; at a bare caret it is no Backspace.
         var range = firstRangeInEditor();
-        if (name !== 'delete' || range && !range.collapsed)
+        if (name === 'selectAll')
             document.execCommand(name);
+        else if (name === 'delete' && range && !range.collapsed)
+            editStep(function () { document.execCommand(name); });
         return;
     }
     var editor = wrapper.cmInstance;
-    if (name === 'undo')
-        editor.undo();
-    else if (name === 'redo')
-        editor.redo();
-    else if (name === 'selectAll')
+    if (name === 'selectAll')
         editor.execCommand('selectAll');
     else if (name === 'delete')
         editor.replaceSelection('');
+}
+
+// One of the browser's editing commands (bold, formatBlock, ...) as one
+// step of the history.
+function formatCommand(name, value) {
+    editStep(function () { document.execCommand(name, false, value); });
 }
 
 // A point of the document as the number of characters of text before it,
@@ -54,6 +56,10 @@ function pointAtTextOffset(count) {
 // item, so typing would go in front of the text: the user's selection is
 // put back where it was.
 function makeList(command) {
+    editStep(function () { makeListKeepingSelection(command); });
+}
+
+function makeListKeepingSelection(command) {
     var selection = window.getSelection();
     var range = firstRangeInEditor();
     if (!range) {
@@ -104,10 +110,11 @@ function removeLinkAtSelection() {
     }
     if (!touched)
         return false;
-    if (range.collapsed)
-        selectNode(touched);
-    document.execCommand('unlink');
-    reportModified();
+    editStep(function () {
+        if (range.collapsed)
+            selectNode(touched);
+        document.execCommand('unlink');
+    });
     return true;
 }
 
@@ -143,6 +150,10 @@ function caretAfterInserted(last) {
 // the paragraphs around the caret, inline content in place of the
 // selection.
 function insertRenderedHtml(html, asBlock) {
+    editStep(function () { insertRenderedHtmlAtSelection(html, asBlock); });
+}
+
+function insertRenderedHtmlAtSelection(html, asBlock) {
     var range = firstRangeInEditor();
     if (!range) {
         range = document.createRange();
@@ -170,7 +181,6 @@ function insertRenderedHtml(html, asBlock) {
     var last = nodes[nodes.length - 1];
     if (last && last.parentNode)
         caretAfterInserted(last);
-    reportModified();
 }
 
 // The selected text of the document, or of the code block being edited.

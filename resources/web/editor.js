@@ -62,7 +62,7 @@ function buildDocument(html) {
     buildNearView(later);
     if (readyPlaceholder)
         bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
-    forgetScriptUndo();
+    resetEditHistory();
     caretToStart();
 }
 
@@ -127,10 +127,11 @@ function inserCode() {
     var range = firstRangeInEditor();
     if (!range)
         return;
-    var code = document.createElement('code');
-    code.appendChild(range.extractContents());
-    range.insertNode(code);
-    reportModified();
+    editStep(function () {
+        var code = document.createElement('code');
+        code.appendChild(range.extractContents());
+        range.insertNode(code);
+    });
 }
 
 var IDEOGRAPHIC_INDENT = '\u3000\u3000';
@@ -150,13 +151,14 @@ function toggleParagraphIndent() {
         paragraph = element.parentElement;
     if (!paragraph)
         return;
-    var first = paragraph.firstChild;
-    if (first && first.nodeType === Node.TEXT_NODE && first.data.indexOf(IDEOGRAPHIC_INDENT) === 0)
-        first.deleteData(0, IDEOGRAPHIC_INDENT.length);
-    else
-        paragraph.insertBefore(document.createTextNode(IDEOGRAPHIC_INDENT), first);
-    // The indent is part of the text: the document is changed.
-    reportModified();
+    // The indent is part of the text: an edit like any other.
+    editStep(function () {
+        var first = paragraph.firstChild;
+        if (first && first.nodeType === Node.TEXT_NODE && first.data.indexOf(IDEOGRAPHIC_INDENT) === 0)
+            first.deleteData(0, IDEOGRAPHIC_INDENT.length);
+        else
+            paragraph.insertBefore(document.createTextNode(IDEOGRAPHIC_INDENT), first);
+    });
 }
 
 // Handler of the bridge's dealCopySignal. A code block takes its pastes
@@ -234,8 +236,11 @@ function insertPastedItem(item) {
     if (codeBlockWrapperOf(document.activeElement))
         return;
     var node = pastedItemNode(item);
-    if (!node)
-        return;
+    if (node)
+        editStep(function () { insertPastedNode(item, node); });
+}
+
+function insertPastedNode(item, node) {
     var range = firstRangeInEditor();
     if (!range) {
         range = document.createRange();
@@ -255,7 +260,6 @@ function insertPastedItem(item) {
     showLocalImages(bodyEditor);
     if (last && last.parentNode)
         caretAfterInserted(last);
-    reportModified();
 }
 
 // --- typing ---
@@ -269,8 +273,8 @@ var LINE_SHORTCUTS = [
 ];
 
 // The marker typed at the start of a line ("## ", "1. ", "> ") becomes the
-// line's format and leaves no character behind. Both steps are editing
-// commands, so Undo brings the typed marker back.
+// line's format and leaves no character behind, as one step of its own, so
+// Undo brings the typed marker back.
 function applyLineShortcut(textNode) {
     var line = textNode.parentNode;
     if (!line || line === bodyEditor || textNode.previousSibling || !/^(P|DIV)$/.test(line.tagName))
@@ -279,14 +283,16 @@ function applyLineShortcut(textNode) {
         var shortcut = LINE_SHORTCUTS[i];
         if (!shortcut[0].test(textNode.data))
             continue;
-        var marker = document.createRange();
-        marker.selectNodeContents(textNode);
-        var selection = window.getSelection();
-        selection.removeAllRanges();
-        selection.addRange(marker);
-        document.execCommand('delete');
-        document.execCommand(shortcut[1], false, shortcut[2]);
-        liftListOutOfParagraph();
+        editStep(function () {
+            var marker = document.createRange();
+            marker.selectNodeContents(textNode);
+            var selection = window.getSelection();
+            selection.removeAllRanges();
+            selection.addRange(marker);
+            document.execCommand('delete');
+            document.execCommand(shortcut[1], false, shortcut[2]);
+            liftListOutOfParagraph();
+        });
         return;
     }
 }
@@ -390,11 +396,12 @@ function startEditor() {
     bodyEditor.addEventListener('keyup', onKeyUp);
     bodyEditor.addEventListener('keydown', insertColumnOnKey);
     bodyEditor.addEventListener('beforeinput', giveCaretALine);
-    bodyEditor.addEventListener('input', reportModified);
+    bodyEditor.addEventListener('input', notifyModified);
     bodyEditor.addEventListener('input', onLineInput);
     bodyEditor.addEventListener('input', dropFilledPlaceholderSpace);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
     new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });
+    startEditHistory();
     bodyEditor.setAttribute('contenteditable', 'true');
     readyPlaceholder = document.getElementById('focusplaceholder').content.textContent;
     if (pendingDocumentHtml === null)

@@ -96,20 +96,23 @@ function insertFormula(tex) {
     paragraph.appendChild(equation);
     var start = range.cloneRange();
     start.collapse(true);
-    undoableEditAt(start, function () {
+    editStep(function () {
         placeBlockAt(start, paragraph);
         renderFormula(equation, tex);
     });
 }
 
-// Handler of the bridge's modifyLaTeXJs.
+// Handler of the bridge's modifyLaTeXJs. The formula is replaced as a
+// whole: the undo history does not look inside formulas.
 function replaceFormula(tex, xpath) {
     var found = document.evaluate(xpath, document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue;
     if (!found || !editorElement().contains(found))
         return;
-    undoableEdit(found, function () {
-        found.textContent = tex;
-        renderFormula(found, tex);
+    var changed = found.cloneNode(false);
+    changed.textContent = tex;
+    renderFormula(changed, tex);
+    editStepKeepingSelection(function () {
+        found.parentNode.replaceChild(changed, found);
     });
 }
 
@@ -123,7 +126,7 @@ function deleteLaTeX(x, y) {
     var equation = formulaAtWidgetPoint(x, y);
     if (!equation)
         return;
-    undoableEdit(equation, function () {
+    editStepKeepingSelection(function () {
         equation.remove();
     });
 }

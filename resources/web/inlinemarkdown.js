@@ -1,7 +1,7 @@
 // Markdown typed in running text takes its form as soon as it is complete:
 // the closing delimiter of **bold**, *italic*, ~~strike~~, `code` or
-// $formula$ typesets the span. Each conversion is one editing command, so
-// Undo right after it brings back the characters as typed.
+// $formula$ typesets the span. Each conversion is one step of the undo
+// history, so Undo right after it brings back the characters as typed.
 
 var INLINE_SPANS = [
     { marker: '**', pattern: /\*\*([^*\s](?:[^*]*[^*\s])?)\*\*$/, tag: 'strong' },
@@ -48,18 +48,6 @@ function inlineSpanHtml(tag, content) {
 // character after a conversion is put behind it.
 var justConverted = null;
 
-// Undo of a conversion selects the whole line it inserted again; the caret
-// goes back behind the characters typed, where it was.
-var caretBeforeConversion = null;
-
-function onInlineUndo(event) {
-    var caret = caretBeforeConversion;
-    caretBeforeConversion = null;
-    if (event.inputType === 'historyUndo' && caret && editorElement().contains(caret.node)
-        && caret.offset <= caret.node.length)
-        placeCaret(caret.node, caret.offset);
-}
-
 function onInlineBeforeInput(event) {
     var span = justConverted;
     justConverted = null;
@@ -80,7 +68,6 @@ function onInlineBeforeInput(event) {
     var text = document.createTextNode(event.data.replace(/ /g, '\xA0'));
     span.parentNode.insertBefore(text, span.nextSibling);
     placeCaret(text, text.length);
-    reportModified();
 }
 
 // The browser writes a space as a no-break space while it ends a text node
@@ -180,28 +167,34 @@ function convertInlineSpan(text, caretOffset, typed) {
         // a line into a styled span, or moves it out of the line; with the
         // whole line inserted again it keeps it.
         var html = inlineSpanHtml(span.tag, content).replace('<' + span.tag, '<' + span.tag + ' data-typed=""');
-        runCommandOn(run.range, 'insertHTML', runHtmlReplacing(run, text, start, caretOffset, html));
-        caretBeforeConversion = { node: text, offset: caretOffset };
-        var created = run.line.querySelector('[data-typed]');
-        if (!created) {
+        var lineHtml = runHtmlReplacing(run, text, start, caretOffset, html);
+        if (!editStep(function () { return placeInlineSpan(run, lineHtml); })) {
             // The characters as typed are better than a broken line.
-            document.execCommand('undo');
+            takeBackStep();
             window.getSelection().collapseToEnd();
-            return true;
         }
-        created.removeAttribute('data-typed');
-        // Set after the insertion: the browser's Undo would not take
-        // back an element inserted as not editable.
-        run.line.querySelectorAll('x-equation').forEach(function (equation) {
-            equation.setAttribute('contenteditable', 'false');
-        });
-        restorePlainSpaceBefore(created);
-        // Text typed next must not run on inside the span.
-        placeCaret(created.parentNode, Array.prototype.indexOf.call(created.parentNode.childNodes, created) + 1);
-        justConverted = created;
         return true;
     }
     return false;
+}
+
+// Inserts the line's run again with the span in it; the span, or null when
+// the browser made none.
+function placeInlineSpan(run, lineHtml) {
+    runCommandOn(run.range, 'insertHTML', lineHtml);
+    var created = run.line.querySelector('[data-typed]');
+    if (!created)
+        return null;
+    created.removeAttribute('data-typed');
+    // The run went in with its formulas editable (see runHtmlReplacing).
+    run.line.querySelectorAll('x-equation').forEach(function (equation) {
+        equation.setAttribute('contenteditable', 'false');
+    });
+    restorePlainSpaceBefore(created);
+    // Text typed next must not run on inside the span.
+    placeCaret(created.parentNode, Array.prototype.indexOf.call(created.parentNode.childNodes, created) + 1);
+    justConverted = created;
+    return created;
 }
 
 function onInlineInput(event) {
@@ -218,5 +211,4 @@ function onInlineInput(event) {
 }
 
 editorElement().addEventListener('beforeinput', onInlineBeforeInput);
-editorElement().addEventListener('input', onInlineUndo);
 editorElement().addEventListener('input', onInlineInput);

@@ -50,13 +50,14 @@ function insertNewLink(title, url) {
 // Handler of the bridge's addLinkSignal.
 function applyLinkItem(item) {
     var title = item.title ? item.title : item.url;
-    if (!item.isModify) {
-        insertNewLink(title, item.url);
-    } else if (currentTarget) {
-        currentTarget.setAttribute('href', item.url);
-        currentTarget.textContent = title;
-    }
-    reportModified();
+    editStep(function () {
+        if (!item.isModify) {
+            insertNewLink(title, item.url);
+        } else if (currentTarget) {
+            currentTarget.setAttribute('href', item.url);
+            currentTarget.textContent = title;
+        }
+    });
 }
 
 document.addEventListener('click', onLinkClick, true);

@@ -10,7 +10,7 @@ function onRawSourceEnter(event) {
         return;
     event.preventDefault();
     event.stopImmediatePropagation();
-    document.execCommand('insertLineBreak');
+    editStep(function () { document.execCommand('insertLineBreak'); });
 }
 
 editorElement().addEventListener('keydown', onRawSourceEnter, true);

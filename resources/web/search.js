@@ -301,8 +301,13 @@ function replaceRangeText(range, replacement) {
 }
 
 // Replaces the selection when it is a match; with no selection at all the
-// next match is looked for first. True when a replacement was made.
+// next match is looked for first. True when a replacement was made, as one
+// step of the undo history.
 function replaceSelectedMatch(text, caseSensitive, replacement) {
+    return editStep(function () { return replaceMatchAtSelection(text, caseSensitive, replacement); });
+}
+
+function replaceMatchAtSelection(text, caseSensitive, replacement) {
     if (!text)
         return false;
     var needle = caseSensitive ? text : foldCase(text);
@@ -327,7 +332,6 @@ function replaceSelectedMatch(text, caseSensitive, replacement) {
     var node = replaceRangeText(range, replacement);
     removeEmptyInlines(block);
     window.getSelection().collapse(node, node.length);
-    reportModified();
     return true;
 }
 
@@ -348,22 +352,20 @@ function replaceInCodeBlock(segment, positions, length, replacement) {
     });
 }
 
-// Replaces every match of the document; text a replacement produced is
-// never searched again. Returns how many were replaced.
+// Replaces every match of the document as one step of the undo history;
+// text a replacement produced is never searched again. Returns how many
+// were replaced.
 function replaceAllMatches(text, caseSensitive, replacement) {
     if (!text)
         return 0;
     var needle = caseSensitive ? text : foldCase(text);
     var count = 0;
-    undoableEditOfBlocks(function (top, keep) {
-        var kept = false, textChanged = false;
+    editStep(function () { topLevelNodes().forEach(function (top) {
+        var textChanged = false;
         segmentsOf(top).forEach(function (segment) {
             var positions = matchPositions(searchableText(segment, caseSensitive), needle);
             if (positions.length === 0)
                 return;
-            if (!kept)
-                keep();
-            kept = true;
             count += positions.length;
             buildSegmentCodeBlock(segment);
             if (segment.wrapper) {
@@ -377,6 +379,6 @@ function replaceAllMatches(text, caseSensitive, replacement) {
         });
         if (textChanged)
             removeEmptyInlines(top);
-    });
+    }); });
     return count;
 }

@@ -77,7 +77,7 @@ function insertTable(rows, cols) {
             row.appendChild(document.createElement('td'));
     }
     table.appendChild(body);
-    undoableEditAt(range, function () {
+    editStep(function () {
         range.deleteContents();
         placeBlockAt(range, table);
     });
@@ -87,7 +87,7 @@ function insertTableRow(x, y, type) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    undoableEdit(at.table, function () {
+    editStepKeepingSelection(function () {
         var count = at.row.cells.length;
         if (!at.isHeader) {
             at.row.parentNode.insertBefore(newRow('td', count), type === 'above' ? at.row : at.row.nextSibling);
@@ -116,7 +116,7 @@ function insertTableColumn(x, y, type) {
     if (!at)
         return;
     var index = type === 'left' ? at.column : at.column + 1;
-    undoableEdit(at.table, function () {
+    editStepKeepingSelection(function () {
         allRowsOf(at.table).forEach(function (row) {
             var cell = document.createElement(row.parentElement.tagName === 'THEAD' ? 'th' : 'td');
             cell.innerHTML = '&nbsp;';
@@ -129,7 +129,7 @@ function deleteRow(x, y) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    undoableEdit(at.table, function () {
+    editStepKeepingSelection(function () {
         var body = at.table.tBodies[0];
         var promoted = at.isHeader && body && body.rows.length > 0 ? body.rows[0] : null;
         if (!promoted) {
@@ -147,7 +147,7 @@ function deleteColumn(x, y) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    undoableEdit(at.table, function () {
+    editStepKeepingSelection(function () {
         allRowsOf(at.table).forEach(function (row) {
             if (row.cells[at.column])
                 row.cells[at.column].remove();
@@ -159,7 +159,7 @@ function deleteTable(x, y) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    undoableEdit(at.table, function () {
+    editStepKeepingSelection(function () {
         at.table.remove();
     });
 }
@@ -168,7 +168,7 @@ function alignColumn(x, y, type) {
     var at = tableCellAt(x, y);
     if (!at)
         return;
-    undoableEdit(at.table, function () {
+    editStepKeepingSelection(function () {
         allRowsOf(at.table).forEach(function (row) {
             if (row.cells[at.column])
                 row.cells[at.column].setAttribute('align', type);
@@ -200,7 +200,7 @@ function shiftRow(x, y, type) {
             change = function () { at.row.parentNode.insertBefore(next, at.row); };
     }
     if (change)
-        undoableEdit(at.table, change);
+        editStepKeepingSelection(change);
 }
 
 function shiftColumn(x, y, type) {
@@ -210,7 +210,7 @@ function shiftColumn(x, y, type) {
     var target = type === 'left' ? at.column - 1 : at.column + 1;
     if (target < 0 || target >= at.row.cells.length)
         return;
-    undoableEdit(at.table, function () {
+    editStepKeepingSelection(function () {
         allRowsOf(at.table).forEach(function (row) {
             var moving = row.cells[at.column], other = row.cells[target];
             if (!moving || !other)

@@ -1,7 +1,7 @@
 // Task list items: "[ ] " or "[x] " typed at the start of a list item makes
 // it a task, Enter in a task starts the next one unticked, and a click on a
-// task's checkbox ticks or clears it. All are editing commands, so Undo
-// takes them back like typing.
+// task's checkbox ticks or clears it. Each is a step of the undo history
+// (the new box of Enter goes with the Enter).
 
 var TASK_MARKER = /^\[([ xX])\][ \xA0]$/;
 
@@ -22,8 +22,10 @@ function onTaskMarkerInput(event) {
     var item = text.parentNode;
     var whole = document.createRange();
     whole.selectNodeContents(text);
-    runCommandOn(whole, 'insertHTML', checkboxHtml(marker[1] !== ' '));
-    item.classList.add('task-list-item');
+    editStep(function () {
+        runCommandOn(whole, 'insertHTML', checkboxHtml(marker[1] !== ' '));
+        item.classList.add('task-list-item');
+    });
 }
 
 function startsWithCheckbox(item) {
@@ -59,7 +61,7 @@ function onTaskCheckboxClick(event) {
     event.preventDefault();
     var range = document.createRange();
     range.selectNode(checkbox);
-    runCommandOn(range, 'insertHTML', checkboxHtml(!checkbox.hasAttribute('checked')));
+    editStep(function () { runCommandOn(range, 'insertHTML', checkboxHtml(!checkbox.hasAttribute('checked'))); });
 }
 
 // Boxes that arrive disabled (as rendered Markdown has them) would not take

@@ -34,10 +34,12 @@ function unbuiltCodeBlockAsPre(pre) {
     return codeBlockPre(pre, codeLanguageOf(code).trim(), codeBlockText(code));
 }
 
+// Building is no edit of the document: the undo history finds the editor
+// where the pre was.
 function buildCodeBlock(pre) {
     var code = pre.firstElementChild;
     unbuiltCodes.delete(code);
-    return addCodeMirror(code, codeLanguageOf(code), false);
+    return outsideEditHistory(pre, function () { return addCodeMirror(code, codeLanguageOf(code), false); });
 }
 
 function elementsIn(block, selector) {

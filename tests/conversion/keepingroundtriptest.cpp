@@ -12,6 +12,7 @@
 #include "roundtripdocuments.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -107,7 +108,14 @@ void KeepingRoundTripTest::editedDocumentsRenderAsThePage()
         CanonicalCache cache;
         const QString saved = htmlToMarkdownKeeping(html, BlockMap(doc.markdown), cache);
         const QString plain = htmlToMarkdown(html);
-        if (normalizeHtmlWhitespace(markdownToHtml(saved)) != normalizeHtmlWhitespace(markdownToHtml(plain)))
+        // A definition the page could not show is kept beside the edit;
+        // definitions render nothing.
+        static const QRegularExpression definitions(
+            QStringLiteral("<x-raw-block data-definitions=\"\">.*?</x-raw-block>\n?"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const QString savedHtml = markdownToHtml(saved).remove(definitions);
+        const QString plainHtml = markdownToHtml(plain).remove(definitions);
+        if (normalizeHtmlWhitespace(savedHtml) != normalizeHtmlWhitespace(plainHtml))
             failures << QStringLiteral("%1:\n--- markdown\n%2--- saved\n%3--- converted\n%4")
                             .arg(doc.name, doc.markdown, saved, plain);
     }

@@ -47,15 +47,34 @@ void MarkdownToHtmlTest::rendersTheDialect_data()
         << "- a\n\n      b\n\n   <div>\n  x\n\n  </div>"
         << "<ul>\n<li><p>a</p>\n<pre contenteditable=\"false\"><code>b\n</code></pre>\n"
            "<x-raw-block> &lt;div&gt;\nx</x-raw-block>\n<x-raw-block>&lt;/div&gt;</x-raw-block>\n</li>\n</ul>\n";
-    QTest::newRow("footnote marks, not references written otherwise")
+    QTest::newRow("footnote marks, defined or not, but not references written otherwise")
         << "a[^1] b[^1][] c[^1](u) d [^2]\n\n[^1]: Note."
-        << "<p>a<x-raw>[^1]</x-raw> b<a href=\"Note.\">^1</a> c<a href=\"u\">^1</a> d [^2]</p>\n<x-raw-block data-definitions=\"\">[^1]: Note.</x-raw-block>\n";
+        << "<p>a<x-raw>[^1]</x-raw> b<a href=\"Note.\">^1</a> c<a href=\"u\">^1</a> d <x-raw>[^2]</x-raw></p>\n"
+           "<x-raw-block data-definitions=\"\">[^1]: Note.</x-raw-block>\n";
+    QTest::newRow("footnote marks are no marks in code, alt text or a destination")
+        << "`[^1]` ![a [^2]](i.png) [t](/[^3]) [^4]"
+        << "<p><code>[^1]</code> <img src=\"i.png\" alt=\"a [^2]\"> <a href=\"/%5B%5E3%5D\">t</a> <x-raw>[^4]</x-raw></p>\n";
     QTest::newRow("definitions shown where they stand, as text")
         << "[a][r]\n\n[r]: <u> 'T'\n[^n]:\n  *not*\n\n# H\n\n[x]: y\n"
         << "<p><a href=\"u\" title=\"T\">a</a></p>\n<x-raw-block data-definitions=\"\">[r]: &lt;u&gt; 'T'\n[^n]:\n  *not*</x-raw-block>\n"
            "<h1>H</h1>\n<x-raw-block data-definitions=\"\">[x]: y</x-raw-block>\n";
-    QTest::newRow("paragraph text that looks like a definition stays a paragraph")
-        << "[^1]: Two words.\n" << "<p>[^1]: Two words.</p>\n";
+    QTest::newRow("footnote of several words shown as its source, not parsed")
+        << "x [^1]\n\n[^1]: Two *words* <b>and</b>\nlines  \n\n- [^2]: in a list\n"
+        << "<p>x <x-raw>[^1]</x-raw></p>\n<x-raw-block data-footnote=\"\">[^1]: Two *words* &lt;b&gt;and&lt;/b&gt;\n"
+           "lines  </x-raw-block>\n<ul>\n<li><x-raw>[^2]</x-raw>: in a list</li>\n</ul>\n";
+    QTest::newRow("definitions in containers, indented and after a heading shown where they stand")
+        << "- a\n\n  [r]: /u\n- [s]: /v\n\n> [t]: /w\n>   'T'\n\n   [u]: /x\n# H\n[v]: /y\n\n[r] [s] [t] [u] [v]\n"
+        << "<ul>\n<li><p>a</p>\n<x-raw-block data-definitions=\"\">[r]: /u</x-raw-block>\n</li>\n"
+           "<li><x-raw-block data-definitions=\"\">[s]: /v</x-raw-block>\n</li>\n</ul>\n"
+           "<blockquote>\n<x-raw-block data-definitions=\"\">[t]: /w\n  'T'</x-raw-block>\n</blockquote>\n"
+           "<x-raw-block data-definitions=\"\">[u]: /x</x-raw-block>\n<h1>H</h1>\n"
+           "<x-raw-block data-definitions=\"\">[v]: /y</x-raw-block>\n"
+           "<p><a href=\"/u\">r</a> <a href=\"/v\">s</a> <a href=\"/w\" title=\"T\">t</a> <a href=\"/x\">u</a> "
+           "<a href=\"/y\">v</a></p>\n";
+    QTest::newRow("what only looks like a definition is not shown as one")
+        << "p\n[a]: /u\n\n<!--\n\n[b]: /v\n\n-->\n\n    [c]: /w\n\n[a] [b]\n"
+        << "<p>p\n[a]: /u</p>\n<x-raw-block>&lt;!--\n\n[b]: /v\n\n--&gt;</x-raw-block>\n"
+           "<pre contenteditable=\"false\"><code>[c]: /w\n</code></pre>\n<p>[a] [b]</p>\n";
     QTest::newRow("yaml front matter") << "---\ntitle: T\n---\n# H"
                                        << "<x-raw-block>---\ntitle: T\n---</x-raw-block>\n<h1>H</h1>\n";
     QTest::newRow("toml front matter") << "+++\na = 1\n+++\n"

@@ -79,6 +79,8 @@ private slots:
     void footnoteMarkAndNoteSurviveAnEdit();
     void rawSourceSurvivesEditsBesideAndInside_data();
     void rawSourceSurvivesEditsBesideAndInside();
+    void definitionEditedInAListItemKeepsItsReferences();
+    void definitionThePageCannotShowSurvivesAnEditOfItsBlock();
     void editedBlockKeepsSpellingTheDialectReadsAlike_data();
     void editedBlockKeepsSpellingTheDialectReadsAlike();
 };
@@ -171,7 +173,44 @@ void PreservingConverterTest::rawSourceSurvivesEditsBesideAndInside_data()
     QTest::newRow("inline html in the paragraph")
         << QStringLiteral("Wiki <sup>2</sup> and <kbd>K</kbd><br>line <!-- c --> <b\nclass=\"x\">b</b>.\n");
     QTest::newRow("footnote") << QStringLiteral("Wiki claim[^1].\n\n[^1]: Source here.\n");
+    QTest::newRow("footnote mark without its note") << QStringLiteral("Wiki claim[^2] and [^x].\n");
     QTest::newRow("reference definitions") << QStringLiteral("Wiki [a][r] and [r].\n\n[r]: https://example.com \"T\"\n\nWiki after.\n");
+    QTest::newRow("footnote of several words, edited inside")
+        << QStringLiteral("Wiki claim[^1].\n\n[^1]: The Wiki source, *two*\n  lines <b>x</b>.\n\nWiki after.\n");
+    QTest::newRow("definition in a list item")
+        << QStringLiteral("- Wiki one\n\n  [r]: /u \"T\"\n\n- two [r]\n");
+    QTest::newRow("definition in a quote, title on a line of its own")
+        << QStringLiteral("> Wiki quote [q].\n>\n> [q]: /q\n>   \"T\"\n\nWiki after [q].\n");
+    QTest::newRow("definition as a list item") << QStringLiteral("- Wiki\n- [s]: /s\n- [s] too\n");
+    QTest::newRow("definitions after a heading and indented")
+        << QStringLiteral("# Wiki\n[h]: /h\n\n   [i]: /i\n\nWiki [h] [i].\n");
+    QTest::newRow("link title with emphasis characters")
+        << QStringLiteral("Wiki [x][s] and [s].\n\n[s]: /d \"Star *t* _u_\"\n");
+}
+
+void PreservingConverterTest::definitionEditedInAListItemKeepsItsReferences()
+{
+    // Only the definition's source text changes in the page; its links there
+    // still show the old destination until the page is filled anew.
+    const QString markdown = QStringLiteral("- one\n\n  [r]: /old \"T\"\n\n- two [r]\n\nSee [r] too.\n");
+    QString html = markdownToHtml(markdown);
+    QVERIFY(html.contains(QLatin1String("[r]: /old")));
+    html.replace(QStringLiteral("[r]: /old"), QStringLiteral("[r]: /new"));
+    const QString saved = save(markdown, html);
+    QCOMPARE(saved, QString(markdown).replace(QStringLiteral("/old"), QStringLiteral("/new")));
+}
+
+void PreservingConverterTest::definitionThePageCannotShowSurvivesAnEditOfItsBlock()
+{
+    // Right after a comment block the page shows no definition; editing the
+    // comment must not drop it, and the link keeps its destination.
+    const QString markdown = QStringLiteral("<!-- Wiki -->\n[c]: /c\n\nSee [c].\n");
+    QString html = markdownToHtml(markdown);
+    QVERIFY(!html.contains(QLatin1String("data-definitions")));
+    html.replace(QStringLiteral("Wiki"), QStringLiteral("Edited"));
+    const QString saved = save(markdown, html);
+    QCOMPARE(saved, QStringLiteral("<!-- Edited -->\n\n[c]: /c\n\nSee [c].\n"));
+    QVERIFY(markdownToHtml(saved).contains(QLatin1String("<a href=\"/c\">c</a>")));
 }
 
 void PreservingConverterTest::rawSourceSurvivesEditsBesideAndInside()
@@ -209,6 +248,17 @@ void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike_data(
                                     << QStringLiteral("Edited www.example.com, https://example.org/a and me@example.net.\n");
     QTest::newRow("the author's explicit link stays") << QStringLiteral("Wiki [www.example.com](http://www.example.com).\n")
                                                       << QStringLiteral("Edited [www.example.com](http://www.example.com).\n");
+    QTest::newRow("references in the author's forms")
+        << QStringLiteral("Wiki [`hook`][] and [the site][s] and [s].\n\n[`hook`]: https://example.com/hook \"A *b* _c_\"\n"
+                          "[s]: https://example.com/site\n")
+        << QStringLiteral("Edited [`hook`][] and [the site][s] and [s].\n\n[`hook`]: https://example.com/hook \"A *b* _c_\"\n"
+                          "[s]: https://example.com/site\n");
+    // Wrapped as the references are long, not as the links spelled out.
+    QTest::newRow("references wrapped as written")
+        << QStringLiteral("Wiki [one][l] and [two][l] and [three][l] and [four][l] and [five][l] and\n[six][l].\n\n"
+                          "[l]: https://example.com/a/destination/long/enough/to/wrap/every/link/alone\n")
+        << QStringLiteral("Edited [one][l] and [two][l] and [three][l] and [four][l] and [five][l] and\n[six][l].\n\n"
+                          "[l]: https://example.com/a/destination/long/enough/to/wrap/every/link/alone\n");
     QTest::newRow("typed text keeps its escapes") << QStringLiteral("Wiki here.\n") << QString();
 }
 

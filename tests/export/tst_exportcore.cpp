@@ -217,6 +217,9 @@ void ExportCoreTest::copyableHtml_data()
                                         << "<pre>---\na: &lt;b&gt;\n---</pre>\n<p>x &lt;kbd&gt;";
     QTest::newRow("definitions left out") << "<p>a</p>\n<x-raw-block data-definitions=\"\">[r]: /u<br>[^1]: /v</x-raw-block>\n<p>b</p>"
                                           << "<p>a</p>\n<p>b</p>";
+    QTest::newRow("footnote of several words as the paragraph it is")
+        << "<x-raw-block data-footnote=\"\">[^1]: A *b* &lt;c&gt;</x-raw-block>\n<x-raw-block>d</x-raw-block>"
+        << "<p>[^1]: A *b* &lt;c&gt;</p>\n<pre>d</pre>";
     QTest::newRow("editor markers") << "<x-equation contenteditable=\"false\">x</x-equation>"
                                     << "<x-equation >x</x-equation>";
 }

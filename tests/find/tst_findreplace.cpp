@@ -23,6 +23,8 @@ private slots:
     void init();
     void replaceAll_data();
     void replaceAll();
+    void replaceIsOneUndoStep_data();
+    void replaceIsOneUndoStep();
     void findWrapsAround_data() { bothSurfaces(); }
     void findWrapsAround();
     void replaceNeedsASelectedMatch_data() { bothSurfaces(); }
@@ -179,6 +181,7 @@ void FindReplaceTest::replaceAll()
     QFETCH(QString, after);
     QFETCH(int, count);
     QVERIFY(show(visual, start + QChar(0x2038)));
+    const QString before = markdown(visual);
     setFind(find, caseSensitive);
     replaceEdit->setText(replacement);
     click("replaceAllButton");
@@ -186,6 +189,42 @@ void FindReplaceTest::replaceAll()
     QCOMPARE(messages->last().at(1).toString(),
              count > 0 ? QStringLiteral("#0066CC") : QStringLiteral("#FF0000"));
     QCOMPARE(markdown(visual), after);
+    // One step, which Undo takes back and Redo makes again.
+    surface.trigger("actionUndo");
+    settle();
+    QCOMPARE(markdown(visual), before);
+    surface.trigger("actionRedo");
+    settle();
+    QCOMPARE(markdown(visual), after);
+}
+
+void FindReplaceTest::replaceIsOneUndoStep()
+{
+    QFETCH(bool, visual);
+    QFETCH(QString, button);
+    QVERIFY(show(visual, u("‸a b a")));
+    setFind(u("a"));
+    replaceEdit->setText(u("Z"));
+    click(button.toLatin1().constData());
+    QCOMPARE(markdown(visual), u("Z b a"));
+    surface.trigger("actionUndo");
+    settle();
+    QCOMPARE(markdown(visual), u("a b a"));
+    surface.trigger("actionRedo");
+    settle();
+    QCOMPARE(markdown(visual), u("Z b a"));
+}
+
+void FindReplaceTest::replaceIsOneUndoStep_data()
+{
+    QTest::addColumn<bool>("visual");
+    QTest::addColumn<QString>("button");
+    for (const bool visual : {false, true}) {
+        for (const char *button : {"replaceButton", "replaceAndFindButton"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(visual ? "visual" : "source", button)))
+                << visual << QString::fromLatin1(button);
+        }
+    }
 }
 
 void FindReplaceTest::findWrapsAround()

@@ -6,13 +6,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QtTest>
 
 // Every formatting and editing command against both editors: a document
 // and selection (« » around it, ‸ for a caret alone), the action, and the
 // Markdown each editor holds afterwards. The source side also gives the
-// selection it leaves, and undoes each command in one step.
+// selection it leaves; both undo each command in one step, and the page
+// redoes it.
 class EditorCommandsTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ private slots:
     void pasteAsPlainTextTakesTheTextOnly_data();
     void pasteAsPlainTextTakesTheTextOnly();
     void visualUndoAndRedo();
+    void visualUndoWithNothingToUndoChangesNothing();
+    void visualInsertsAreOneUndoStep_data();
+    void visualInsertsAreOneUndoStep();
     void removeLinkWithoutLinkLeavesDocumentUnmodified();
     void pageOnlyCommandsActOnTheShownSourceEditor();
     void visualCopyAndCutUseTheClipboard();
@@ -88,6 +93,11 @@ void EditorCommandsTest::commands_data()
                                               << u("a link‸ b") << u("a link b");
     QTest::newRow("remove link in selection") << "actionUnlink" << u("«[x](http://e.com/) and [y](http://f.com/)»")
                                               << u("x and y‸") << u("x and y");
+    QTest::newRow("clear formatting") << "actionClear" << u("a «**b**» c") << u("a «**b**» c") << u("a b c");
+    QTest::newRow("indent a paragraph") << "actionIndent" << u("x\n\nab‸") << u("x\n\n\u3000\u3000ab‸")
+                                        << u("x\n\n\u3000\u3000ab");
+    QTest::newRow("code block from a selection") << "actionCodeBlock" << u("«ab»")
+                                                 << u("```\nab\n```‸") << u("```\nab\n```");
     QTest::newRow("remove link keeps images") << "actionUnlink" << u("![img](p.png)‸")
                                               << u("![img](p.png)‸") << u("![img](p.png)");
 }
@@ -111,7 +121,13 @@ void EditorCommandsTest::visualCommands()
     QFETCH(QString, start);
     QFETCH(QString, visual);
     QVERIFY(surface.showVisual(start));
+    const QString before = surface.visualMarkdown();
     surface.trigger(action.toLatin1().constData());
+    QCOMPARE(surface.visualMarkdown(), visual);
+    // One step: Undo gives back exactly the document before, Redo the result.
+    surface.trigger("actionUndo");
+    QCOMPARE(surface.visualMarkdown(), before);
+    surface.trigger("actionRedo");
     QCOMPARE(surface.visualMarkdown(), visual);
 }
 
@@ -133,6 +149,10 @@ void EditorCommandsTest::pasteAsPlainTextTakesTheTextOnly()
         QVERIFY(surface.showVisual(u("a‸b")));
         surface.trigger("actionPasteAsText");
         QCOMPARE(surface.visualMarkdown(), u("abold \\<it>b"));
+        surface.trigger("actionUndo");
+        QCOMPARE(surface.visualMarkdown(), u("ab"));
+        surface.trigger("actionRedo");
+        QCOMPARE(surface.visualMarkdown(), u("abold \\<it>b"));
     } else {
         QVERIFY(surface.showSource(u("a‸b")));
         surface.trigger("actionPasteAsText");
@@ -149,6 +169,50 @@ void EditorCommandsTest::visualUndoAndRedo()
     QCOMPARE(surface.visualMarkdown(), u("a word b"));
     surface.trigger("actionRedo");
     QCOMPARE(surface.visualMarkdown(), u("a **word** b"));
+}
+
+void EditorCommandsTest::visualUndoWithNothingToUndoChangesNothing()
+{
+    QVERIFY(surface.showVisual(u("a‸b")));
+    surface.pageIdle();
+    QSignalSpy changes(surface.content, &Content::updateModifyStatusSignal);
+    surface.trigger("actionUndo");
+    surface.trigger("actionRedo");
+    QVERIFY(!changes.wait(1000));
+    QCOMPARE(surface.visualMarkdown(), u("ab"));
+}
+
+void EditorCommandsTest::visualInsertsAreOneUndoStep_data()
+{
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("link from the hyperlink window") << "link" << u("a[site](http://e.com/)b");
+    QTest::newRow("image") << "image" << u("a![](p.png)b");
+    QTest::newRow("pasted HTML") << "html" << u("a**x** yb");
+}
+
+// What the page inserts for the window's dialogs and the clipboard is one
+// step, as the commands are.
+void EditorCommandsTest::visualInsertsAreOneUndoStep()
+{
+    QFETCH(QString, insert);
+    QFETCH(QString, expected);
+    QVERIFY(surface.showVisual(u("a‸b")));
+    if (insert == QLatin1String("link")) {
+        emit surface.content->addLinkSignal(QJsonObject{{QStringLiteral("title"), u("site")},
+                                                        {QStringLiteral("url"), u("http://e.com/")},
+                                                        {QStringLiteral("isModify"), false}});
+    } else if (insert == QLatin1String("image")) {
+        emit surface.content->insertImageSignal(u("p.png"));
+    } else {
+        emit surface.content->dealCopySignal(QJsonObject{{QStringLiteral("type"), u("html")},
+                                                         {QStringLiteral("html"), u("<b>x</b> y")}});
+    }
+    QCOMPARE(surface.visualMarkdown(), expected);
+    surface.trigger("actionUndo");
+    QCOMPARE(surface.visualMarkdown(), u("ab"));
+    surface.trigger("actionRedo");
+    QCOMPARE(surface.visualMarkdown(), expected);
 }
 
 void EditorCommandsTest::removeLinkWithoutLinkLeavesDocumentUnmodified()
@@ -221,9 +285,14 @@ void EditorCommandsTest::insertMarkdown()
     QFETCH(QString, expected);
     QVERIFY(visual ? surface.showVisual(u("x‸y")) : surface.showSource(u("x‸y")));
     surface.window->shownSurface().insertMarkdown(markdown, asBlock);
-    if (visual)
-        QCOMPARE(surface.visualMarkdown(), htmlToMarkdown(markdownToHtml(expected)).trimmed());
-    else
+    if (visual) {
+        const QString inserted = htmlToMarkdown(markdownToHtml(expected)).trimmed();
+        QCOMPARE(surface.visualMarkdown(), inserted);
+        surface.trigger("actionUndo");
+        QCOMPARE(surface.visualMarkdown(), u("xy"));
+        surface.trigger("actionRedo");
+        QCOMPARE(surface.visualMarkdown(), inserted);
+    } else
         QCOMPARE(surface.source->toPlainText(), expected);
 }
 

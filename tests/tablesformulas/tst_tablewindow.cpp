@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolBar>
 #include <QtTest>
 
 // Tables, formulas and code blocks in the running window, driven with real
@@ -37,6 +38,10 @@ private slots:
     void blockEditsUndoneByCtrlZ_data();
     void blockEditsUndoneByCtrlZ();
     void replaceAllUndoneInOneStep();
+    void pageEditsRedoneAfterUndo_data();
+    void pageEditsRedoneAfterUndo();
+    void mixedTypingAndPageEditsWalkBackAndForth();
+    void codeBlockEditsTakeTheirTurnInTheHistory();
     void contextMenuFitsTheClickedElement_data();
     void contextMenuFitsTheClickedElement();
     void contextMenuRunsAtTheClickedPoint();
@@ -62,6 +67,9 @@ private:
     QStringList menuEntries(QMenu *menu);
     // The size dialog, picked with the mouse at the given cell.
     void pickTableSizeWithMouse(int row, int column);
+    // Redo as the user gives it: "ctrl+y", "ctrl+shift+z", "menu" (Edit >
+    // Redo) or "toolbar" (a click on the tool bar's button).
+    void redo(const QString &how);
 
     BridgeWindow opened;
     MainWindow *window = nullptr;
@@ -181,6 +189,21 @@ void TestTableWindow::pickTableSizeWithMouse(int row, int column)
     QVERIFY(XInput::key(QStringLiteral("ctrl+t")));
     QTRY_VERIFY(!hovered->isEmpty());
     QCOMPARE(*hovered, QString::number(column + 1));
+}
+
+void TestTableWindow::redo(const QString &how)
+{
+    if (how == QLatin1String("menu")) {
+        action("actionRedo")->trigger();
+        return;
+    }
+    if (how == QLatin1String("toolbar")) {
+        QWidget *button = window->findChild<QToolBar *>(QStringLiteral("toolBar"))->widgetForAction(action("actionRedo"));
+        QVERIFY(button);
+        QVERIFY(XInput::click(button, button->rect().center()));
+        return;
+    }
+    QVERIFY(XInput::key(how));
 }
 
 void TestTableWindow::tableFromDialogEditedByShortcutsBecomesAPipeTable()
@@ -391,7 +414,7 @@ void TestTableWindow::blockEditsUndoneByCtrlZ_data()
 }
 
 // Ctrl+Z right after a block edit gives back the page as it was, caret
-// included, and leaves the older typing alone.
+// included, and leaves the older typing alone; Ctrl+Y makes it again.
 void TestTableWindow::blockEditsUndoneByCtrlZ()
 {
     QFETCH(QString, markdown);
@@ -414,10 +437,16 @@ void TestTableWindow::blockEditsUndoneByCtrlZ()
     QVERIFY(XInput::key(key));
     QTRY_VERIFY(editorHtml() != html);
     QVERIFY(this->markdown() != saved);
+    const QString edited = this->markdown();
     QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
     QTRY_COMPARE(editorHtml(), html);
     QCOMPARE(this->markdown(), saved);
     QVERIFY(page(QStringLiteral("bodyeditor.textContent")).toString().contains(QStringLiteral("Endz")));
+    // Redo makes the edit again, and Undo takes it back once more.
+    QVERIFY(XInput::key(QStringLiteral("ctrl+y")));
+    QTRY_COMPARE(this->markdown(), edited);
+    QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+    QTRY_COMPARE(editorHtml(), html);
 
     // The caret is back where the edit found it.
     QVERIFY(XInput::type(QStringLiteral("Q")));
@@ -452,6 +481,123 @@ void TestTableWindow::replaceAllUndoneInOneStep()
     action("actionUndo")->trigger();
     QTRY_VERIFY(!page(QStringLiteral("bodyeditor.textContent")).toString().contains(QStringLiteral("Endz")));
     QVERIFY(markdown().contains(QStringLiteral("GLib code")));
+}
+
+void TestTableWindow::pageEditsRedoneAfterUndo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("caretIn");
+    QTest::addColumn<QString>("redoWith");
+    const QString cell = QStringLiteral("bodyeditor.querySelector('td')");
+    QTest::newRow("delete row") << "actionDeleteRow" << cell << "ctrl+y";
+    QTest::newRow("add column") << "actionAddColumnRight" << cell << "ctrl+shift+z";
+    QTest::newRow("align column") << "actionCenterAlignColumn" << cell << "menu";
+    QTest::newRow("move row") << "actionUpRow" << cell << "toolbar";
+    QTest::newRow("delete table") << "actionDeleteTable" << cell << "ctrl+y";
+    QTest::newRow("code block") << "actionCodeBlock" << "bodyeditor.querySelector('p')" << "ctrl+y";
+}
+
+// Undo and Redo of a page-function edit walk between exactly the two
+// states; a new edit after the undo ends the redo.
+void TestTableWindow::pageEditsRedoneAfterUndo()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, caretIn);
+    QFETCH(QString, redoWith);
+    showVisual(QStringLiteral("Text\n\n| a | b |\n|---|---|\n| 1 | $x$ |\n\nEnd\n"), 1);
+    placeCaretIn(caretIn);
+    const QString before = markdown();
+    action(command.toLatin1().constData())->trigger();
+    QTRY_VERIFY(markdown() != before);
+    const QString after = markdown();
+
+    placeCaretIn(QStringLiteral("bodyeditor.lastElementChild"));
+    QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+    QTRY_COMPARE(markdown(), before);
+    redo(redoWith);
+    QTRY_COMPARE(markdown(), after);
+    // Nothing more to redo.
+    QVERIFY(XInput::key(QStringLiteral("ctrl+y")));
+    settlePage();
+    QCOMPARE(markdown(), after);
+
+    QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+    QTRY_COMPARE(markdown(), before);
+    placeCaretIn(QStringLiteral("[...bodyeditor.querySelectorAll('p')].find(p => p.textContent === 'End')"));
+    QVERIFY(XInput::type(QStringLiteral("q")));
+    QTRY_VERIFY(markdown().contains(QStringLiteral("Endq")));
+    const QString typed = markdown();
+    redo(redoWith);
+    settlePage();
+    QCOMPARE(markdown(), typed);
+}
+
+// Typing, a page-function edit (Insert Table through its dialog) and
+// typing again, then Ctrl+Z three times and Redo three times: each step
+// goes back and forth through exactly these states.
+void TestTableWindow::mixedTypingAndPageEditsWalkBackAndForth()
+{
+    showVisual(QStringLiteral("First\n\nSecond\n"), 0);
+    QStringList states{markdown()};
+    placeCaretIn(QStringLiteral("bodyeditor.querySelector('p')"));
+    QVERIFY(XInput::type(QStringLiteral("abc")));
+    QTRY_VERIFY(markdown().contains(QStringLiteral("Firstabc")));
+    states << markdown();
+    pickTableSizeWithMouse(1, 1);
+    QTRY_COMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('table').length")).toInt(), 1);
+    states << markdown();
+    placeCaretIn(QStringLiteral("bodyeditor.querySelectorAll('p')[1]"));
+    QVERIFY(XInput::type(QStringLiteral("xyz")));
+    QTRY_VERIFY(markdown().contains(QStringLiteral("Secondxyz")));
+    states << markdown();
+
+    for (int step = 2; step >= 0; --step) {
+        QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+        QTRY_COMPARE(markdown(), states.at(step));
+    }
+    // Nothing older to undo: the loaded document stays.
+    QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+    settlePage();
+    QCOMPARE(markdown(), states.at(0));
+    const QStringList redoWays{QStringLiteral("ctrl+y"), QStringLiteral("ctrl+shift+z"), QStringLiteral("toolbar")};
+    for (int step = 1; step <= 3; ++step) {
+        redo(redoWays.at(step - 1));
+        QTRY_COMPARE(markdown(), states.at(step));
+    }
+    QTRY_VERIFY(window->windowTitle().startsWith(QLatin1Char('*')));
+}
+
+// Typing in a code block, its language and typing in the text are steps
+// of one history, undone and redone in their order.
+void TestTableWindow::codeBlockEditsTakeTheirTurnInTheHistory()
+{
+    showVisual(QStringLiteral("Text\n\n```\ncode\n```\n\nEnd\n"), 0);
+    const QString loaded = markdown();
+    QVERIFY(XInput::focus(window));
+    opened.view->setFocus();
+    QVERIFY(page(QStringLiteral("(function () { var e = bodyeditor.querySelector('.cm-editor-wrapper').cmInstance;"
+                                " e.focus(); e.setCursor(0, 4); return true; })()")).toBool());
+    QVERIFY(XInput::type(QStringLiteral("xy")));
+    QTRY_VERIFY2(markdown().contains(QStringLiteral("codexy")), qPrintable(markdown()));
+    const QString typedCode = markdown();
+    QVERIFY(page(QStringLiteral("(function () { bodyeditor.querySelector('.cm-btn.lang').click();"
+                                " var item = [...document.querySelectorAll('.lang-item')].find(i => i.textContent === 'python');"
+                                " if (item) item.click(); closeLanguageMenu(); return !!item; })()")).toBool());
+    QTRY_VERIFY(markdown().contains(QStringLiteral("```python\ncodexy")));
+    const QString language = markdown();
+    placeCaretIn(QStringLiteral("bodyeditor.lastElementChild.previousElementSibling"));
+    QVERIFY(XInput::type(QStringLiteral("q")));
+    QTRY_VERIFY(markdown().contains(QStringLiteral("Endq")));
+    const QStringList states{loaded, typedCode, language, markdown()};
+
+    for (int step = 2; step >= 0; --step) {
+        QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+        QTRY_COMPARE(markdown(), states.at(step));
+    }
+    for (int step = 1; step <= 3; ++step) {
+        QVERIFY(XInput::key(QStringLiteral("ctrl+y")));
+        QTRY_COMPARE(markdown(), states.at(step));
+    }
 }
 
 void TestTableWindow::contextMenuFitsTheClickedElement_data()
@@ -615,6 +761,17 @@ void TestTableWindow::formulasInsertedAndEditedThroughTheDialog()
     QTRY_COMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('x-equation').length")).toInt(), 2);
     action("actionUndo")->trigger();
     QTRY_VERIFY(markdown().contains(QStringLiteral("$$\\sum_i i$$")));
+    // Redo makes both again, in their order; Undo takes them back once more.
+    const QString undone = markdown();
+    redo(QStringLiteral("menu"));
+    QTRY_VERIFY(markdown().contains(QStringLiteral("$$\\frac{1}{2}$$")));
+    QVERIFY(!markdown().contains(QStringLiteral("$y=mx$")));
+    redo(QStringLiteral("menu"));
+    QTRY_VERIFY(markdown().endsWith(QStringLiteral("End\n\n$y=mx$\n")));
+    QCOMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('x-equation .katex').length")).toInt(), 3);
+    action("actionUndo")->trigger();
+    action("actionUndo")->trigger();
+    QTRY_COMPARE(markdown(), undone);
 
     // Delete from the context menu removes the clicked formula only, and
     // Ctrl+Z brings it back typeset.
@@ -648,6 +805,12 @@ void TestTableWindow::codeBlockInTheVisualEditorTakesTheSelection()
     const QString written = markdown();
     QVERIFY2(written.contains(QRegularExpression(QStringLiteral("^keep *\n\n```\nthis\n```\n\n *line\n"))),
              qPrintable(written));
+
+    // One step: Undo gives the line back, Redo the block with its text.
+    QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
+    QTRY_COMPARE(markdown(), QStringLiteral("keep this line\n"));
+    QVERIFY(XInput::key(QStringLiteral("ctrl+y")));
+    QTRY_COMPARE(markdown(), written);
 }
 
 void TestTableWindow::sourceInsertsStandApartInTheMiddleOfALine()

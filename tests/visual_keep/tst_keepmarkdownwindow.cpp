@@ -135,6 +135,14 @@ private:
             && xdotool({QStringLiteral("type"), QStringLiteral("--window"), window, text});
     }
 
+    // Types text after word in the first element that selector finds and
+    // waits until the page shows it.
+    bool typeAfter(const QString &selector, const QString &word, const QString &text)
+    {
+        return placeCaretAfter(selector, word) && typeIntoWindow(text)
+            && QTest::qWaitFor([&] { return pageText().contains(word + text); }, 10000);
+    }
+
     QString pageText()
     {
         return runPageScript(bridge.view->page(), QStringLiteral("document.getElementById('bodyeditor').textContent"))
@@ -274,6 +282,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QStringLiteral("example.org/new-source")), 10000);
         QVERIFY(pressCtrlS(path));
         QCOMPARE(readAll(path), QByteArray(fixture).replace("example.org/", "example.org/new-"));
+    }
+
+    void footnotesAndDefinitionsInContainersStayBesideTypedText()
+    {
+        const QByteArray fixture("Claim[^n] and [the site][s].\n\n[^n]: The source, in *several* words.\n\n"
+                                 "- Item one\n- [r]: https://example.com/list\n- Item [r]\n\n"
+                                 "> Quoted text [q].\n>\n> [q]: https://example.com/quote\n\n"
+                                 "[s]: https://example.com \"The *site* _here_\"\n");
+        const QString path = folder.filePath(QStringLiteral("footnotes.md"));
+        writeAll(path, fixture);
+        QVERIFY(openInPage(path));
+        QCOMPARE(runPageScript(bridge.view->page(), QStringLiteral(
+                     "Array.prototype.map.call(document.querySelectorAll('#bodyeditor x-raw-block, #bodyeditor x-raw'),"
+                     " function (e) { return e.textContent; }).join('|')"))
+                     .toString(),
+                 QStringLiteral("[^n]|[^n]: The source, in *several* words.|[r]: https://example.com/list"
+                                "|[q]: https://example.com/quote|[s]: https://example.com \"The *site* _here_\""));
+
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor > p"), QStringLiteral("Claim"), QStringLiteral("s")));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor > x-raw-block"), QStringLiteral("several"), QStringLiteral(" more")));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor li"), QStringLiteral("Item one"), QStringLiteral(" too")));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor blockquote p"), QStringLiteral("Quoted"), QStringLiteral("ly")));
+
+        QVERIFY(pressCtrlS(path));
+        QByteArray expected = fixture;
+        expected.replace("Claim[", "Claims[").replace("several", "several more").replace("Item one", "Item one too")
+            .replace("Quoted text", "Quotedly text");
+        QCOMPARE(readAll(path), expected);
     }
 };
 

@@ -15,6 +15,8 @@ private slots:
     void countAndOutlineAfterEditsEqualAFreshCount();
     void unbuiltBlocksReadBackAsBuilt();
     void findAndSelectAllReachUnbuiltBlocks();
+    void undoFindsCodeBlocksBuiltSinceTheEdit();
+    void undoThatNoLongerFitsLeavesTheDocument();
 
 private:
     PageFixture page;
@@ -130,6 +132,42 @@ void TestLargeDocument::findAndSelectAllReachUnbuiltBlocks()
     const QString selected = page.run(QStringLiteral("getSelection().toString()")).toString();
     QVERIFY(selected.contains(QStringLiteral("def f199():")));
     QVERIFY(selected.contains(QStringLiteral("the last words")));
+}
+
+// An edit beside a code block not built yet, undone after the block was
+// built: the history finds the block's editor where its pre was.
+void TestLargeDocument::undoFindsCodeBlocksBuiltSinceTheEdit()
+{
+    const QString loaded = page.getHtml();
+    QVERIFY(page.run(QStringLiteral("editStep(function () { bodyeditor.querySelector('pre[data-info]')"
+                                    ".previousElementSibling.remove(); }); true")).toBool());
+    const QString edited = page.getHtml();
+    QVERIFY(edited != loaded);
+    page.run(QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
+    QTRY_VERIFY(page.run(QStringLiteral("!bodyeditor.querySelector('pre[data-info]')")).toBool());
+
+    QVERIFY(page.run(QStringLiteral("undoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), loaded);
+    QVERIFY(page.run(QStringLiteral("document.querySelector('#last').previousElementSibling.previousElementSibling"
+                                    ".classList.contains('cm-editor-wrapper')")).toBool());
+    QVERIFY(page.run(QStringLiteral("redoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), edited);
+}
+
+// A history that no longer fits the document (a node an edit left was
+// taken away where the history could not see it) changes nothing: the
+// document stays as it is, also where the undo had begun to put records
+// back, and the history is dropped.
+void TestLargeDocument::undoThatNoLongerFitsLeavesTheDocument()
+{
+    QVERIFY(page.run(QStringLiteral("editStep(function () { var p = document.querySelector('#p3');"
+                                    " p.parentNode.insertBefore(document.createElement('hr'), p); p.firstChild.appendData(' more'); });"
+                                    " outsideEditHistory(null, function () { bodyeditor.querySelector('hr').remove(); }); true")).toBool());
+    const QString current = page.getHtml();
+    QVERIFY(current.contains(QStringLiteral("of them. more")));
+    QVERIFY(!page.run(QStringLiteral("undoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), current);
+    QVERIFY(!page.run(QStringLiteral("undoEdit() || redoEdit()")).toBool());
 }
 
 QTEST_MAIN(TestLargeDocument)
