@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -58,6 +59,7 @@ private slots:
     void htmlFromTheSourceEditorIsTheCurrentText();
     void unwritableTargetShowsTheReasonNotSuccess();
     void pdfFromTheVisualEditor();
+    void exportIsProposedBesideTheDocumentWithItsSuffix();
     void printGoesToTheChosenPrinter();
     void getHtmlShowsAndCopies();
     void excelWorkbookHoldsTheCellsAsText();
@@ -179,6 +181,31 @@ void ExportWindowTest::pdfFromTheVisualEditor()
     const QString text = pdfText(path);
     for (const char *expected : {"Outline", "Second same.", "print(\"hello code\")", "=1+1", "Closing words."})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+}
+
+// The dialog proposes the document's folder and name; a name typed without
+// a suffix gets the export's.
+void ExportWindowTest::exportIsProposedBesideTheDocumentWithItsSuffix()
+{
+    QString proposed;
+    answerer = std::make_unique<ModalAnswerer>();
+    answerer->then([&proposed](QDialog *dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        proposed = fileDialog->directory().filePath(name->text());
+        name->setText(QStringLiteral("plain"));
+        dialog->accept();
+    });
+    answerer->thenPress(QMessageBox::No);
+    answerer->thenPress(QMessageBox::Ok);
+    action(QStringLiteral("actionWordDocx"))->trigger();
+    QVERIFY(waitForMessages(2));
+    QCOMPARE(messages().last(), QStringLiteral("Prompt: Export Successful"));
+    QCOMPARE(QFileInfo(proposed).absoluteFilePath(),
+             QFileInfo(fixture).absolutePath() + QLatin1Char('/') + QFileInfo(fixture).completeBaseName()
+                 + QStringLiteral(".doc"));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("plain.doc"))));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("plain"))));
 }
 
 void ExportWindowTest::printGoesToTheChosenPrinter()
