@@ -102,6 +102,9 @@ private slots:
 
 private:
     void buildDocks();
+    // The side panels stand where lines start (on the right in a
+    // right-to-left interface), the editors beside them.
+    void placeDocksForDirection();
     void buildColorSchemeMenu();
     void buildToolBars();
     void buildStatusBar();

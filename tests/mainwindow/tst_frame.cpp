@@ -331,6 +331,21 @@ void FrameTest::dockLayout()
     QVERIFY(window->findReplaceDock->isHidden());
     QCOMPARE(window->wordCountLabel->text(), QStringLiteral("0"));
     QCOMPARE(window->wordLabel->text(), QStringLiteral("word"));
+
+    // Mirrored for a right-to-left language and back, each pair still in
+    // its tabs with the same tab in front.
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        QApplication::setLayoutDirection(direction);
+        const bool mirrored = direction == Qt::RightToLeft;
+        QTRY_COMPARE(window->dockWidgetArea(window->navigationDock),
+                     mirrored ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
+        QCOMPARE(window->dockWidgetArea(window->fileBrowserDock), window->dockWidgetArea(window->navigationDock));
+        QCOMPARE(window->dockWidgetArea(editorDock), mirrored ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
+        QCOMPARE(window->tabifiedDockWidgets(editorDock), QList<QDockWidget *>{visualDock});
+        QCOMPARE(window->tabifiedDockWidgets(window->navigationDock),
+                 QList<QDockWidget *>{window->fileBrowserDock});
+        QTRY_VERIFY(window->isVisualEditorActive());
+    }
 }
 
 void FrameTest::windowTitleForms()
