@@ -3,8 +3,8 @@
 #include "export/tablecells.h"
 #include "export/xlsxworkbookwriter.h"
 #include "widgets/messagebox.h"
+#include "widgets/shownpath.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -44,12 +44,12 @@ void ExcelHelper::exportTableToExcel(const QString &html)
     }
     if (failure.isEmpty() && workbook.saveAs(path, &failure)) {
         showMessageBox(QMessageBox::Information, tr("Export Success"),
-                       tr("File saved successfully to:\n%1").arg(QDir::toNativeSeparators(path)),
+                       tr("File saved successfully to:\n%1").arg(shownPath(path)),
                        MessageButtons::Ok);
         return;
     }
     showMessageBox(QMessageBox::Critical, tr("Export Failed"),
                    tr("Could not save the file. Please check permissions.") + QStringLiteral("\n%1: %2")
-                       .arg(QDir::toNativeSeparators(path), failure),
+                       .arg(shownPath(path), failure),
                    MessageButtons::Ok);
 }

@@ -2,9 +2,9 @@
 
 #include "export/exportjob.h"
 #include "widgets/messagebox.h"
+#include "widgets/shownpath.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QMessageBox>
 
 bool askForTableOfContents(QWidget *parent)
@@ -23,7 +23,7 @@ void startExportWithMessages(ExportJob *job)
             showMessageBox(QMessageBox::Information, QCoreApplication::translate("ExportMessages", "Prompt"), QCoreApplication::translate("ExportMessages", "Export Successful"), MessageButtons::Ok);
         else
             showMessageBox(QMessageBox::Critical, QCoreApplication::translate("ExportMessages", "Prompt"),
-                           QCoreApplication::translate("ExportMessages", "Export failed: %1\n%2").arg(QDir::toNativeSeparators(job->path()), failure),
+                           QCoreApplication::translate("ExportMessages", "Export failed: %1\n%2").arg(shownPath(job->path()), failure),
                            MessageButtons::Ok);
     });
     job->start();

@@ -20,6 +20,7 @@ list(APPEND VELLORA_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/htmlexportjob.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pdfexportjob.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exportmessages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/exportpathdialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/documentprinter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gethtmldialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/excelhelper.cpp)

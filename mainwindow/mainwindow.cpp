@@ -143,6 +143,8 @@ void MainWindow::on_actionExit_triggered()
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeDocksForDirection();
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateFrame();

@@ -3,6 +3,7 @@
 #include "backup/documentbackup.h"
 #include "conversion/loadedmarkdown.h"
 #include "export/htmlexportjob.h"
+#include "mainwindow/disksnapshot.h"
 #include "mainwindow/documentfile.h"
 
 #include <QJsonObject>
@@ -101,6 +102,9 @@ private slots:
 
 private:
     void buildDocks();
+    // The side panels stand where lines start (on the right in a
+    // right-to-left interface), the editors beside them.
+    void placeDocksForDirection();
     void buildColorSchemeMenu();
     void buildToolBars();
     void buildStatusBar();
@@ -180,6 +184,9 @@ private:
     static constexpr int recentFileSlots = 6;
     // Line ends, byte-order mark and encoding the document's file uses.
     DocumentFormat documentFormat = DocumentFormat::platformDefault();
+    // Save asks before it replaces what another program wrote to the file.
+    bool mayReplaceChangesOnDisk();
+    DiskSnapshot diskSnapshot;
 
     // Source editor theme (mainwindow_editortheme.cpp)
     void applyEditorTheme();

@@ -7,9 +7,9 @@
 #include "backup/backupmanage.h"
 #include "config/settings.h"
 #include "widgets/messagebox.h"
+#include "widgets/shownpath.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
@@ -117,7 +117,7 @@ void MainWindow::offerEndedBackup()
     EndedBackup &newest = *readable;
     const QString document = content->sourcePath.isEmpty()
                                  ? tr("an untitled document")
-                                 : QDir::toNativeSeparators(content->sourcePath);
+                                 : shownPath(content->sourcePath);
     QString question = tr("Vellora did not close normally. Restore the unsaved changes to %1, "
                           "backed up at %2?")
                            .arg(document, QLocale().toString(QFileInfo(newest.entry.path).lastModified(),
@@ -143,7 +143,7 @@ void MainWindow::restoreFromBackupManage(const QString &path, QDialog *dialog)
     const std::optional<BackupContent> content = readBackupFile(path);
     if (!content) {
         showMessageBox(QMessageBox::Warning, tr("Prompt"),
-                       tr("%1 is not a Vellora backup.").arg(QDir::toNativeSeparators(path)),
+                       tr("%1 is not a Vellora backup.").arg(shownPath(path)),
                        MessageButtons::Ok);
         return;
     }

@@ -6,35 +6,35 @@
 #include "export/excelhelper.h"
 #include "export/exportdocument.h"
 #include "export/exportmessages.h"
+#include "export/exportpathdialog.h"
 #include "export/gethtmldialog.h"
 #include "export/pdfexportjob.h"
 #include "visual/editorpage.h"
 #include "widgets/messagebox.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 
 void MainWindow::on_actionHTML_triggered()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export HTML File"), QString(),
-                                                      tr("HTML File (*.html)"));
+    const QString path = askExportPath(this, tr("Export HTML File"), tr("HTML File (*.html)"),
+                                       QStringLiteral("html"), saveDialogFolder(), filePath);
     if (!path.isEmpty())
         startHtmlExport(path, HtmlExportJob::Kind::Html);
 }
 
 void MainWindow::on_actionWordDocx_triggered()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Word File"), QString(),
-                                                      tr("Word File (*.doc)"));
+    const QString path = askExportPath(this, tr("Export Word File"), tr("Word File (*.doc)"),
+                                       QStringLiteral("doc"), saveDialogFolder(), filePath);
     if (!path.isEmpty())
         startHtmlExport(path, HtmlExportJob::Kind::Word);
 }
 
 void MainWindow::on_actionPDF_triggered()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export PDF File"), QString(),
-                                                      tr("PDF File (*.pdf)"));
+    const QString path = askExportPath(this, tr("Export PDF File"), tr("PDF File (*.pdf)"),
+                                       QStringLiteral("pdf"), saveDialogFolder(), filePath);
     if (path.isEmpty())
         return;
     ExportDocument *document = documentForExport();

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "widgets/messagebox.h"
+#include "widgets/shownpath.h"
 #include "config/settings.h"
 #include "mainwindow/markdownfilename.h"
 #include "mainwindow/recentfiles.h"
@@ -23,11 +24,6 @@ namespace {
 
 const QString recentFileListKey = QStringLiteral("recentFileList");
 const QString lastDocumentFolderKey = QStringLiteral("lastDocumentFolder");
-
-QString nativePath(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 } // namespace
 
@@ -97,7 +93,7 @@ bool MainWindow::openFile(const QString &path)
     const DecodedDocument document = readDocumentFile(path, &result);
     if (!result.ok) {
         showMessageBox(QMessageBox::Warning, tr("Prompt"),
-                       tr("Cannot open file %1: %2").arg(nativePath(path), result.error),
+                       tr("Cannot open file %1: %2").arg(shownPath(path), result.error),
                        MessageButtons::Ok);
         removeRecentFile(path);
         rebuildRecentMenu();
@@ -108,7 +104,7 @@ bool MainWindow::openFile(const QString &path)
                        tr("The file %1 does not look like text: it contains NUL bytes and no "
                           "UTF-16 or UTF-32 byte-order mark. It has not been opened, so that "
                           "saving cannot destroy it.")
-                           .arg(nativePath(path)),
+                           .arg(shownPath(path)),
                        MessageButtons::Ok);
         return false;
     }
@@ -122,6 +118,7 @@ bool MainWindow::openFile(const QString &path)
     filePath = path;
     fileName = QFileInfo(path).fileName();
     documentFormat = document.format;
+    diskSnapshot.take(path);
     showDocument(text);
     modified = false;
     sourceEditor->document()->setModified(false);
@@ -135,7 +132,7 @@ bool MainWindow::openFile(const QString &path)
                        tr("The file %1 is not UTF-8 text. It has been opened as ISO 8859-1 "
                           "(Latin-1) text; before it is saved you will be asked whether it may "
                           "be converted to UTF-8.")
-                           .arg(nativePath(path)),
+                           .arg(shownPath(path)),
                        MessageButtons::Ok);
     }
     if (hadNul) {
@@ -143,7 +140,7 @@ bool MainWindow::openFile(const QString &path)
                        tr("The file %1 contains NUL characters (zero bytes), which the editor "
                           "cannot keep. Each is shown as the replacement character %2 (U+FFFD), "
                           "and saving writes that character in its place.")
-                           .arg(nativePath(path), QString(QChar::ReplacementCharacter)),
+                           .arg(shownPath(path), QString(QChar::ReplacementCharacter)),
                        MessageButtons::Ok);
     }
     return true;
@@ -165,7 +162,8 @@ void MainWindow::on_actionSave_triggered()
         return;
     }
     if (!filePath.isEmpty()) {
-        saveToFile(*markdown);
+        if (mayReplaceChangesOnDisk())
+            saveToFile(*markdown);
         return;
     }
     pendingMarkdown = *markdown;
@@ -215,6 +213,19 @@ QString MainWindow::saveDialogFolder() const
     return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
 }
 
+bool MainWindow::mayReplaceChangesOnDisk()
+{
+    if (!diskSnapshot.changedSince(filePath))
+        return true;
+    return showMessageBox(QMessageBox::Warning, tr("Prompt"),
+                          tr("The file %1 has been changed by another program since it was opened "
+                             "or saved here. Saving replaces those changes with the text in this "
+                             "window. Save anyway?")
+                              .arg(shownPath(filePath)),
+                          MessageButtons::YesNo)
+           == QMessageBox::Yes;
+}
+
 bool MainWindow::mayWriteAsUtf8()
 {
     if (documentFormat.encoding != DocumentFormat::Encoding::Latin1)
@@ -237,11 +248,12 @@ bool MainWindow::saveToFile(const QString &markdown)
     const FileResult result = writeDocumentFile(filePath, markdown, format);
     if (!result.ok) {
         showMessageBox(QMessageBox::Warning, tr("Prompt"),
-                       tr("Cannot save file %1: %2").arg(nativePath(filePath), result.error),
+                       tr("Cannot save file %1: %2").arg(shownPath(filePath), result.error),
                        MessageButtons::Ok);
         return false;
     }
     documentFormat = format;
+    diskSnapshot.take(filePath);
     markDocumentSaved();
     appSettings().setValue(lastDocumentFolderKey, QFileInfo(filePath).absolutePath());
     addRecentFile(filePath);
@@ -284,7 +296,7 @@ void MainWindow::rebuildRecentMenu()
     for (const QString &path : paths) {
         if (recentFileActions.size() == recentFileSlots)
             break;
-        auto *action = new QAction(path, this);
+        auto *action = new QAction(shownPath(path), this);
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, action] {
             if (maySave())
@@ -309,7 +321,7 @@ void MainWindow::onSelectFolder()
     if (folder.isEmpty())
         return;
     fileTree->clear();
-    auto *top = new QTreeWidgetItem(fileTree, {nativePath(folder)});
+    auto *top = new QTreeWidgetItem(fileTree, {shownPath(folder)});
     top->setData(0, Qt::UserRole, folder);
     loadFolderToTree(folder, top);
     fileTree->expandItem(top);

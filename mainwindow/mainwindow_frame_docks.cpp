@@ -64,19 +64,34 @@ void MainWindow::buildDocks()
     fileBrowserDock = newDock(tr("File Browser"), QStringLiteral("fileBrowserDock"),
                               stacked(selectFolderButton, fileTree, 4, this), sidePanel, this);
 
-    addDockWidget(Qt::LeftDockWidgetArea, navigationDock);
-    tabifyDockWidget(navigationDock, fileBrowserDock);
+    placeDocksForDirection();
     navigationDock->raise();
-
-    addDockWidget(Qt::RightDockWidgetArea, webViewDock);
-    addDockWidget(Qt::RightDockWidgetArea, editorDock);
-    tabifyDockWidget(editorDock, webViewDock);
     webViewDock->raise();
 
     for (QDockWidget *dock : {navigationDock, fileBrowserDock}) {
         dock->setMinimumWidth(50);
         dock->setMaximumWidth(250);
     }
+}
+
+void MainWindow::placeDocksForDirection()
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const Qt::DockWidgetArea sideArea = rightToLeft ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+    const Qt::DockWidgetArea editorArea = rightToLeft ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
+    if (dockWidgetArea(navigationDock) == sideArea && dockWidgetArea(editorDock) == editorArea)
+        return;
+    // Moving a dock takes it out of its tabs; the tab in front stays in front.
+    QDockWidget *frontSide = fileBrowserDock->visibleRegion().isEmpty() ? navigationDock : fileBrowserDock;
+    QDockWidget *frontEditor = visualEditorHoldsDocument ? webViewDock : editorDock;
+    addDockWidget(sideArea, navigationDock);
+    addDockWidget(sideArea, fileBrowserDock);
+    tabifyDockWidget(navigationDock, fileBrowserDock);
+    addDockWidget(editorArea, webViewDock);
+    addDockWidget(editorArea, editorDock);
+    tabifyDockWidget(editorDock, webViewDock);
+    frontSide->raise();
+    frontEditor->raise();
 }
 
 void MainWindow::buildToolBars()

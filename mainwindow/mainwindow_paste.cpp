@@ -8,11 +8,13 @@
 #include "visual/content.h"
 #include "visual/editorpage.h"
 #include "visual/qwebengineviewex.h"
+#include "visual/scriptliteral.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QWebEngineProfile>
 
 namespace {
@@ -20,6 +22,12 @@ namespace {
 QJsonObject htmlPasteItem(const QString &html)
 {
     return QJsonObject{{QStringLiteral("html"), html}, {QStringLiteral("type"), QStringLiteral("html")}};
+}
+
+// Through Markdown and back: what arrives is what a saved file can hold.
+void pasteThroughMarkdown(Content *content, const QString &html)
+{
+    emit content->dealCopySignal(htmlPasteItem(markdownToHtml(htmlToMarkdown(withCopiedSpacesRestored(html)))));
 }
 
 } // namespace
@@ -101,8 +109,19 @@ void MainWindow::pasteMimeData(const QMimeData *mime)
 
 void MainWindow::pasteHtml(const QString &html)
 {
-    // Through Markdown and back: what arrives is what a saved file can hold.
-    emit content->dealCopySignal(htmlPasteItem(markdownToHtml(htmlToMarkdown(withCopiedSpacesRestored(html)))));
+    // A clipboard the page's older copies filled holds code blocks as their
+    // editors' markup, line numbers included; the page reads the code out
+    // of it first.
+    if (!html.contains(QLatin1String("CodeMirror"))) {
+        pasteThroughMarkdown(content, html);
+        return;
+    }
+    QPointer<Content> target(content);
+    editorPage->runJavaScript(QStringLiteral("codeEditorsAsCode(%1)").arg(jsStringLiteral(html)),
+                              [target](const QVariant &mended) {
+                                  if (target)
+                                      pasteThroughMarkdown(target, mended.toString());
+                              });
 }
 
 void MainWindow::pasteText(const QString &text)

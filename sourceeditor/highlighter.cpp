@@ -52,7 +52,9 @@ void Highlighter::loadTheme(const QString &name)
 
     QTextCharFormat italic = colourFormat(QStringLiteral("italicColor"));
     italic.setFontItalic(true);
-    addRule(QStringLiteral("(\\*|_)[^*_]+(\\*|_)"), italic);
+    // A marker that is half of a double one ("**", "__") belongs to bold, so
+    // the text between a closing "**" and the next "*" is not a single run.
+    addRule(QStringLiteral("(?<![*_])(\\*|_)(?![*_])[^*_]+(\\*|_)(?![*_])"), italic);
 
     QTextCharFormat bold = colourFormat(QStringLiteral("boldColor"));
     bold.setFontWeight(QFont::Bold);

@@ -90,11 +90,9 @@ function serializableCopy(node) {
     return copy;
 }
 
-function getHtml() {
-    finishLoadingDocument();
-    var copy = bodyEditor.cloneNode(false);
-    for (var child = bodyEditor.firstChild; child; child = child.nextSibling)
-        copy.appendChild(serializableCopy(child));
+// Finishes a serializable copy for conversion: tables in a paragraph of their
+// own, the attributes the page parked back in place.
+function cleanedForConversion(copy) {
     var tables = copy.querySelectorAll('table');
     for (var i = 0; i < tables.length; ++i) {
         var table = tables[i];
@@ -105,6 +103,14 @@ function getHtml() {
         paragraph.appendChild(table);
     }
     restoreActiveAttributes(copy);
+}
+
+function getHtml() {
+    finishLoadingDocument();
+    var copy = bodyEditor.cloneNode(false);
+    for (var child = bodyEditor.firstChild; child; child = child.nextSibling)
+        copy.appendChild(serializableCopy(child));
+    cleanedForConversion(copy);
     return copy.innerHTML;
 }
 

@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -132,7 +133,7 @@ private:
     {
         QStringList entries;
         for (QAction *action : window->findChild<QMenu *>(QStringLiteral("recentMenu"))->actions())
-            entries.append(action->text());
+            entries.append(action->text().remove(QChar(0x200E)));
         return entries;
     }
 
@@ -260,6 +261,46 @@ private slots:
         QVERIFY(!statusShows(QStringLiteral("Saved Successfully")));
     }
 
+    // Another program wrote to the file after it was opened: Save asks
+    // before it replaces that; a file only touched, or saved by this window,
+    // is saved without a question.
+    void saveAsksBeforeReplacingChangesOnDisk()
+    {
+        const QString path = file(QStringLiteral("shared.md"));
+        writeAll(path, "mine");
+        QVERIFY(window->openFile(path));
+        typeAtEnd(QStringLiteral(" edited"));
+        writeAll(path, "mine"); // rewritten with the same bytes
+        {
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            trigger("actionSave");
+            QCOMPARE(answerer.texts, QStringList());
+            QCOMPARE(readAll(path), QByteArray("mine edited"));
+        }
+        writeAll(path, "theirs\n");
+        typeAtEnd(QStringLiteral(" again"));
+        {
+            MessageBoxAnswerer answerer({QMessageBox::No});
+            trigger("actionSave");
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY(answerer.texts.first().contains(QStringLiteral("changed by another program")));
+            QCOMPARE(readAll(path), QByteArray("theirs\n"));
+            QVERIFY(titleMarksModified());
+        }
+        {
+            MessageBoxAnswerer answerer({QMessageBox::Yes});
+            trigger("actionSave");
+            QCOMPARE(answerer.texts.size(), 1);
+            QCOMPARE(readAll(path), QByteArray("mine edited again"));
+            QVERIFY(!titleMarksModified());
+        }
+        typeAtEnd(QStringLiteral("!"));
+        MessageBoxAnswerer none({QMessageBox::No});
+        trigger("actionSave");
+        QCOMPARE(none.texts, QStringList());
+        QCOMPARE(readAll(path), QByteArray("mine edited again!"));
+    }
+
     void unsavedChangesAreAskedAbout()
     {
         const QString question =
@@ -320,7 +361,7 @@ private slots:
         MessageBoxAnswerer answerer({QMessageBox::Ok});
         secondEntry->trigger();
         QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY2(answerer.texts.first().startsWith(
+        QVERIFY2(answerer.texts.first().remove(QChar(0x200E)).startsWith(
                      QStringLiteral("Cannot open file %1: ").arg(QDir::toNativeSeparators(second))),
                  qPrintable(answerer.texts.first()));
         QCOMPARE(appSettings().value(QStringLiteral("recentFileList")).toStringList(),
@@ -328,6 +369,30 @@ private slots:
         QCOMPARE(recentMenuEntries(), QStringList{first});
         QCOMPARE(editor()->toPlainText(), QStringLiteral("first\n"));
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("first.md")));
+    }
+
+    // In a right-to-left interface a recent file's path still reads from
+    // its first folder to its name: laid out right to left, every character
+    // stands to the right of the one before it.
+    void recentPathsReadLeftToRightInRightToLeftMenus()
+    {
+        const QString path = file(QStringLiteral("notes.md"));
+        writeAll(path, "x");
+        QVERIFY(window->openFile(path));
+        const QList<QAction *> entries = window->findChild<QMenu *>(QStringLiteral("recentMenu"))->actions();
+        QVERIFY(!entries.isEmpty());
+        const QString text = entries.first()->text();
+        QTextLayout layout(text, QApplication::font());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int first = text.indexOf(QLatin1Char('/'));
+        QVERIFY(first >= 0);
+        for (int i = first + 1; i < text.size() && text.at(i) != QChar(0x200E); ++i)
+            QVERIFY2(line.cursorToX(i) > line.cursorToX(first), qPrintable(text.mid(i)));
     }
 
     void fileBrowserListsMarkdownFiles()

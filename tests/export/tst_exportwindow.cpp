@@ -11,11 +11,13 @@
 #include "tests/updater/modalanswerer.h"
 #include "tests/visual_bridge/bridgewindow.h"
 #include "tests/visual_bridge/pagescript.h"
+#include "widgets/shownpath.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -57,6 +59,7 @@ private slots:
     void htmlFromTheSourceEditorIsTheCurrentText();
     void unwritableTargetShowsTheReasonNotSuccess();
     void pdfFromTheVisualEditor();
+    void exportIsProposedBesideTheDocumentWithItsSuffix();
     void printGoesToTheChosenPrinter();
     void getHtmlShowsAndCopies();
     void excelWorkbookHoldsTheCellsAsText();
@@ -153,7 +156,7 @@ void ExportWindowTest::unwritableTargetShowsTheReasonNotSuccess()
     action(QStringLiteral("actionWordDocx"))->trigger();
     QVERIFY(waitForMessages(2));
     const QString message = messages().last();
-    QVERIFY2(message.startsWith(QStringLiteral("Prompt: Export failed: ") + path), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("Prompt: Export failed: ") + shownPath(path)), qPrintable(message));
     QVERIFY(!message.contains(QStringLiteral("Successful")));
     QVERIFY(!QFile::exists(path));
 }
@@ -178,6 +181,31 @@ void ExportWindowTest::pdfFromTheVisualEditor()
     const QString text = pdfText(path);
     for (const char *expected : {"Outline", "Second same.", "print(\"hello code\")", "=1+1", "Closing words."})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+}
+
+// The dialog proposes the document's folder and name; a name typed without
+// a suffix gets the export's.
+void ExportWindowTest::exportIsProposedBesideTheDocumentWithItsSuffix()
+{
+    QString proposed;
+    answerer = std::make_unique<ModalAnswerer>();
+    answerer->then([&proposed](QDialog *dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        proposed = fileDialog->directory().filePath(name->text());
+        name->setText(QStringLiteral("plain"));
+        dialog->accept();
+    });
+    answerer->thenPress(QMessageBox::No);
+    answerer->thenPress(QMessageBox::Ok);
+    action(QStringLiteral("actionWordDocx"))->trigger();
+    QVERIFY(waitForMessages(2));
+    QCOMPARE(messages().last(), QStringLiteral("Prompt: Export Successful"));
+    QCOMPARE(QFileInfo(proposed).absoluteFilePath(),
+             QFileInfo(fixture).absolutePath() + QLatin1Char('/') + QFileInfo(fixture).completeBaseName()
+                 + QStringLiteral(".doc"));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("plain.doc"))));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("plain"))));
 }
 
 void ExportWindowTest::printGoesToTheChosenPrinter()
@@ -245,7 +273,7 @@ void ExportWindowTest::excelWorkbookHoldsTheCellsAsText()
         "<tr><td> alpha </td><td>=1+1</td><td>a&nbsp;b<br>c</td></tr>"
         "<tr><td colspan=\"2\">wide</td><td>third</td></tr></tbody></table>"));
     QVERIFY(waitForMessages(1));
-    QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n") + path);
+    QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n") + shownPath(path));
     const QJsonObject cells = readWorkbookCells(path).value(QStringLiteral("cells")).toObject();
     const QMap<QString, QString> expected{{"A1", "Name"}, {"B1", "Value"}, {"C1", "Note"},
                                           {"A2", "alpha"}, {"B2", "=1+1"}, {"C2", "a b\nc"},
@@ -279,7 +307,7 @@ void ExportWindowTest::excelFromTheTableMenuTakesTheClickedTable()
     QVERIFY(XInput::focus(opened.window.get()));
     QVERIFY(XInput::click(opened.view, QPoint(centre[0].toInt(), centre[1].toInt()), 3));
     QVERIFY(waitForMessages(1));
-    QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n") + path);
+    QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n") + shownPath(path));
     const QJsonObject cells = readWorkbookCells(path).value(QStringLiteral("cells")).toObject();
     QCOMPARE(cells.keys(), QStringList({"A1", "A2", "B1", "B2"}));
     QCOMPARE(cells.value(QStringLiteral("A1")).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("c"));
@@ -302,7 +330,7 @@ void ExportWindowTest::excelFailuresAreReported()
     ExcelHelper().exportTableToExcel(QStringLiteral("<table><tr><td>x</td></tr></table>"));
     QVERIFY(waitForMessages(1));
     QVERIFY2(messages().last().startsWith(
-                 QStringLiteral("Export Failed: Could not save the file. Please check permissions.\n") + path),
+                 QStringLiteral("Export Failed: Could not save the file. Please check permissions.\n") + shownPath(path)),
              qPrintable(messages().last()));
     QVERIFY(!QFile::exists(path));
 }

@@ -211,6 +211,30 @@ void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks_data()
         << QString() << "key ctrl+v" << u("ab\n\n1. one\n2. two\n\ncd");
     QTest::newRow("paragraphs split a quoted line") << u("> ab‸cd") << QString() << u("<p>one</p><p>two</p>")
         << QString() << "key ctrl+v" << u("> ab\n>\n> one\n>\n> two\n>\n> cd");
+    // The page's copy holds code blocks as pre/code with their language and
+    // formulas as TeX, not the editors' and typesetting's own markup.
+    QTest::newRow("code block copied") << u("«a\n\n```js\nlet x = 1;\n```\n\nb»") << "key ctrl+c" << QString()
+        << u("‸") << "key ctrl+v" << u("a\n\n```js\nlet x = 1;\n```\n\nb");
+    QTest::newRow("code block cut") << u("«a\n\n```python\nx = 1\ny = 2\n```\n\nb»") << "key ctrl+x" << QString()
+        << QString() << "key ctrl+v" << u("a\n\n```python\nx = 1\ny = 2\n```\n\nb");
+    QTest::newRow("formulas copied") << u("«a $x^2$ b\n\n$$\\frac{1}{2}$$»") << "key ctrl+c" << QString()
+        << u("‸") << "key ctrl+v" << u("a $x^2$ b\n\n$$\\frac{1}{2}$$");
+    // What the engine's own copy of a code block left on the clipboard
+    // (styles taken out): the editor's lines, each with its line number.
+    QTest::newRow("older copy of a code block") << u("‸") << QString() << u(
+        "<p>a</p><div class=\"cm-editor-wrapper\" contenteditable=\"false\"><div><div class=\"CodeMirror "
+        "cm-s-default\"><div><textarea></textarea></div><div class=\"CodeMirror-scroll\"><div class=\"CodeMirror-"
+        "sizer\"><div><div class=\"CodeMirror-lines\"><div><div class=\"CodeMirror-measure\"></div><div class="
+        "\"CodeMirror-code\">"
+        "<div><div class=\"CodeMirror-gutter-wrapper\"><div class=\"CodeMirror-linenumber\">1</div></div>"
+        "<pre class=\" CodeMirror-line \"><span>x = 1</span></pre></div>"
+        "<div><div class=\"CodeMirror-gutter-wrapper\"><div class=\"CodeMirror-linenumber\">2</div></div>"
+        "<pre class=\" CodeMirror-line \"><span><span cm-text=\"\">\u200b</span></span></pre></div>"
+        "<div><div class=\"CodeMirror-gutter-wrapper\"><div class=\"CodeMirror-linenumber\">3</div></div>"
+        "<pre class=\" CodeMirror-line \"><span>y = 2</span></pre></div>"
+        "</div></div></div></div></div><div class=\"CodeMirror-gutters\"><div class=\"CodeMirror-gutter "
+        "CodeMirror-linenumbers\"></div></div></div></div></div></div><p>b</p>")
+        << QString() << "key ctrl+v" << u("a\n\n```\nx = 1\n\ny = 2\n```\n\nb");
 }
 
 // Real keys, with the clipboard filled either by the page's own copy or cut
@@ -235,6 +259,10 @@ void EditorKeysTest::pastedHtmlGoesInlineOrAsBlocks()
         QVERIFY(xdotool(copyKeys));
         // The page fills the clipboard on its own time.
         QTRY_VERIFY(!clipboard->mimeData()->html().isEmpty());
+        // Neither the code editors' nor the typesetting's markup.
+        const QString copied = clipboard->mimeData()->html();
+        QVERIFY2(!copied.contains(QLatin1String("CodeMirror")) && !copied.contains(QLatin1String("katex")),
+                 qPrintable(copied));
     }
     if (!pasteInto.isEmpty())
         QVERIFY(surface.showVisual(pasteInto));

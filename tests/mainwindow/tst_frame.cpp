@@ -8,11 +8,11 @@
 #include "mainwindow/themepalette.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/qwebengineviewex.h"
+#include "widgets/shownpath.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
-#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFontDatabase>
@@ -331,6 +331,21 @@ void FrameTest::dockLayout()
     QVERIFY(window->findReplaceDock->isHidden());
     QCOMPARE(window->wordCountLabel->text(), QStringLiteral("0"));
     QCOMPARE(window->wordLabel->text(), QStringLiteral("word"));
+
+    // Mirrored for a right-to-left language and back, each pair still in
+    // its tabs with the same tab in front.
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        QApplication::setLayoutDirection(direction);
+        const bool mirrored = direction == Qt::RightToLeft;
+        QTRY_COMPARE(window->dockWidgetArea(window->navigationDock),
+                     mirrored ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
+        QCOMPARE(window->dockWidgetArea(window->fileBrowserDock), window->dockWidgetArea(window->navigationDock));
+        QCOMPARE(window->dockWidgetArea(editorDock), mirrored ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
+        QCOMPARE(window->tabifiedDockWidgets(editorDock), QList<QDockWidget *>{visualDock});
+        QCOMPARE(window->tabifiedDockWidgets(window->navigationDock),
+                 QList<QDockWidget *>{window->fileBrowserDock});
+        QTRY_VERIFY(window->isVisualEditorActive());
+    }
 }
 
 void FrameTest::windowTitleForms()
@@ -669,7 +684,7 @@ void FrameTest::missingRecentStartupDocument()
 
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().startsWith(QStringLiteral("Prompt|Cannot open file %1: ")
-                                              .arg(QDir::toNativeSeparators(missing))),
+                                              .arg(shownPath(missing))),
              qPrintable(warnings.first()));
     QCOMPARE(appSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList{kept});
     QCOMPARE(window.windowTitle(), QStringLiteral("Untitled -  Vellora"));

@@ -89,6 +89,10 @@ private slots:
         QTest::newRow("bold replaces inner italic") << "**bold**" << 3 << "boldColor";
         QTest::newRow("bold markers") << "**bold**" << 0 << "boldColor";
         QTest::newRow("mixed italic markers") << "*word_" << 5 << "italicColor";
+        // A marker of a double pair is not a single one: what lies between
+        // a closing "**" and the next "*" is plain text.
+        QTest::newRow("between bold and italic") << "Some **bold** and *italic* words." << 14 << "plain";
+        QTest::newRow("italic after bold") << "Some **bold** and *italic* words." << 20 << "italicColor";
         QTest::newRow("snake case middle") << "one_two_three" << 3 << "italicColor";
         QTest::newRow("snake case closing") << "one_two_three" << 7 << "italicColor";
         QTest::newRow("snake case first word") << "one_two_three" << 0 << "plain";

@@ -152,13 +152,15 @@ private:
     // Ctrl+S typed into the page; waits until the file was written.
     bool pressCtrlS(const QString &path)
     {
-        // A marker that the save must replace.
-        writeAll(path, "not saved yet");
+        // Gone, so only the save can bring it back; changed instead, the
+        // file would be another program's edit, which Save asks about.
+        if (!QFile::remove(path))
+            return false;
         const QString window = QString::number(bridge.window->winId());
         if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})
             || !xdotool({QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("ctrl+s")}))
             return false;
-        return QTest::qWaitFor([&] { return readAll(path) != "not saved yet"; }, 15000);
+        return QTest::qWaitFor([&] { return QFile::exists(path); }, 15000);
     }
 
 private slots:
