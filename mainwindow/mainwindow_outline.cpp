@@ -169,7 +169,7 @@ void MainWindow::onTreeItemClicked(QTreeWidgetItem *item, int column)
     const QVariant data = item->data(column, Qt::UserRole);
     if (isVisualEditorActive()) {
         webView->page()->runJavaScript(
-            QStringLiteral("document.querySelector(%1).scrollIntoView()")
+            QStringLiteral("scrollElementIntoView(%1)")
                 .arg(jsStringLiteral(data.toString())));
         return;
     }

@@ -217,7 +217,6 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
         instance.replaceSelection(event.clipboardData.getData('text/plain'), 'around');
     });
 
-    wrapper.style.containIntrinsicSize = estimatedCodeBlockSize(editor.lineCount());
     if (document.body.contains(wrapper))
         editor.refresh();
     else
@@ -242,12 +241,6 @@ function codeBlockText(codeElement) {
 
 function codeLanguageOf(codeElement) {
     return (codeElement.getAttribute('class') || '').replace('language-', '');
-}
-
-// Code blocks off screen are not laid out (content-visibility); their
-// estimated height keeps the scroll bar steady until they are.
-function estimatedCodeBlockSize(lineCount) {
-    return '1px ' + (lineCount * 20 + 10) + 'px';
 }
 
 function insertCodeMirror() {

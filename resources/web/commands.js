@@ -14,9 +14,11 @@ function editingCommand(name) {
     if (!wrapper) {
         // Delete removes a selection; at a bare caret it is no Backspace.
         var range = firstRangeInEditor();
-        if (name === 'selectAll')
+        if (name === 'selectAll') {
+            // The browser selects only what is displayed.
+            displayAllBlocks();
             document.execCommand(name);
-        else if (name === 'delete' && range && !range.collapsed)
+        } else if (name === 'delete' && range && !range.collapsed)
             editStep(function () { document.execCommand(name); });
         return;
     }

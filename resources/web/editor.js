@@ -25,9 +25,10 @@ var LARGE_DOCUMENT = 100000;
 
 // Handler of the bridge's setHtmlSignal. The blocks at the start, which the
 // first screen shows, get their formulas and code-block editors while the
-// content is still detached; the others get them as they come near the view
-// (visiblefirst.js). A large document is built after the next paint; reading
-// the page back before then builds it at once, so no answer ever misses it.
+// content is still detached; the others get them when the block window
+// first displays them (visiblefirst.js, blockwindow.js). A large document
+// is built after the next paint; reading the page back before then builds
+// it at once, so no answer ever misses it.
 function loadDocument(html) {
     if (html.length < LARGE_DOCUMENT) {
         pendingDocumentHtml = null;
@@ -59,7 +60,8 @@ function buildDocument(html) {
     resetDocumentStats();
     bodyEditor.textContent = '';
     bodyEditor.appendChild(content);
-    buildNearView(later);
+    setUnbuiltBlocks(later);
+    resetBlockWindow();
     if (readyPlaceholder)
         bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
     resetEditHistory();

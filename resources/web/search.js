@@ -165,16 +165,19 @@ function scrollRangeIntoView(range) {
 }
 
 // A code block not built yet gets its editor when a match in it is
-// selected or replaced.
+// selected or replaced (or when displaying it for the match built it).
 function buildSegmentCodeBlock(segment) {
     if (!segment.unbuilt)
         return;
-    segment.wrapper = buildCodeBlock(segment.unbuilt);
+    segment.wrapper = codeBlockEditorOf(segment.unbuilt);
     segment.editor = segment.wrapper.cmInstance;
     segment.unbuilt = null;
 }
 
+// The match's block is displayed first: the browser neither selects nor
+// scrolls to what the block window hides.
 function selectMatch(segment, position, length) {
+    displayBlockOf(segment.wrapper || segment.unbuilt || segment.nodes[0]);
     buildSegmentCodeBlock(segment);
     if (segment.wrapper) {
         var editor = segment.editor;

@@ -1,8 +1,9 @@
 // Typeset formulas and code-block editors cost far more than the text
 // around them. A loaded document gets them for its first blocks, which the
-// first screen shows, and for every other block when it comes within a
-// margin of the view. Until then a code block stays the pre/code pair it was
-// loaded as and a formula its TeX, both read back exactly as if built.
+// first screen shows, and for every other block when the block window
+// (blockwindow.js) first displays it. Until then a code block stays the
+// pre/code pair it was loaded as and a formula its TeX, both read back
+// exactly as if built.
 
 var unbuiltCodes = new WeakSet();
 var unbuiltFormulas = new WeakSet();
@@ -11,15 +12,8 @@ var unbuiltFormulas = new WeakSet();
 // screen holds.
 var LEADING_TEXT_LENGTH = 8000;
 
-// How far beyond the view blocks are built, in CSS pixels.
-var NEAR_VIEW_MARGIN = 1500;
-
-// Blocks that still hold unbuilt formulas or code blocks, in document
-// order. They are found by their place when the view scrolls or changes
-// size: watching each of them would cost work in every frame, even when
-// only the caret blinks.
-var unbuiltBlocks = [];
-var nearViewFrame = 0;
+// Top-level blocks that still hold unbuilt formulas or code blocks.
+var unbuiltBlocks = new Set();
 
 function isUnbuiltFormula(equation) {
     return unbuiltFormulas.has(equation);
@@ -34,12 +28,21 @@ function unbuiltCodeBlockAsPre(pre) {
     return codeBlockPre(pre, codeLanguageOf(code).trim(), codeBlockText(code));
 }
 
-// Building is no edit of the document: the undo history finds the editor
-// where the pre was.
+// The editor each code block was built into, by its pre. Building is no
+// edit of the document: the undo history finds the editor where the pre was.
+var builtCodeBlocks = new WeakMap();
+
 function buildCodeBlock(pre) {
     var code = pre.firstElementChild;
     unbuiltCodes.delete(code);
-    return outsideEditHistory(pre, function () { return addCodeMirror(code, codeLanguageOf(code), false); });
+    var wrapper = outsideEditHistory(pre, function () { return addCodeMirror(code, codeLanguageOf(code), false); });
+    builtCodeBlocks.set(pre, wrapper);
+    return wrapper;
+}
+
+// The editor of a code block loaded as `pre`, built now if it is not yet.
+function codeBlockEditorOf(pre) {
+    return isUnbuiltCodeBlock(pre) ? buildCodeBlock(pre) : builtCodeBlocks.get(pre);
 }
 
 function elementsIn(block, selector) {
@@ -54,9 +57,11 @@ function buildBlock(block) {
         if (unbuiltFormulas.delete(equation))
             typesetFormula(equation);
     });
+    // Built in view or before the document is shown, an editor measures
+    // itself; the block window need not refresh it when it first shows it.
     elementsIn(block, 'pre').forEach(function (pre) {
         if (isUnbuiltCodeBlock(pre))
-            buildCodeBlock(pre);
+            noteEditorMeasured(buildCodeBlock(pre).cmInstance);
     });
 }
 
@@ -68,7 +73,7 @@ function childOf(root, node) {
 
 // Marks the formulas and code blocks of a new document (still detached in
 // root) as unbuilt, builds those of the leading blocks and returns the
-// other blocks that hold any, to be built as they come near the view.
+// other blocks that hold any, to be built when they are displayed.
 function buildLeadingBlocks(root) {
     pendingRefresh.disconnect();
     typesetCopies.clear();
@@ -96,39 +101,11 @@ function buildLeadingBlocks(root) {
     return Array.prototype.filter.call(root.childNodes, function (node) { return holding.has(node); });
 }
 
-function firstBlockEndingBelow(blocks, y) {
-    var low = 0, high = blocks.length;
-    while (low < high) {
-        var middle = (low + high) >> 1;
-        if (blocks[middle].getBoundingClientRect().bottom < y)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
+function buildShownBlock(block) {
+    if (unbuiltBlocks.delete(block))
+        buildBlock(block);
 }
 
-function buildBlocksNearView() {
-    nearViewFrame = 0;
-    // Blocks deleted by editing have no place any more.
-    unbuiltBlocks = unbuiltBlocks.filter(function (block) { return block.isConnected; });
-    var first = firstBlockEndingBelow(unbuiltBlocks, -NEAR_VIEW_MARGIN);
-    var end = first;
-    var limit = window.innerHeight + NEAR_VIEW_MARGIN;
-    while (end < unbuiltBlocks.length && unbuiltBlocks[end].getBoundingClientRect().top <= limit)
-        ++end;
-    unbuiltBlocks.splice(first, end - first).forEach(buildBlock);
+function setUnbuiltBlocks(blocks) {
+    unbuiltBlocks = new Set(blocks);
 }
-
-function scheduleNearViewBuild() {
-    if (!nearViewFrame && unbuiltBlocks.length > 0)
-        nearViewFrame = requestAnimationFrame(buildBlocksNearView);
-}
-
-function buildNearView(blocks) {
-    unbuiltBlocks = blocks;
-    scheduleNearViewBuild();
-}
-
-window.addEventListener('scroll', scheduleNearViewBuild, { passive: true });
-window.addEventListener('resize', scheduleNearViewBuild);

@@ -92,15 +92,13 @@ void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
              QStringLiteral("Three"));
 
     // A click scrolls the page until the heading is in view.
-    const QString top = QStringLiteral("document.querySelector('%1').getBoundingClientRect().top")
-                            .arg(selector);
-    QVERIFY(runPageScript(opened.view->page(), top).toDouble() > opened.view->height());
+    const QString inView = QStringLiteral("(function () { var box = document.querySelector('%1').getBoundingClientRect();"
+                                          " return box.height > 0 && box.top >= 0 && box.top < innerHeight; })()")
+                               .arg(selector);
+    QVERIFY(!runPageScript(opened.view->page(), inView).toBool());
     QTreeWidgetItem *three = tree->topLevelItem(2);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(three).center());
-    QVERIFY(QTest::qWaitFor([&] {
-        const double headingTop = runPageScript(opened.view->page(), top).toDouble();
-        return headingTop >= 0 && headingTop < opened.view->height() - 20;
-    }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return runPageScript(opened.view->page(), inView).toBool(); }, 5000));
 }
 
 void OutlineWindowTest::pageCountsWords()

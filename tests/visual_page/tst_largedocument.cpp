@@ -128,7 +128,7 @@ void TestLargeDocument::findAndSelectAllReachUnbuiltBlocks()
                                          " return w ? w.cmInstance.getSelection() : ''; })()");
     QCOMPARE(page.run(found).toString(), QStringLiteral("needleword"));
 
-    page.run(QStringLiteral("caretToStart(); document.execCommand('selectAll')"));
+    page.run(QStringLiteral("bodyeditor.focus(); caretToStart(); editingCommand('selectAll')"));
     const QString selected = page.run(QStringLiteral("getSelection().toString()")).toString();
     QVERIFY(selected.contains(QStringLiteral("def f199():")));
     QVERIFY(selected.contains(QStringLiteral("the last words")));

@@ -192,7 +192,7 @@ void TestVisualPage::formulasFarDownAreBuiltAndReachable()
     QCOMPARE(page.getHtml().count(QStringLiteral("<annotation encoding=\"application/x-tex\">")), 300);
     // Scrolled to, a far formula is typeset and the point functions find it
     // like any other.
-    page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].scrollIntoView()"));
+    page.run(QStringLiteral("scrollElementIntoView('#bodyeditor > p:nth-of-type(300) x-equation')"));
     QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
     QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
     const QPoint at = page.centreOf(QStringLiteral("#bodyeditor > p:nth-of-type(300) x-equation"));
