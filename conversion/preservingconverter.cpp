@@ -155,8 +155,9 @@ std::string withSpaceBreaks(const std::string &markdown)
 class Assembler
 {
 public:
-    Assembler(std::string_view html, const BlockMap &map, CanonicalCache &cache)
+    Assembler(std::string_view html, const BlockMap &map, CanonicalCache &cache, std::string_view pastedHtml)
         : m_html(html)
+        , m_pastedHtml(pastedHtml)
         , m_map(map)
         , m_units(splitTopLevelHtml(html))
     {
@@ -216,7 +217,10 @@ public:
             if (!giveUpKeeping(culprit))
                 break;
         }
-        return htmlToMarkdownUtf8(m_html);
+        std::string loadedHtml;
+        for (const SourceChunk &chunk : m_map.chunks())
+            loadedHtml.append(chunk.html);
+        return htmlToMarkdownUtf8(withTypedSpaces(m_html, loadedHtml, m_pastedHtml));
     }
 
 private:
@@ -355,7 +359,7 @@ private:
         const std::string_view last = m_units[part.endUnit - 1];
         const std::size_t begin = static_cast<std::size_t>(first.data() - m_html.data());
         const std::size_t end = static_cast<std::size_t>(last.data() + last.size() - m_html.data());
-        part.html = withTypedSpaces(m_html.substr(begin, end - begin), oldHtml);
+        part.html = withTypedSpaces(m_html.substr(begin, end - begin), oldHtml, m_pastedHtml);
         const mdwriter::Options style = writingStyle(oldText);
         // Where lines wrap, which the rendering keeps as line feeds instead
         // of spaces, makes no difference.
@@ -561,6 +565,7 @@ private:
     }
 
     std::string_view m_html;
+    std::string_view m_pastedHtml;
     const BlockMap &m_map;
     std::vector<std::string_view> m_units;
     std::vector<const std::string *> m_pageCanonical;
@@ -591,19 +596,23 @@ void CanonicalCache::keepOnlyRecent()
     m_recent.clear();
 }
 
-std::string htmlToMarkdownKeeping(std::string_view html, const BlockMap &map, CanonicalCache &cache)
+std::string htmlToMarkdownKeeping(std::string_view html, const BlockMap &map, CanonicalCache &cache,
+                                  std::string_view pastedHtml)
 {
     if (map.chunks().empty())
-        return htmlToMarkdownUtf8(html);
-    std::string markdown = Assembler(html, map, cache).assemble();
+        return htmlToMarkdownUtf8(withTypedSpaces(html, std::string_view(), pastedHtml));
+    std::string markdown = Assembler(html, map, cache, pastedHtml).assemble();
     cache.keepOnlyRecent();
     return markdown;
 }
 
-QString htmlToMarkdownKeeping(const QString &html, const BlockMap &map, CanonicalCache &cache)
+QString htmlToMarkdownKeeping(const QString &html, const BlockMap &map, CanonicalCache &cache,
+                              const QString &pastedHtml)
 {
     const QByteArray utf8 = html.toUtf8();
+    const QByteArray pasted = pastedHtml.toUtf8();
     const std::string markdown = htmlToMarkdownKeeping(
-        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), map, cache);
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), map, cache,
+        std::string_view(pasted.constData(), static_cast<std::size_t>(pasted.size())));
     return QString::fromUtf8(markdown.data(), static_cast<int>(markdown.size()));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -125,9 +126,27 @@ std::vector<Symbol> textSymbols(std::string_view html)
     return symbols;
 }
 
+// The words on either side of the no-break space at symbols[at], as one
+// string: how a pasted no-break space is known again.
+std::string noBreakContext(const std::vector<Symbol> &symbols, std::size_t at)
+{
+    constexpr std::size_t kReach = 16;
+    auto isSpace = [](const Symbol &symbol) { return symbol.value == kSpace || symbol.value == kNoBreakSpace; };
+    std::size_t first = at;
+    while (first > 0 && at - first < kReach && !isSpace(symbols[first - 1]))
+        --first;
+    std::size_t end = at + 1;
+    while (end < symbols.size() && end - at <= kReach && !isSpace(symbols[end]))
+        ++end;
+    std::string context;
+    for (std::size_t i = first; i < end; ++i)
+        context.push_back(i == at ? '\xff' : static_cast<char>(symbols[i].value));
+    return context;
+}
+
 } // namespace
 
-std::string withTypedSpaces(std::string_view html, std::string_view loadedHtml)
+std::string withTypedSpaces(std::string_view html, std::string_view loadedHtml, std::string_view pastedHtml)
 {
     const bool loadedHasNoBreak = hasNoBreakSpace(loadedHtml);
     if (!hasNoBreakSpace(html) && !loadedHasNoBreak)
@@ -178,6 +197,18 @@ std::string withTypedSpaces(std::string_view html, std::string_view loadedHtml)
             nextEdited = pair.second + 1;
         }
         restoreBetween(loaded.size(), edited.size());
+    }
+    if (hasNoBreakSpace(pastedHtml)) {
+        const std::vector<Symbol> pasted = textSymbols(pastedHtml);
+        std::unordered_set<std::string> contexts;
+        for (std::size_t i = 0; i < pasted.size(); ++i) {
+            if (pasted[i].noBreak)
+                contexts.insert(noBreakContext(pasted, i));
+        }
+        for (std::size_t i = 0; i < edited.size(); ++i) {
+            if (edited[i].noBreak && !noBreak[i] && contexts.count(noBreakContext(edited, i)) != 0)
+                noBreak[i] = true;
+        }
     }
     std::string out;
     out.reserve(html.size());

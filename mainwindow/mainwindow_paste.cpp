@@ -102,7 +102,9 @@ void MainWindow::pasteMimeData(const QMimeData *mime)
 void MainWindow::pasteHtml(const QString &html)
 {
     // Through Markdown and back: what arrives is what a saved file can hold.
-    emit content->dealCopySignal(htmlPasteItem(markdownToHtml(htmlToMarkdown(withCopiedSpacesRestored(html)))));
+    const QString pasted = markdownToHtml(htmlToMarkdown(withCopiedSpacesRestored(html)));
+    pageMarkdown.notePasted(pasted);
+    emit content->dealCopySignal(htmlPasteItem(pasted));
 }
 
 void MainWindow::pasteText(const QString &text)
