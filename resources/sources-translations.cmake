@@ -38,17 +38,17 @@ list(APPEND VELLORA_RESOURCES ${_vellora_qm_cpp})
 find_package(Python3 COMPONENTS Interpreter)
 # Texts are gathered from every folder that contributes sources to the editor.
 file(GLOB _vellora_fragment_files ${CMAKE_SOURCE_DIR}/*/sources*.cmake)
-set(_vellora_text_dirs)
+set(VELLORA_TEXT_DIRS)
 foreach(fragment ${_vellora_fragment_files})
   get_filename_component(_dir ${fragment} DIRECTORY)
   file(RELATIVE_PATH _dir ${CMAKE_SOURCE_DIR} ${_dir})
-  list(APPEND _vellora_text_dirs ${_dir})
+  list(APPEND VELLORA_TEXT_DIRS ${_dir})
 endforeach()
-list(REMOVE_DUPLICATES _vellora_text_dirs)
+list(REMOVE_DUPLICATES VELLORA_TEXT_DIRS)
 if(Python3_Interpreter_FOUND)
   add_custom_target(vellora_lupdate
     COMMAND Qt5::lupdate -silent -locations none -no-obsolete -I ${CMAKE_SOURCE_DIR}
-            ${_vellora_text_dirs}
+            ${VELLORA_TEXT_DIRS}
             -ts ${_vellora_ts_files}
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/complete-english-catalogue.py
             ${CMAKE_CURRENT_LIST_DIR}/translations/English.ts

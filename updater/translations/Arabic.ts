@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>هذه النسخة من %1 مثبّتة على النظام: يحدّثها مدير الحزم أو المثبّت الذي استخدمته، وليس Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>عنوان التحديث %1 ليس عنوان https، لذا تعذّر الوثوق بالرد الوارد منه.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>تعذّر جلب وصف التحديث: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>وصف التحديث غير صالح.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>لا يذكر وصف التحديث أي إصدار لهذا النظام.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>تعذّر إكمال التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>هل تريد تنزيل التحديث الآن؟&lt;br /&gt;هذا تحديث إلزامي، والخروج الآن سيغلق التطبيق.</translation>
     </message>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>ইনস্টলেশন প্যাকেজ আপডেট করতে "OK" ক্লিক করুন</translation>
+        <translation>ইনস্টলেশন প্যাকেজ আপডেট করতে &quot;OK&quot; ক্লিক করুন</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>আপডেট প্রয়োগ করতে "খুলুন" বোতামে ক্লিক করুন।</translation>
+        <translation>আপডেট প্রয়োগ করতে &quot;খুলুন&quot; বোতামে ক্লিক করুন।</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>%1-এর এই কপিটি সিস্টেমে ইনস্টল করা আছে: এটি আপনার ব্যবহৃত প্যাকেজ ম্যানেজার বা ইনস্টলারের মাধ্যমে আপডেট হয়, Renlift-এর মাধ্যমে নয়।</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>আপডেটের ঠিকানা %1 কোনো https ঠিকানা নয়, তাই এর উত্তরের উপর ভরসা করা যায়নি।</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>আপডেটের বিবরণ আনা যায়নি: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>আপডেটের বিবরণটি বৈধ নয়।</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>আপডেটের বিবরণে এই সিস্টেমের জন্য কোনো সংস্করণের উল্লেখ নেই।</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>আপডেট পরীক্ষা সম্পন্ন করা যায়নি</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>আপনি কি এখনই আপডেট ডাউনলোড করতে চান?&lt;br /&gt;এটি একটি বাধ্যতামূলক আপডেট, এখন বের হলে অ্যাপ্লিকেশন বন্ধ হয়ে যাবে।</translation>
     </message>

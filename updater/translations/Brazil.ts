@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>Clique em "OK" para atualizar o pacote de instalação</translation>
+        <translation>Clique em &quot;OK&quot; para atualizar o pacote de instalação</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>Clique no botão "Abrir" para aplicar a atualização.</translation>
+        <translation>Clique no botão &quot;Abrir&quot; para aplicar a atualização.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Esta cópia do %1 está instalada no sistema: ela é atualizada pelo gerenciador de pacotes ou pelo instalador que você usou, não pelo Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>O endereço de atualização %1 não é um endereço https, por isso a resposta dele não pôde ser considerada confiável.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Não foi possível obter a descrição da atualização: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>A descrição da atualização não é válida.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>A descrição da atualização não indica nenhuma versão para este sistema.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Não foi possível concluir a verificação de atualizações</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Deseja baixar a atualização agora?&lt;br /&gt;Esta atualização é obrigatória: sair agora fechará o aplicativo.</translation>
     </message>

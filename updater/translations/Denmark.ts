@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>Klik på "OK" for at opdatere installationspakken</translation>
+        <translation>Klik på &quot;OK&quot; for at opdatere installationspakken</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>Klik på knappen "Åbn" for at anvende opdateringen.</translation>
+        <translation>Klik på knappen &quot;Åbn&quot; for at anvende opdateringen.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Denne kopi af %1 er installeret på systemet: den opdateres af den pakkehåndtering eller det installationsprogram, du brugte, ikke af Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Opdateringsadressen %1 er ikke en https-adresse, så man kunne ikke stole på svaret derfra.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Opdateringsbeskrivelsen kunne ikke hentes: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Opdateringsbeskrivelsen er ikke gyldig.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Opdateringsbeskrivelsen angiver ingen version til dette system.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Søgningen efter opdateringer kunne ikke fuldføres</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Vil du hente opdateringen nu?&lt;br /&gt;Dette er en obligatorisk opdatering, og hvis du afslutter nu, lukkes programmet.</translation>
     </message>

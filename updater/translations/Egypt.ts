@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>النسخة دي من %1 متثبّتة على النظام: اللي بيحدّثها هو مدير الحزم أو المثبّت اللي إنت استخدمته، مش Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>عنوان التحديث %1 مش عنوان https، علشان كده ماقدرناش نثق في الرد بتاعه.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>ماقدرناش نجيب وصف التحديث: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>وصف التحديث مش صالح.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>وصف التحديث مافيهوش أي إصدار للنظام ده.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>ماقدرناش نكمّل البحث عن التحديثات</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>عايز تنزّل التحديث دلوقتي؟&lt;br /&gt;ده تحديث إجباري، ولو خرجت دلوقتي البرنامج هيتقفل.</translation>
     </message>

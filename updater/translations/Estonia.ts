@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>See rakenduse %1 koopia on süsteemi paigaldatud: seda uuendab paketihaldur või paigaldusprogramm, mida kasutasite, mitte Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Uuenduste aadress %1 ei ole https-aadress, seetõttu ei saanud selle vastust usaldada.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Uuenduse kirjeldust ei õnnestunud hankida: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Uuenduse kirjeldus ei ole kehtiv.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Uuenduse kirjelduses pole ühtegi versiooni selle süsteemi jaoks.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Uuenduste kontrollimist ei õnnestunud lõpule viia</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Kas soovite uuenduse kohe alla laadida?&lt;br /&gt;See on kohustuslik uuendus ja kohe väljumine sulgeb rakenduse.</translation>
     </message>

@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Tämä %1-kopio on asennettu järjestelmään: sitä päivittää käyttämäsi paketinhallinta tai asennusohjelma, ei Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Päivitysosoite %1 ei ole https-osoite, joten sen vastaukseen ei voitu luottaa.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Päivityksen kuvausta ei voitu noutaa: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Päivityksen kuvaus ei ole kelvollinen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Päivityksen kuvauksessa ei mainita versiota tälle järjestelmälle.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Päivitysten tarkistusta ei voitu suorittaa loppuun</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Haluatko ladata päivityksen nyt?&lt;br /&gt;Tämä päivitys on pakollinen, ja lopettaminen nyt sulkee sovelluksen.</translation>
     </message>

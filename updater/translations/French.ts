@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Cette copie de %1 est installée sur le système : elle est mise à jour par le gestionnaire de paquets ou l’installateur que vous avez utilisé, et non par Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>L’adresse de mise à jour %1 n’est pas une adresse https : sa réponse ne pouvait donc pas être considérée comme fiable.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Impossible de récupérer la description de la mise à jour : %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>La description de la mise à jour n’est pas valide.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>La description de la mise à jour n’indique aucune version pour ce système.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>La recherche de mises à jour n’a pas pu aboutir</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Voulez-vous télécharger la mise à jour maintenant ?&lt;br /&gt;Cette mise à jour est obligatoire : quitter maintenant fermera l’application.</translation>
     </message>

@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Diese Kopie von %1 ist im System installiert: Aktualisiert wird sie vom verwendeten Paketmanager oder Installationsprogramm, nicht von Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Die Updateadresse %1 ist keine https-Adresse, daher konnte ihrer Antwort nicht vertraut werden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Die Updatebeschreibung konnte nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Die Updatebeschreibung ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Die Updatebeschreibung nennt keine Version für dieses System.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Die Suche nach Updates konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Möchten Sie das Update jetzt herunterladen?&lt;br /&gt;Dies ist ein Pflichtupdate; wenn Sie jetzt abbrechen, wird die Anwendung geschlossen.</translation>
     </message>

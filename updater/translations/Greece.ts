@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Αυτό το αντίγραφο του %1 είναι εγκατεστημένο στο σύστημα: ενημερώνεται από τη διαχείριση πακέτων ή το πρόγραμμα εγκατάστασης που χρησιμοποιήσατε, όχι από το Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Η διεύθυνση ενημέρωσης %1 δεν είναι διεύθυνση https, επομένως η απάντησή της δεν μπορούσε να θεωρηθεί αξιόπιστη.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Δεν ήταν δυνατή η λήψη της περιγραφής ενημέρωσης: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Η περιγραφή ενημέρωσης δεν είναι έγκυρη.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Η περιγραφή ενημέρωσης δεν αναφέρει καμία έκδοση για αυτό το σύστημα.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Δεν ήταν δυνατή η ολοκλήρωση του ελέγχου για ενημερώσεις</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Θέλετε να κάνετε λήψη της ενημέρωσης τώρα;&lt;br /&gt;Αυτή είναι υποχρεωτική ενημέρωση και η έξοδος τώρα θα κλείσει την εφαρμογή.</translation>
     </message>

@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>עותק זה של %1 מותקן במערכת: הוא מתעדכן דרך מנהל החבילות או תוכנית ההתקנה שבהם השתמשת, ולא דרך Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>כתובת העדכון %1 אינה כתובת https, ולכן לא ניתן היה לסמוך על התשובה ממנה.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>לא ניתן היה להביא את תיאור העדכון: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>תיאור העדכון אינו תקין.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>תיאור העדכון אינו מציין גרסה למערכת זו.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>לא ניתן היה להשלים את הבדיקה לעדכונים</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>להוריד את העדכון כעת?&lt;br /&gt;זהו עדכון חובה, ויציאה כעת תסגור את היישום.</translation>
     </message>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>इंस्टॉलेशन पैकेज को अपडेट करने के लिए "OK" पर क्लिक करें</translation>
+        <translation>इंस्टॉलेशन पैकेज को अपडेट करने के लिए &quot;OK&quot; पर क्लिक करें</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>अपडेट लागू करने के लिए "खोलें" बटन पर क्लिक करें।</translation>
+        <translation>अपडेट लागू करने के लिए &quot;खोलें&quot; बटन पर क्लिक करें।</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>%1 की यह कॉपी सिस्टम पर इंस्टॉल है: इसे आपके इस्तेमाल किए गए पैकेज मैनेजर या इंस्टॉलर से अपडेट किया जाता है, Renlift से नहीं।</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>अपडेट का पता %1 https पता नहीं है, इसलिए उसके जवाब पर भरोसा नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>अपडेट का विवरण प्राप्त नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>अपडेट का विवरण मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>अपडेट के विवरण में इस सिस्टम के लिए कोई संस्करण नहीं बताया गया है।</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>अपडेट की जाँच पूरी नहीं हो सकी</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>क्या आप अभी अपडेट डाउनलोड करना चाहते हैं?&lt;br /&gt;यह अनिवार्य अपडेट है, अभी बाहर निकलने पर ऐप्लिकेशन बंद हो जाएगा।</translation>
     </message>

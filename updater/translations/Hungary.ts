@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>A(z) %1 ezen példánya a rendszerre van telepítve: a használt csomagkezelő vagy telepítő frissíti, nem a Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>A(z) %1 frissítési cím nem https-cím, ezért a válaszában nem lehetett megbízni.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>A frissítés leírását nem sikerült lekérni: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>A frissítés leírása érvénytelen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>A frissítés leírása nem nevez meg verziót ehhez a rendszerhez.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>A frissítések keresését nem sikerült befejezni</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Szeretné most letölteni a frissítést?&lt;br /&gt;Ez kötelező frissítés, a kilépés most bezárja az alkalmazást.</translation>
     </message>

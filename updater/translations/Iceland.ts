@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Þetta eintak af %1 er uppsett á kerfinu: það er uppfært af pakkastjóranum eða uppsetningarforritinu sem þú notaðir, ekki af Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Uppfærsluslóðin %1 er ekki https-slóð, svo ekki var hægt að treysta svarinu frá henni.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Ekki tókst að sækja lýsingu uppfærslunnar: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Lýsing uppfærslunnar er ógild.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Lýsing uppfærslunnar tilgreinir enga útgáfu fyrir þetta kerfi.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Ekki tókst að ljúka leit að uppfærslum</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Viltu sækja uppfærsluna núna?&lt;br /&gt;Þetta er skylduuppfærsla og ef þú hættir núna lokast forritið.</translation>
     </message>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>Klik "OK" untuk memperbarui paket instalasi</translation>
+        <translation>Klik &quot;OK&quot; untuk memperbarui paket instalasi</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>Klik tombol "Buka" untuk menerapkan pembaruan.</translation>
+        <translation>Klik tombol &quot;Buka&quot; untuk menerapkan pembaruan.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Salinan %1 ini terpasang di sistem: salinan ini diperbarui oleh pengelola paket atau penginstal yang Anda gunakan, bukan oleh Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Alamat pembaruan %1 bukan alamat https, sehingga jawabannya tidak dapat dipercaya.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Deskripsi pembaruan tidak dapat diambil: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Deskripsi pembaruan tidak valid.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Deskripsi pembaruan tidak menyebutkan versi untuk sistem ini.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Pemeriksaan pembaruan tidak dapat diselesaikan</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Unduh pembaruan sekarang?&lt;br /&gt;Ini pembaruan wajib, dan keluar sekarang akan menutup aplikasi.</translation>
     </message>

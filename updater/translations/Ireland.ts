@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Tá an chóip seo de %1 suiteáilte ar an gcóras: is é an bainisteoir pacáistí nó an suiteálaí a d’úsáid tú a nuashonraíonn í, ní Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Ní seoladh https é seoladh nuashonraithe %1, mar sin níorbh fhéidir muinín a bheith as a fhreagra.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Níorbh fhéidir cur síos an nuashonraithe a fháil: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Níl cur síos an nuashonraithe bailí.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Ní luaitear aon leagan don chóras seo i gcur síos an nuashonraithe.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Níorbh fhéidir an tseiceáil nuashonraithe a chríochnú</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Ar mhaith leat an nuashonrú a íoslódáil anois?&lt;br /&gt;Is nuashonrú éigeantach é seo, agus dúnfar an feidhmchlár má scoireann tú anois.</translation>
     </message>

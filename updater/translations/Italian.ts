@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Questa copia di %1 è installata nel sistema: viene aggiornata dal gestore di pacchetti o dal programma di installazione che hai usato, non da Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>L’indirizzo di aggiornamento %1 non è un indirizzo https, quindi la sua risposta non poteva essere considerata attendibile.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Impossibile recuperare la descrizione dell’aggiornamento: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>La descrizione dell’aggiornamento non è valida.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>La descrizione dell’aggiornamento non indica alcuna versione per questo sistema.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Impossibile completare la ricerca di aggiornamenti</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Scaricare l’aggiornamento adesso?&lt;br /&gt;Questo aggiornamento è obbligatorio: uscendo ora l’applicazione verrà chiusa.</translation>
     </message>

@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>%1 бағдарламасының бұл көшірмесі жүйеге орнатылған: оны Renlift емес, сіз пайдаланған бумалар менеджері немесе орнатқыш жаңартады.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>%1 жаңарту мекенжайы https мекенжайы емес, сондықтан оның жауабына сенуге болмады.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Жаңарту сипаттамасын алу мүмкін болмады: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Жаңарту сипаттамасы жарамсыз.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Жаңарту сипаттамасында бұл жүйеге арналған нұсқа көрсетілмеген.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Жаңартуларды тексеруді аяқтау мүмкін болмады</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Жаңартуды қазір жүктеп алғыңыз келе ме?&lt;br /&gt;Бұл міндетті жаңарту: қазір шықсаңыз, қолданба жабылады.</translation>
     </message>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>설치 패키지를 업데이트하려면 "확인"을 클릭하세요</translation>
+        <translation>설치 패키지를 업데이트하려면 &quot;확인&quot;을 클릭하세요</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>업데이트를 적용하려면 "열기" 버튼을 클릭하세요.</translation>
+        <translation>업데이트를 적용하려면 &quot;열기&quot; 버튼을 클릭하세요.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>이 %1 사본은 시스템에 설치되어 있습니다. Renlift가 아니라 사용하신 패키지 관리자나 설치 프로그램을 통해 업데이트됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>업데이트 주소 %1은(는) https 주소가 아니므로 응답을 신뢰할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>업데이트 설명을 가져올 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>업데이트 설명이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>업데이트 설명에 이 시스템용 버전이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>업데이트 확인을 완료할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>지금 업데이트를 다운로드하시겠습니까?&lt;br /&gt;필수 업데이트이므로 지금 나가면 응용 프로그램이 닫힙니다.</translation>
     </message>

@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Šī %1 kopija ir instalēta sistēmā: to atjaunina jūsu izmantotais pakotņu pārvaldnieks vai instalētājs, nevis Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Atjauninājumu adrese %1 nav https adrese, tāpēc tās atbildei nevarēja uzticēties.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Atjauninājuma aprakstu nevarēja ielādēt: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Atjauninājuma apraksts nav derīgs.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Atjauninājuma aprakstā nav norādīta neviena versija šai sistēmai.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Atjauninājumu pārbaudi nevarēja pabeigt</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Vai lejupielādēt atjauninājumu tagad?&lt;br /&gt;Šis ir obligāts atjauninājums, un, izejot tagad, lietotne tiks aizvērta.</translation>
     </message>

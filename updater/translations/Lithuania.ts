@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Ši %1 kopija įdiegta sistemoje: ją naujina jūsų naudotas paketų tvarkytuvas arba diegimo programa, o ne Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Naujinimo adresas %1 nėra https adresas, todėl jo atsakymu nebuvo galima pasitikėti.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Nepavyko gauti naujinimo aprašo: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Naujinimo aprašas netinkamas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Naujinimo apraše nenurodyta jokios versijos šiai sistemai.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Nepavyko užbaigti naujinimų tikrinimo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Ar norite atsisiųsti naujinimą dabar?&lt;br /&gt;Tai privalomas naujinimas, todėl išėjus dabar programa bus užverta.</translation>
     </message>

@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Dës Kopie vun %1 ass um System installéiert: si gëtt vum Paketmanager oder vum Installatiounsprogramm aktualiséiert, deen Dir benotzt hutt, net vu Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>D’Aktualiséierungsadress %1 ass keng https-Adress, dofir konnt een hirer Äntwert net trauen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>D’Aktualiséierungsbeschreiwung konnt net ofgeruff ginn: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>D’Aktualiséierungsbeschreiwung ass net gëlteg.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>D’Aktualiséierungsbeschreiwung nennt keng Versioun fir dëse System.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>D’Sich no Aktualiséierunge konnt net ofgeschloss ginn</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Wëllt Dir d’Aktualiséierung elo eroflueden?&lt;br /&gt;Dëst ass eng obligatoresch Aktualiséierung; wann Dir elo ophält, gëtt d’Applikatioun zougemaach.</translation>
     </message>

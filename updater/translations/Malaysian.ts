@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>Klik "OK" untuk mengemas kini pakej pemasangan</translation>
+        <translation>Klik &quot;OK&quot; untuk mengemas kini pakej pemasangan</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>Klik butang "Buka" untuk menggunakan kemas kini.</translation>
+        <translation>Klik butang &quot;Buka&quot; untuk menggunakan kemas kini.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Salinan %1 ini dipasang pada sistem: ia dikemas kini oleh pengurus pakej atau pemasang yang anda gunakan, bukan oleh Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Alamat kemas kini %1 bukan alamat https, jadi jawapannya tidak dapat dipercayai.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Keterangan kemas kini tidak dapat diambil: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Keterangan kemas kini tidak sah.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Keterangan kemas kini tidak menyatakan versi untuk sistem ini.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Semakan kemas kini tidak dapat diselesaikan</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Adakah anda mahu memuat turun kemas kini sekarang?&lt;br /&gt;Ini kemas kini wajib, dan keluar sekarang akan menutup aplikasi.</translation>
     </message>

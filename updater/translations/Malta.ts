@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Din il-kopja ta’ %1 hija installata fuq is-sistema: tiġi aġġornata mill-maniġer tal-pakketti jew mill-installatur li użajt, mhux minn Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>L-indirizz tal-aġġornament %1 mhuwiex indirizz https, għalhekk ma setax ikun hemm fiduċja fit-tweġiba tiegħu.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Id-deskrizzjoni tal-aġġornament ma setgħetx tinġieb: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Id-deskrizzjoni tal-aġġornament mhijiex valida.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Id-deskrizzjoni tal-aġġornament ma ssemmi l-ebda verżjoni għal din is-sistema.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Il-verifika tal-aġġornamenti ma setgħetx titlesta</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Trid tniżżel l-aġġornament issa?&lt;br /&gt;Dan huwa aġġornament obbligatorju, u jekk toħroġ issa l-applikazzjoni tingħalaq.</translation>
     </message>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>ထည့်သွင်းရေးပက်ကေ့ဂျ်ကို အပ်ဒိတ်လုပ်ရန် "OK" ကို နှိပ်ပါ</translation>
+        <translation>ထည့်သွင်းရေးပက်ကေ့ဂျ်ကို အပ်ဒိတ်လုပ်ရန် &quot;OK&quot; ကို နှိပ်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>အပ်ဒိတ်ကို အသုံးချရန် "ဖွင့်ရန်" ခလုတ်ကို နှိပ်ပါ။</translation>
+        <translation>အပ်ဒိတ်ကို အသုံးချရန် &quot;ဖွင့်ရန်&quot; ခလုတ်ကို နှိပ်ပါ။</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>ဤ %1 မိတ္တူကို စနစ်တွင် ထည့်သွင်းထားသည်- ၎င်းကို Renlift က မဟုတ်ဘဲ သင်အသုံးပြုခဲ့သော ပက်ကေ့ဂျ်မန်နေဂျာ သို့မဟုတ် ထည့်သွင်းရေးပရိုဂရမ်က အပ်ဒိတ်လုပ်ပါသည်။</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>အပ်ဒိတ်လိပ်စာ %1 သည် https လိပ်စာ မဟုတ်သောကြောင့် ၎င်း၏ အဖြေကို ယုံကြည်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>အပ်ဒိတ်ဖော်ပြချက်ကို ရယူ၍ မရပါ- %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>အပ်ဒိတ်ဖော်ပြချက် မမှန်ကန်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>အပ်ဒိတ်ဖော်ပြချက်တွင် ဤစနစ်အတွက် ဗားရှင်း မပါရှိပါ။</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>အပ်ဒိတ် စစ်ဆေးခြင်းကို အပြီးသတ်၍ မရပါ</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>အပ်ဒိတ်ကို ယခု ဒေါင်းလုဒ်လုပ်လိုပါသလား။&lt;br /&gt;ဤအပ်ဒိတ်သည် မဖြစ်မနေ လုပ်ရမည့်အပ်ဒိတ်ဖြစ်ပြီး ယခုထွက်ပါက အပလီကေးရှင်း ပိတ်သွားပါမည်။</translation>
     </message>

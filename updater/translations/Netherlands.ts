@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Deze kopie van %1 is op het systeem geïnstalleerd: ze wordt bijgewerkt door de pakketbeheerder of het installatieprogramma dat u hebt gebruikt, niet door Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Het updateadres %1 is geen https-adres, dus het antwoord ervan kon niet worden vertrouwd.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>De updatebeschrijving kan niet worden opgehaald: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>De updatebeschrijving is ongeldig.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>De updatebeschrijving noemt geen versie voor dit systeem.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>De controle op updates kan niet worden voltooid</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Wilt u de update nu downloaden?&lt;br /&gt;Dit is een verplichte update: nu afsluiten sluit de toepassing.</translation>
     </message>

@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Denne kopien av %1 er installert på systemet: den oppdateres av pakkebehandleren eller installasjonsprogrammet du brukte, ikke av Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Oppdateringsadressen %1 er ikke en https-adresse, så svaret derfra kunne ikke stoles på.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Oppdateringsbeskrivelsen kunne ikke hentes: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Oppdateringsbeskrivelsen er ugyldig.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Oppdateringsbeskrivelsen oppgir ingen versjon for dette systemet.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Sjekken etter oppdateringer kunne ikke fullføres</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Vil du laste ned oppdateringen nå?&lt;br /&gt;Dette er en obligatorisk oppdatering, og hvis du avslutter nå, lukkes programmet.</translation>
     </message>

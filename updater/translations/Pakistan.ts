@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>%1 کی یہ کاپی سسٹم پر انسٹال ہے: اسے Renlift نہیں بلکہ وہ پیکیج مینیجر یا انسٹالر اپ ڈیٹ کرتا ہے جو آپ نے استعمال کیا تھا۔</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>اپ ڈیٹ کا پتہ %1 https پتہ نہیں ہے، اس لیے اس کے جواب پر بھروسا نہیں کیا جا سکا۔</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>اپ ڈیٹ کی تفصیل حاصل نہیں ہو سکی: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>اپ ڈیٹ کی تفصیل درست نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>اپ ڈیٹ کی تفصیل میں اس سسٹم کے لیے کوئی ورژن درج نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>اپ ڈیٹ کی جانچ مکمل نہیں ہو سکی</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>کیا آپ ابھی اپ ڈیٹ ڈاؤن لوڈ کرنا چاہتے ہیں؟&lt;br /&gt;یہ لازمی اپ ڈیٹ ہے، اور ابھی باہر نکلنے سے ایپلیکیشن بند ہو جائے گی۔</translation>
     </message>

@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>این نسخه از %1 روی سیستم نصب شده است: آن را مدیر بسته یا برنامهٔ نصبی که به کار برده‌اید به‌روز می‌کند، نه Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>نشانی به‌روزرسانی %1 یک نشانی https نیست، بنابراین نمی‌شد به پاسخ آن اعتماد کرد.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>شرح به‌روزرسانی دریافت نشد: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>شرح به‌روزرسانی معتبر نیست.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>شرح به‌روزرسانی هیچ نسخه‌ای برای این سیستم نام نمی‌برد.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>بررسی به‌روزرسانی کامل نشد</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>آیا می‌خواهید اکنون به‌روزرسانی را بارگیری کنید؟&lt;br /&gt;این به‌روزرسانی اجباری است و خروج در این لحظه برنامه را می‌بندد.</translation>
     </message>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>I-click ang "OK" para i-update ang installation package</translation>
+        <translation>I-click ang &quot;OK&quot; para i-update ang installation package</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>I-click ang button na "Buksan" para ilapat ang update.</translation>
+        <translation>I-click ang button na &quot;Buksan&quot; para ilapat ang update.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Naka-install sa system ang kopyang ito ng %1: ina-update ito ng package manager o ng installer na ginamit mo, hindi ng Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Hindi https address ang update address na %1, kaya hindi mapagkakatiwalaan ang sagot nito.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Hindi makuha ang paglalarawan ng update: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Hindi wasto ang paglalarawan ng update.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Walang binabanggit na bersyon para sa system na ito ang paglalarawan ng update.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Hindi makumpleto ang pagsusuri ng update</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Gusto mo bang i-download ang update ngayon?&lt;br /&gt;Sapilitan ang update na ito, at kapag lumabas ka ngayon ay magsasara ang application.</translation>
     </message>

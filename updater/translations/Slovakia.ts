@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Táto kópia aplikácie %1 je nainštalovaná v systéme: aktualizuje ju správca balíkov alebo inštalačný program, ktorý ste použili, nie Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Adresa aktualizácie %1 nie je adresa https, preto jej odpovedi nebolo možné dôverovať.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Popis aktualizácie sa nepodarilo načítať: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Popis aktualizácie nie je platný.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Popis aktualizácie neuvádza žiadnu verziu pre tento systém.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Kontrolu aktualizácií sa nepodarilo dokončiť</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Chcete aktualizáciu stiahnuť teraz?&lt;br /&gt;Ide o povinnú aktualizáciu a ukončenie teraz aplikáciu zatvorí.</translation>
     </message>

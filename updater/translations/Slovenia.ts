@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Ta kopija programa %1 je nameščena v sistemu: posodablja jo upravitelj paketov ali namestitveni program, ki ste ga uporabili, ne Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Naslov za posodobitve %1 ni naslov https, zato njegovemu odgovoru ni bilo mogoče zaupati.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Opisa posodobitve ni bilo mogoče pridobiti: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Opis posodobitve ni veljaven.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Opis posodobitve ne navaja nobene različice za ta sistem.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Preverjanja posodobitev ni bilo mogoče dokončati</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Ali želite posodobitev prenesti zdaj?&lt;br /&gt;To je obvezna posodobitev in izhod zdaj bo zaprl program.</translation>
     </message>

@@ -94,7 +94,7 @@
     <message>
         <location line="+6"/>
         <source>Click &quot;OK&quot; to update the installation package</source>
-        <translation>คลิก "OK" เพื่ออัปเดตแพ็กเกจการติดตั้ง</translation>
+        <translation>คลิก &quot;OK&quot; เพื่ออัปเดตแพ็กเกจการติดตั้ง</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -109,7 +109,7 @@
     <message>
         <location line="+11"/>
         <source>Click the &quot;Open&quot; button to apply the update.</source>
-        <translation>คลิกปุ่ม "เปิด" เพื่อใช้การอัปเดต</translation>
+        <translation>คลิกปุ่ม &quot;เปิด&quot; เพื่อใช้การอัปเดต</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>สำเนา %1 นี้ติดตั้งอยู่ในระบบ: ตัวจัดการแพ็กเกจหรือตัวติดตั้งที่คุณใช้เป็นผู้อัปเดต ไม่ใช่ Renlift</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>ที่อยู่อัปเดต %1 ไม่ใช่ที่อยู่ https จึงไม่สามารถเชื่อถือการตอบกลับได้</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>ไม่สามารถดึงคำอธิบายการอัปเดตได้: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>คำอธิบายการอัปเดตไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>คำอธิบายการอัปเดตไม่ได้ระบุเวอร์ชันสำหรับระบบนี้</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>ไม่สามารถตรวจหาการอัปเดตให้เสร็จสมบูรณ์ได้</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>คุณต้องการดาวน์โหลดการอัปเดตตอนนี้หรือไม่?&lt;br /&gt;นี่เป็นการอัปเดตที่จำเป็น การออกตอนนี้จะปิดแอปพลิเคชัน</translation>
     </message>

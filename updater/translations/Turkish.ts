@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>%1 uygulamasının bu kopyası sisteme yüklenmiş: Renlift tarafından değil, kullandığınız paket yöneticisi veya yükleyici tarafından güncellenir.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>%1 güncelleme adresi bir https adresi değil, bu nedenle yanıtına güvenilemedi.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Güncelleme açıklaması alınamadı: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Güncelleme açıklaması geçerli değil.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Güncelleme açıklaması bu sistem için bir sürüm belirtmiyor.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Güncelleme denetimi tamamlanamadı</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Güncellemeyi şimdi indirmek ister misiniz?&lt;br /&gt;Bu zorunlu bir güncellemedir; şimdi çıkarsanız uygulama kapanır.</translation>
     </message>

@@ -189,9 +189,42 @@
     </message>
 </context>
 <context>
+    <name>Renlift</name>
+    <message>
+        <location filename="../installedcopy.cpp" line="+16"/>
+        <source>This copy of %1 is installed on the system: it is updated by the package manager or the installer you used, not by Renlift.</source>
+        <translation>Bản sao %1 này được cài đặt trên hệ thống: nó được cập nhật bởi trình quản lý gói hoặc trình cài đặt mà bạn đã dùng, không phải bởi Renlift.</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+160"/>
+        <location filename="../updater.cpp" line="+91"/>
+        <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
+        <translation>Địa chỉ cập nhật %1 không phải là địa chỉ https, nên không thể tin cậy phản hồi của nó.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The update description could not be fetched: %1</source>
+        <translation>Không thể tải mô tả bản cập nhật: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The update description is not valid.</source>
+        <translation>Mô tả bản cập nhật không hợp lệ.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update description names no version for this system.</source>
+        <translation>Mô tả bản cập nhật không nêu phiên bản nào cho hệ thống này.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The update check could not be completed</source>
+        <translation>Không thể hoàn tất việc kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Would you like to download the update now?&lt;br /&gt;This is a mandatory update, exiting now will close the application.</source>
         <translation>Bạn có muốn tải xuống bản cập nhật ngay bây giờ không?&lt;br /&gt;Đây là bản cập nhật bắt buộc, thoát bây giờ sẽ đóng ứng dụng.</translation>
     </message>
