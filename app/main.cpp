@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/themepalette.h"
 #include "platform/websandbox.h"
+#include "sourceeditor/caretrest.h"
 #include "sourceeditor/editorthemes.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
 
         installBuiltinThemes();
 
+        CaretRest caretRest;
         MainWindow window(startupDocumentPath(argc, argv, appSettings()));
         window.setAutoFillBackground(true);
         window.show();

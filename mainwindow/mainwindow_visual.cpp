@@ -106,6 +106,11 @@ void MainWindow::probePageReady(int attempt)
 void MainWindow::onPageReady()
 {
     pageReady = true;
+    // The bridge has signals and methods only, no properties to keep in step.
+    // Once the page's end of the channel has said it is idle, the channel
+    // would look for property changes twenty times a second for as long as
+    // the page is open; blocking the updates stops that timer.
+    editorPage->webChannel()->setBlockUpdates(true);
     disconnect(editorPage, &QWebEnginePage::loadFinished, this, &MainWindow::onEditorPageLoaded);
     showDocumentFolderInPage();
     if (!pendingPageHtml.isEmpty())

@@ -199,7 +199,9 @@ void keystroke(benchmark::State &state)
     }
 }
 
-// The window resized by 100 pixels, until the frame after the page saw it.
+// The window resized by 100 pixels, until the frame after the page saw it;
+// settled_ms adds the work that follows (code-block editors measured anew)
+// until the page answers at once again.
 void resizeWindow(benchmark::State &state)
 {
     Session *s = visualSession(state);
@@ -208,6 +210,7 @@ void resizeWindow(benchmark::State &state)
     s->run(QStringLiteral("window.addEventListener('resize', function () { window.benchResized = false;"
                           " requestAnimationFrame(function () { setTimeout(function () { window.benchResized = true; }); }); }); true"));
     bool wider = false;
+    double settled = 0;
     for (auto _ : state) {
         if (!s->waitUntilIdle())
             state.SkipWithError("the page stayed busy");
@@ -220,7 +223,10 @@ void resizeWindow(benchmark::State &state)
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         if (!resized)
             state.SkipWithError("the page did not see the resize");
+        s->waitUntilIdle();
+        settled += timer.nsecsElapsed() / 1e6;
     }
+    state.counters["settled_ms"] = settled / state.iterations();
 }
 
 void switchToSource(benchmark::State &state)

@@ -134,17 +134,71 @@ document.addEventListener('click', closeLanguageMenu);
 // --- the editor ---
 
 // Editors made while their wrapper is not yet in the page cannot measure
-// themselves; each is refreshed once, when it first scrolls into view, so a
-// large document pays for layout only of the blocks that are looked at.
+// themselves, and those out of view when the page changes size or zoom
+// hold old measures; each is refreshed once, when it next comes into view,
+// so a large document pays for layout only of the blocks that are looked at.
+// The refreshes of one frame run as one operation.
+var neverMeasured = new WeakSet();
 var pendingRefresh = new IntersectionObserver(function (entries) {
-    entries.forEach(function (entry) {
-        if (!entry.isIntersecting)
-            return;
-        pendingRefresh.unobserve(entry.target);
-        if (entry.target.cmInstance)
-            entry.target.cmInstance.refresh();
+    var seen = entries.filter(function (entry) { return entry.isIntersecting && entry.target.cmInstance; });
+    if (seen.length === 0)
+        return;
+    seen[0].target.cmInstance.operation(function () {
+        seen.forEach(function (entry) {
+            pendingRefresh.unobserve(entry.target);
+            if (neverMeasured.delete(entry.target))
+                entry.target.cmInstance.refresh();
+            else
+                remeasure(entry.target.cmInstance);
+        });
     });
 });
+
+// What CodeMirror does to an editor it has drawn before when the page
+// changes size: its measures are taken anew once, when the operation ends,
+// without the reads of the layout between writes that a refresh makes.
+function remeasure(editor) {
+    var display = editor.display;
+    display.cachedCharWidth = display.cachedTextHeight = display.cachedPaddingH = null;
+    display.scrollbarsClipped = false;
+    editor.setSize();
+}
+
+// Editors built before their document was put in the page, refreshed
+// together once it is there (one layout), so that the first frame shows them
+// drawn. Those not displayed (a hidden page, a block outside the block
+// window) are refreshed when seen.
+var editorsBuiltDetached = [];
+
+function refreshEditorsBuiltDetached() {
+    var wrappers = editorsBuiltDetached.filter(function (wrapper) { return wrapper.isConnected && wrapper.offsetWidth > 0; });
+    editorsBuiltDetached = [];
+    if (wrappers.length === 0)
+        return;
+    wrappers[0].cmInstance.operation(function () {
+        wrappers.forEach(function (wrapper) {
+            pendingRefresh.unobserve(wrapper);
+            neverMeasured.delete(wrapper);
+            wrapper.cmInstance.refresh();
+        });
+    });
+}
+
+function refreshCodeEditorsWhenSeen() {
+    var wrappers = document.getElementsByClassName('cm-editor-wrapper');
+    for (var i = 0; i < wrappers.length; ++i)
+        pendingRefresh.observe(wrappers[i]);
+}
+
+// CodeMirror's own handler re-measures every editor of the page after a
+// change of size or zoom, all at once, which with a large document lays out
+// all of it. Editors are kept from that handler, which finds them by this
+// property of their element; the one below re-measures each when it is seen.
+function keepFromGlobalResize(editor) {
+    editor.getWrapperElement().CodeMirror = null;
+}
+
+window.addEventListener('resize', refreshCodeEditorsWhenSeen);
 
 function dropTrailingEmptyLineOnSetValue(editor, change) {
     var lines = change.text;
@@ -210,6 +264,7 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
         extraKeys: { 'Ctrl-Z': undoEdit, 'Ctrl-Y': redoEdit, 'Shift-Ctrl-Z': redoEdit }
     });
     wrapper.cmInstance = editor;
+    keepFromGlobalResize(editor);
     editor.on('beforeChange', dropTrailingEmptyLineOnSetValue);
     trackCodeBlockHistory(editor);
     editor.on('paste', function (instance, event) {
@@ -217,10 +272,13 @@ function addCodeMirror(codeElement, currentLang, takeFocus) {
         instance.replaceSelection(event.clipboardData.getData('text/plain'), 'around');
     });
 
-    if (document.body.contains(wrapper))
+    if (document.body.contains(wrapper)) {
         editor.refresh();
-    else
+    } else {
+        neverMeasured.add(wrapper);
+        editorsBuiltDetached.push(wrapper);
         pendingRefresh.observe(wrapper);
+    }
     if (takeFocus) {
         setTimeout(function () {
             editor.focus();
@@ -266,6 +324,9 @@ function changeCmTheme(themeName) {
         if (wrappers[i].cmInstance)
             wrappers[i].cmInstance.setOption('theme', themeName);
     }
+    // A new theme may bring other fonts; editors out of view measure anew
+    // when they are next seen.
+    refreshCodeEditorsWhenSeen();
 }
 
 // The info string a code block is written with: the one it came with (kept

@@ -62,6 +62,7 @@ function buildDocument(html) {
     bodyEditor.appendChild(content);
     setUnbuiltBlocks(later);
     resetBlockWindow();
+    refreshEditorsBuiltDetached();
     if (readyPlaceholder)
         bodyEditor.setAttribute('data-placeholder', readyPlaceholder);
     resetEditHistory();

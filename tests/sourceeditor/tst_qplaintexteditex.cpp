@@ -1,3 +1,4 @@
+#include "sourceeditor/caretrest.h"
 #include "sourceeditor/editorthemes.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "themefixture.h"
@@ -209,6 +210,49 @@ private slots:
         QTest::keyClick(&editor, Qt::Key_X);
         QCOMPARE(seen, (QList<bool>{true, false}));
     }
+
+    // The caret stops blinking after a while without input, so the editor
+    // is not repainted any more, and blinks again from the next key on.
+    void caretStopsBlinkingUntilTheNextKey()
+    {
+        QPlainTextEditEx editor;
+        editor.setPlainText(QStringLiteral("some text"));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QApplication::setActiveWindow(&editor);
+        editor.setFocus();
+        QTRY_VERIFY(editor.hasFocus());
+        PaintCounter paints(editor.viewport());
+        QTRY_VERIFY(paints.count >= 2);
+        const int flashTime = QApplication::cursorFlashTime();
+
+        CaretRest rest(300);
+        QTRY_VERIFY(rest.isResting());
+        QTest::qWait(100);
+        paints.count = 0;
+        QTest::qWait(flashTime + 200);
+        QCOMPARE(paints.count, 0);
+
+        QTest::keyClick(&editor, Qt::Key_Y);
+        QVERIFY(!rest.isResting());
+        QCOMPARE(QApplication::cursorFlashTime(), flashTime);
+        QVERIFY(editor.toPlainText().contains(QLatin1Char('y')));
+        paints.count = 0;
+        QTRY_VERIFY(paints.count >= 2);
+    }
+
+private:
+    struct PaintCounter : QObject
+    {
+        explicit PaintCounter(QObject *watched) { watched->installEventFilter(this); }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+        int count = 0;
+    };
 };
 
 QTEST_MAIN(TestQPlainTextEditEx)

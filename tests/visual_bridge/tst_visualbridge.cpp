@@ -116,6 +116,7 @@ private slots:
     void closingTheVisualDockHandsTheDocumentToTheSource();
     void dropIsPastedAtTheSelection();
     void themesFollowTheSettings();
+    void idleWindowIsLeftAlone();
 
 private:
     void openWindow(const QString &path);
@@ -550,6 +551,39 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TestVisualBridge test;
     return QTest::qExec(&test, argc, argv);
+}
+
+namespace {
+
+// Counts the timer events of the window's own objects; the web engine's
+// scheduler of its own tasks has its timers still for a while after a load.
+struct TimerEventCounter : QObject
+{
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer
+            && qstrcmp(receiver->metaObject()->className(), "QWebEngineMessagePumpScheduler") != 0)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
+
+// With nothing happening, nothing in the window wakes up again and again
+// (the page's bridge did so twenty times a second).
+void TestVisualBridge::idleWindowIsLeftAlone()
+{
+    const QString path = folder.filePath(QStringLiteral("idle.md"));
+    writeFile(path, QStringLiteral("Some idle text.\n"));
+    openWindow(path);
+    QTRY_VERIFY(pageHtml().contains(QStringLiteral("Some idle text.")));
+    TimerEventCounter timers;
+    qApp->installEventFilter(&timers);
+    QTest::qWait(1000);
+    qApp->removeEventFilter(&timers);
+    QVERIFY2(timers.count < 3, qPrintable(QString::number(timers.count)));
 }
 
 #include "tst_visualbridge.moc"

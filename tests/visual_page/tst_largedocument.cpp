@@ -15,6 +15,8 @@ private slots:
     void countAndOutlineAfterEditsEqualAFreshCount();
     void unbuiltBlocksReadBackAsBuilt();
     void findAndSelectAllReachUnbuiltBlocks();
+    void codeBlockBuiltBeforeShownDrawsItsLinesWhenSeen();
+    void codeBlockOutOfViewFitsTheNewWidthWhenSeen();
     void undoFindsCodeBlocksBuiltSinceTheEdit();
     void undoThatNoLongerFitsLeavesTheDocument();
 
@@ -132,6 +134,53 @@ void TestLargeDocument::findAndSelectAllReachUnbuiltBlocks()
     const QString selected = page.run(QStringLiteral("getSelection().toString()")).toString();
     QVERIFY(selected.contains(QStringLiteral("def f199():")));
     QVERIFY(selected.contains(QStringLiteral("the last words")));
+}
+
+// The leading code blocks are built before the document is in the page and
+// measured when first seen.
+void TestLargeDocument::codeBlockBuiltBeforeShownDrawsItsLinesWhenSeen()
+{
+    // Lines drawn and height in tens of pixels of the code block at index.
+    const auto drawn = [this](int index) {
+        return page.run(QStringLiteral(
+            "(function () { var w = document.querySelectorAll('.cm-editor-wrapper')[%1];"
+            " var box = w.querySelector('.CodeMirror-code').getBoundingClientRect();"
+            " return w.querySelectorAll('.CodeMirror-line').length + ' ' + Math.round(box.height / 10); })()").arg(index)).toString();
+    };
+    const QString expected = drawn(0);
+    QCOMPARE(expected.section(QLatin1Char(' '), 0, 0), QStringLiteral("2"));
+    page.run(QStringLiteral("var w = document.querySelectorAll('.cm-editor-wrapper')[20]; displayBlockOf(w); w.scrollIntoView()"));
+    QTRY_COMPARE(drawn(20), expected);
+}
+
+// When the page changes width a code block in view is measured anew at
+// once, one off screen not until it is scrolled to: its lines wrap for the
+// new width and its editor is exactly as tall as they are.
+void TestLargeDocument::codeBlockOutOfViewFitsTheNewWidthWhenSeen()
+{
+    page.run(QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
+    const QString lastEditor = QStringLiteral("document.querySelector('#last').previousElementSibling.previousElementSibling.cmInstance");
+    QTRY_VERIFY(page.run(lastEditor + QStringLiteral(" !== undefined")).toBool());
+    page.run(QStringLiteral("var far = %1; far.setValue(new Array(60).join('wrapping words '))").arg(lastEditor));
+    const QString fits = QStringLiteral(
+        "(function () { var box = far.getWrapperElement().querySelector('.CodeMirror-code').getBoundingClientRect();"
+        " var lines = far.heightAtLine(far.lineCount(), 'local') - far.heightAtLine(0, 'local');"
+        " return box.height > 0 && Math.abs(lines - box.height) < 1"
+        "  && far.charCoords({ line: 0, ch: 0 }, 'local').top < far.charCoords({ line: 0, ch: 800 }, 'local').top; })()");
+    QVERIFY(page.run(fits).toBool());
+    page.run(QStringLiteral("window.farMeasures = 0; far.on('refresh', function () { ++window.farMeasures; }); window.nearMeasures = 0;"
+                            " document.querySelector('.cm-editor-wrapper').cmInstance.on('refresh', function () { ++window.nearMeasures; });"
+                            " window.scrollTo(0, 0)"));
+    const QSize before = page.view.size();
+    page.view.resize(before.width() * 2, before.height());
+    QTRY_VERIFY(page.run(QStringLiteral("window.innerWidth")).toInt() > before.width() * 3 / 2);
+    QTRY_COMPARE(page.run(QStringLiteral("window.nearMeasures")).toInt(), 1);
+    QCOMPARE(page.run(QStringLiteral("window.farMeasures")).toInt(), 0);
+
+    page.run(QStringLiteral("displayBlockOf(far.getWrapperElement()); far.getWrapperElement().scrollIntoView()"));
+    QTRY_VERIFY(page.run(QStringLiteral("window.farMeasures")).toInt() >= 1);
+    QTRY_VERIFY(page.run(fits).toBool());
+    page.view.resize(before);
 }
 
 // An edit beside a code block not built yet, undone after the block was

@@ -31,6 +31,7 @@ private slots:
     void displayFormulaAsksForItsSource();
     void taskCheckboxToggles();
     void paragraphsFollowTheirTextsDirection();
+    void caretStopsBlinkingAndComesBackOnInput();
 
 private:
     // Shows the HTML with the caret where ‸ stands and gives the page the
@@ -375,6 +376,40 @@ void TestVisualTyping::paragraphsFollowTheirTextsDirection()
         QVERIFY2(blocks[i].toList()[1].toInt() <= 1 && blocks[i].toList()[0].toInt() > 20, qPrintable(QString::number(i)));
     // The direction is the page's: the saved HTML carries no attribute for it.
     QVERIFY(!savedHtml().contains(QStringLiteral("dir=")));
+}
+
+// After a while without input the caret stops blinking: the editor gives up
+// the focus and a still caret is drawn where the real one stood. A key
+// brings the focus back and lands where the caret was; so does a command
+// of the window's.
+void TestVisualTyping::caretStopsBlinkingAndComesBackOnInput()
+{
+    showWithCaret(QStringLiteral("<p>first line</p><p>second \u2038line</p>"));
+    const QString caretAt = QStringLiteral(
+        "(function () { var r = getSelection().getRangeAt(0).getClientRects()[0];"
+        " return [Math.round(r.left), Math.round(r.top), Math.round(r.height)]; })()");
+    const QVariant real = page.run(caretAt);
+    const QString rested = QStringLiteral("document.activeElement === document.body && !!document.getElementById('restingcaret')");
+    page.run(QStringLiteral("CARET_REST_DELAY = 200; scheduleCaretRest()"));
+    QTRY_VERIFY(page.run(rested).toBool());
+    QCOMPARE(page.run(QStringLiteral(
+                 "(function () { var r = document.getElementById('restingcaret').getBoundingClientRect();"
+                 " return [Math.round(r.left), Math.round(r.top), Math.round(r.height)]; })()")),
+             real);
+    // Still at rest a moment later: nothing woke it.
+    QTest::qWait(400);
+    QVERIFY(page.run(rested).toBool());
+
+    type(QStringLiteral("x"));
+    QCOMPARE(page.run(QStringLiteral("document.activeElement === bodyeditor && !document.getElementById('restingcaret')")).toBool(), true);
+    QCOMPARE(savedHtml(), QStringLiteral("<p>first line</p><p>second xline</p>"));
+
+    QTRY_VERIFY(page.run(rested).toBool());
+    page.run(QStringLiteral("document.execCommand('insertText', false, 'y')"));
+    QTRY_VERIFY(page.run(QStringLiteral("document.activeElement === bodyeditor")).toBool());
+    type(QStringLiteral("z"));
+    QCOMPARE(savedHtml(), QStringLiteral("<p>first line</p><p>second xyzline</p>"));
+    page.run(QStringLiteral("CARET_REST_DELAY = 10000; scheduleCaretRest()"));
 }
 
 QTEST_MAIN(TestVisualTyping)
