@@ -14,6 +14,7 @@ LoadedMarkdown::~LoadedMarkdown()
 void LoadedMarkdown::load(const QString &markdown, BlockMap::Rendering rendering)
 {
     m_cache = CanonicalCache();
+    m_pasted.clear();
     m_map = std::async(std::launch::async, [markdown, rendering] {
                 return std::make_shared<const BlockMap>(markdown, rendering);
             }).share();
@@ -21,5 +22,10 @@ void LoadedMarkdown::load(const QString &markdown, BlockMap::Rendering rendering
 
 QString LoadedMarkdown::markdownFor(const QString &html)
 {
-    return htmlToMarkdownKeeping(html, *m_map.get(), m_cache);
+    return htmlToMarkdownKeeping(html, *m_map.get(), m_cache, m_pasted);
+}
+
+void LoadedMarkdown::notePasted(const QString &html)
+{
+    m_pasted += html;
 }

@@ -23,8 +23,12 @@ public:
     void load(const QString &markdown, BlockMap::Rendering rendering);
     // The Markdown of html, the page's content.
     QString markdownFor(const QString &html);
+    // Remembers HTML pasted into the page since the load, so that its
+    // no-break spaces are told from the ones the web engine makes.
+    void notePasted(const QString &html);
 
 private:
+    QString m_pasted;
     std::shared_future<std::shared_ptr<const BlockMap>> m_map;
     CanonicalCache m_cache;
 };

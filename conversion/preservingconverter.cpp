@@ -6,6 +6,7 @@
 #include "conversion/markdowntohtml.h"
 #include "conversion/referencelinks.h"
 #include "conversion/sequencealignment.h"
+#include "conversion/typedspaces.h"
 
 #include <algorithm>
 #include <functional>
@@ -29,6 +30,7 @@ struct Part {
     std::size_t oldFirst = 0;    // Converted: the chunks it stands in for
     std::size_t oldEnd = 0;
     std::string markdown;        // Converted
+    std::string html;            // Converted: its units, with the spaces typed
 };
 
 bool endsWithBlankLine(std::string_view text)
@@ -153,8 +155,9 @@ std::string withSpaceBreaks(const std::string &markdown)
 class Assembler
 {
 public:
-    Assembler(std::string_view html, const BlockMap &map, CanonicalCache &cache)
+    Assembler(std::string_view html, const BlockMap &map, CanonicalCache &cache, std::string_view pastedHtml)
         : m_html(html)
+        , m_pastedHtml(pastedHtml)
         , m_map(map)
         , m_units(splitTopLevelHtml(html))
     {
@@ -214,7 +217,10 @@ public:
             if (!giveUpKeeping(culprit))
                 break;
         }
-        return htmlToMarkdownUtf8(m_html);
+        std::string loadedHtml;
+        for (const SourceChunk &chunk : m_map.chunks())
+            loadedHtml.append(chunk.html);
+        return htmlToMarkdownUtf8(withTypedSpaces(m_html, loadedHtml, m_pastedHtml));
     }
 
 private:
@@ -341,11 +347,19 @@ private:
     // The converted Markdown of the part, with its links written as
     // references again where the document defines them, and without the
     // escapes it does not need, as far as that renders the same.
-    std::string convertedMarkdown(const Part &part) const
+    std::string convertedMarkdown(Part &part) const
     {
         std::string oldText;
-        for (std::size_t c = part.oldFirst; c < part.oldEnd && c < m_map.chunks().size(); ++c)
+        std::string oldHtml;
+        for (std::size_t c = part.oldFirst; c < part.oldEnd && c < m_map.chunks().size(); ++c) {
             oldText.append(m_map.text(m_map.chunks()[c]));
+            oldHtml.append(m_map.chunks()[c].html);
+        }
+        const std::string_view first = m_units[part.firstUnit];
+        const std::string_view last = m_units[part.endUnit - 1];
+        const std::size_t begin = static_cast<std::size_t>(first.data() - m_html.data());
+        const std::size_t end = static_cast<std::size_t>(last.data() + last.size() - m_html.data());
+        part.html = withTypedSpaces(m_html.substr(begin, end - begin), oldHtml, m_pastedHtml);
         const mdwriter::Options style = writingStyle(oldText);
         // Where lines wrap, which the rendering keeps as line feeds instead
         // of spaces, makes no difference.
@@ -383,7 +397,21 @@ private:
         }
         if (usesSpaceBreaks(oldText))
             styled = ifAlike(withSpaceBreaks(styled), styled);
-        return relaxEscapes(styled, oldText, [this](std::string_view text) { return renderInDocument(text); });
+        std::string relaxed =
+            relaxEscapes(styled, oldText, [this](std::string_view text) { return renderInDocument(text); });
+        const std::string_view spelling = noBreakSpelling(oldText);
+        if (spelling.empty())
+            return relaxed;
+        std::string spelled;
+        for (std::size_t at = 0;;) {
+            const std::size_t next = relaxed.find("\xc2\xa0", at);
+            spelled.append(relaxed, at, next == std::string::npos ? std::string::npos : next - at);
+            if (next == std::string::npos)
+                break;
+            spelled.append(spelling);
+            at = next + 2;
+        }
+        return ifAlike(std::move(spelled), relaxed);
     }
 
     // The definitions inside the blocks a part replaces that the page did
@@ -418,13 +446,9 @@ private:
         const bool defaultStyle = options.bulletMarker == mdwriter::Options().bulletMarker
             && options.orderedDelimiter == mdwriter::Options().orderedDelimiter && options.wrapLines
             && options.bareLinksFrom.empty() && !options.referenceTail;
-        if (part.endUnit - part.firstUnit == 1 && defaultStyle)
+        if (part.endUnit - part.firstUnit == 1 && defaultStyle && part.html == m_units[part.firstUnit])
             return *m_pageCanonical[part.firstUnit];
-        const std::string_view first = m_units[part.firstUnit];
-        const std::string_view last = m_units[part.endUnit - 1];
-        const std::size_t begin = static_cast<std::size_t>(first.data() - m_html.data());
-        const std::size_t end = static_cast<std::size_t>(last.data() + last.size() - m_html.data());
-        std::string markdown = htmlToMarkdownUtf8(m_html.substr(begin, end - begin), options);
+        std::string markdown = htmlToMarkdownUtf8(part.html, options);
         const std::size_t lastChar = markdown.find_last_not_of(" \t\r\n");
         markdown.erase(lastChar == std::string::npos ? 0 : lastChar + 1);
         return markdown;
@@ -541,6 +565,7 @@ private:
     }
 
     std::string_view m_html;
+    std::string_view m_pastedHtml;
     const BlockMap &m_map;
     std::vector<std::string_view> m_units;
     std::vector<const std::string *> m_pageCanonical;
@@ -571,19 +596,23 @@ void CanonicalCache::keepOnlyRecent()
     m_recent.clear();
 }
 
-std::string htmlToMarkdownKeeping(std::string_view html, const BlockMap &map, CanonicalCache &cache)
+std::string htmlToMarkdownKeeping(std::string_view html, const BlockMap &map, CanonicalCache &cache,
+                                  std::string_view pastedHtml)
 {
     if (map.chunks().empty())
-        return htmlToMarkdownUtf8(html);
-    std::string markdown = Assembler(html, map, cache).assemble();
+        return htmlToMarkdownUtf8(withTypedSpaces(html, std::string_view(), pastedHtml));
+    std::string markdown = Assembler(html, map, cache, pastedHtml).assemble();
     cache.keepOnlyRecent();
     return markdown;
 }
 
-QString htmlToMarkdownKeeping(const QString &html, const BlockMap &map, CanonicalCache &cache)
+QString htmlToMarkdownKeeping(const QString &html, const BlockMap &map, CanonicalCache &cache,
+                              const QString &pastedHtml)
 {
     const QByteArray utf8 = html.toUtf8();
+    const QByteArray pasted = pastedHtml.toUtf8();
     const std::string markdown = htmlToMarkdownKeeping(
-        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), map, cache);
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), map, cache,
+        std::string_view(pasted.constData(), static_cast<std::size_t>(pasted.size())));
     return QString::fromUtf8(markdown.data(), static_cast<int>(markdown.size()));
 }

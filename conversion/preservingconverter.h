@@ -27,6 +27,9 @@ private:
 // stands in that text, the others as htmlToMarkdown writes them. Whenever
 // the result would not render as the parts it was made of, the blocks where
 // the renderings part are converted too; in the end, if need be, the whole
-// page is.
-std::string htmlToMarkdownKeeping(std::string_view html, const BlockMap &map, CanonicalCache &cache);
-QString htmlToMarkdownKeeping(const QString &html, const BlockMap &map, CanonicalCache &cache);
+// page is. Spaces typed are written as spaces; a no-break space stays where
+// map's text or pastedHtml, what was pasted into the page, had one.
+std::string htmlToMarkdownKeeping(std::string_view html, const BlockMap &map, CanonicalCache &cache,
+                                  std::string_view pastedHtml = std::string_view());
+QString htmlToMarkdownKeeping(const QString &html, const BlockMap &map, CanonicalCache &cache,
+                              const QString &pastedHtml = QString());

@@ -25,9 +25,12 @@ QJsonObject htmlPasteItem(const QString &html)
 }
 
 // Through Markdown and back: what arrives is what a saved file can hold.
-void pasteThroughMarkdown(Content *content, const QString &html)
+// Through Markdown and back: what arrives is what a saved file can hold.
+void pasteThroughMarkdown(Content *content, LoadedMarkdown &loaded, const QString &html)
 {
-    emit content->dealCopySignal(htmlPasteItem(markdownToHtml(htmlToMarkdown(withCopiedSpacesRestored(html)))));
+    const QString pasted = markdownToHtml(htmlToMarkdown(withCopiedSpacesRestored(html)));
+    loaded.notePasted(pasted);
+    emit content->dealCopySignal(htmlPasteItem(pasted));
 }
 
 } // namespace
@@ -113,14 +116,15 @@ void MainWindow::pasteHtml(const QString &html)
     // editors' markup, line numbers included; the page reads the code out
     // of it first.
     if (!html.contains(QLatin1String("CodeMirror"))) {
-        pasteThroughMarkdown(content, html);
+        pasteThroughMarkdown(content, pageMarkdown, html);
         return;
     }
-    QPointer<Content> target(content);
+    QPointer<MainWindow> self(this);
     editorPage->runJavaScript(QStringLiteral("codeEditorsAsCode(%1)").arg(jsStringLiteral(html)),
-                              [target](const QVariant &mended) {
-                                  if (target)
-                                      pasteThroughMarkdown(target, mended.toString());
+                              [self](const QVariant &mended) {
+                                  if (self)
+                                      pasteThroughMarkdown(self->content, self->pageMarkdown,
+                                                           mended.toString());
                               });
 }
 

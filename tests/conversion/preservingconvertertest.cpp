@@ -83,6 +83,8 @@ private slots:
     void definitionThePageCannotShowSurvivesAnEditOfItsBlock();
     void editedBlockKeepsSpellingTheDialectReadsAlike_data();
     void editedBlockKeepsSpellingTheDialectReadsAlike();
+    void noBreakSpacesStayWhereTheFileHadThem_data();
+    void noBreakSpacesStayWhereTheFileHadThem();
 };
 
 void PreservingConverterTest::editChangesOnlyItsBlock_data()
@@ -276,6 +278,47 @@ void PreservingConverterTest::editedBlockKeepsSpellingTheDialectReadsAlike()
     const QString saved = save(markdown, html);
     QCOMPARE(saved, expected);
     QCOMPARE(markdownToHtml(saved), html);
+}
+
+// The page's HTML as the web engine leaves it after typing: no-break spaces
+// where a plain space would collapse, and a no-break space of the text
+// beside the caret sometimes turned plain.
+void PreservingConverterTest::noBreakSpacesStayWhereTheFileHadThem_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("pageHtml");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("typed before a link") << QStringLiteral("See [a](https://e.com/).\n")
+        << QStringLiteral("<p>See also&nbsp;<a href=\"https://e.com/\">a</a>.</p>") << QStringLiteral("See also [a](https://e.com/).\n") << QString();
+    QTest::newRow("typed into a list item and a heading") << QStringLiteral("# H\n\n- a *b*\n")
+        << QStringLiteral("<h1>H&nbsp;</h1>\n<ul>\n<li>a x&nbsp;<em>b</em></li>\n</ul>") << QStringLiteral("# H\n\n- a x *b*\n") << QString();
+    QTest::newRow("the file's beside typed ones") << QStringLiteral("10\u00a0km and\u00a0\u00a0x.\n")
+        << QStringLiteral("<p>10&nbsp;km and more&nbsp; and&nbsp;&nbsp;x.</p>") << QStringLiteral("10\u00a0km and more and\u00a0\u00a0x.\n") << QString();
+    QTest::newRow("the file's turned plain by the engine") << QStringLiteral("Say 10\u00a0km.\n")
+        << QStringLiteral("<p>Say 10 or 11 km.</p>") << QStringLiteral("Say 10 or 11\u00a0km.\n") << QString();
+    QTest::newRow("entities as the file spells them") << QStringLiteral("A&nbsp;b, c&#160;d.\n\nE&nbsp;f and g\n")
+        << QStringLiteral("<p>A&nbsp;b, c&nbsp;d.</p><p>E&nbsp;f and g h&nbsp;</p>")
+        << QStringLiteral("A&nbsp;b, c&#160;d.\n\nE&nbsp;f and g h\n") << QString();
+    QTest::newRow("in code and raw source") << QStringLiteral("Run `make` and <kbd>x</kbd>.\n")
+        << QStringLiteral("<p>Run <code>make all&nbsp;</code> and <x-raw>&lt;kbd&gt;x&nbsp;y&lt;/kbd&gt;</x-raw>.</p>")
+        << QStringLiteral("Run `make all ` and <kbd>x y</kbd>.\n") << QString();
+    QTest::newRow("pasted into an edited block") << QStringLiteral("A b.\n")
+        << QStringLiteral("<p>A x&nbsp;<em>y</em> b.&nbsp;</p>") << QStringLiteral("A x\u00a0*y* b.\n")
+        << QStringLiteral("<p>x&nbsp;<em>y</em></p>\n");
+    QTest::newRow("a new document") << QString()
+        << QStringLiteral("<p>New&nbsp;<a href=\"https://e.com/\">l</a> 10&nbsp;km&nbsp;</p>")
+        << QStringLiteral("New [l](https://e.com/) 10\u00a0km\n") << QStringLiteral("<p>10\u00a0km</p>\n");
+}
+
+void PreservingConverterTest::noBreakSpacesStayWhereTheFileHadThem()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, pageHtml);
+    QFETCH(QString, expected);
+    QFETCH(QString, pasted);
+    CanonicalCache cache;
+    QCOMPARE(htmlToMarkdownKeeping(pageHtml, BlockMap(markdown), cache, pasted), expected);
 }
 
 QTEST_GUILESS_MAIN(PreservingConverterTest)

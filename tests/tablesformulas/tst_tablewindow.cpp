@@ -263,7 +263,7 @@ void TestTableWindow::tableFromDialogEditedByShortcutsBecomesAPipeTable()
                                 "| r0c0 | r0c1 |  | r0c2 | r0c3 |\n"
                                 "| --- | --: | --- | --- | --- |\n"
                                 "| r1c0 | r1c1 |  | r1c2 | r1c3 |\n"
-                                "|  |   |  |  |  |\n"
+                                "|  |  |  |  |  |\n"
                                 "| r2c0 | r2c1 |  | r2c2 | r2c3 |\n\n"
                                 "After\n"));
 }

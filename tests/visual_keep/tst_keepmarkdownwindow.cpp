@@ -313,6 +313,59 @@ private slots:
             .replace("Quoted text", "Quotedly text");
         QCOMPARE(readAll(path), expected);
     }
+
+    // Spaces typed where the page would collapse a plain one are stored by
+    // the web engine as no-break spaces; the file gets the spaces typed.
+    // No-break spaces the file has stay, also beside the typing.
+    void typedSpacesAreSavedAsSpaces_data()
+    {
+        QTest::addColumn<QByteArray>("fixture");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("before the space before a link")
+            << QByteArray("See [the site](https://example.com/) now.\n") << "#bodyeditor > p" << "See" << " also"
+            << QByteArray("See also [the site](https://example.com/) now.\n");
+        QTest::newRow("end of a paragraph, then more words") << QByteArray("Last.\n") << "#bodyeditor > p" << "Last."
+            << " more words" << QByteArray("Last. more words\n");
+        QTest::newRow("a space at the end of a paragraph") << QByteArray("End.\n\nNext.\n") << "#bodyeditor > p"
+            << "End." << " " << QByteArray("End.\n\nNext.\n");
+        QTest::newRow("two spaces in a row") << QByteArray("a b\n") << "#bodyeditor > p" << "a" << "  x"
+            << QByteArray("a x b\n");
+        QTest::newRow("end of bold") << QByteArray("Some **bold** text.\n") << "#bodyeditor strong" << "bold"
+            << " too" << QByteArray("Some **bold too** text.\n");
+        QTest::newRow("before italic") << QByteArray("Some *it* text.\n") << "#bodyeditor > p" << "Some"
+            << " more" << QByteArray("Some more *it* text.\n");
+        QTest::newRow("end of code") << QByteArray("Run `make` now.\n") << "#bodyeditor code" << "make" << " all"
+            << QByteArray("Run `make all` now.\n");
+        QTest::newRow("heading before a link") << QByteArray("# Go [home](https://example.com/)\n")
+            << "#bodyeditor > h1" << "Go" << " back" << QByteArray("# Go back [home](https://example.com/)\n");
+        QTest::newRow("no-break spaces of the file beside typing")
+            << QByteArray("Keep 10&nbsp;km, 5&nbsp;m.\n\nOther.\n") << "#bodyeditor > p" << "km," << " far"
+            << QByteArray("Keep 10&nbsp;km, far 5&nbsp;m.\n\nOther.\n");
+        QTest::newRow("no-break space of the file typed before")
+            << QByteArray("Say 10\xc2\xa0km.\n") << "#bodyeditor > p" << "10" << " or 11"
+            << QByteArray("Say 10 or 11\xc2\xa0km.\n");
+    }
+
+    void typedSpacesAreSavedAsSpaces()
+    {
+        QFETCH(QByteArray, fixture);
+        QFETCH(QString, selector);
+        QFETCH(QString, after);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, expected);
+        const QString path = folder.filePath(QStringLiteral("spaces.md"));
+        writeAll(path, fixture);
+        QVERIFY(openInPage(path));
+        QVERIFY(placeCaretAfter(selector, after));
+        QVERIFY(typeIntoWindow(typed));
+        const QString shown = QString(after + typed).replace(QLatin1Char(' '), QChar(0xa0));
+        QTRY_VERIFY_WITH_TIMEOUT(QString(pageText()).replace(QLatin1Char(' '), QChar(0xa0)).contains(shown), 10000);
+        QVERIFY(pressCtrlS(path));
+        QCOMPARE(readAll(path), expected);
+    }
 };
 
 QTEST_MAIN(KeepMarkdownWindowTest)
