@@ -1441,6 +1441,10 @@ Vellora-র এই কপিটি সিস্টেমে ইনস্টল �
         <source>Export to Excel</source>
         <translation>Excel-এ রপ্তানি করুন</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>%1 ফাইলটি এখানে খোলা বা সংরক্ষণ করার পর অন্য একটি প্রোগ্রাম এটি পরিবর্তন করেছে। সংরক্ষণ করলে সেই পরিবর্তনগুলো এই উইন্ডোর লেখা দিয়ে প্রতিস্থাপিত হবে। তবুও সংরক্ষণ করবেন?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1443,6 +1443,10 @@ Tato kopie aplikace Vellora byla nainstalována do systému: aktualizujte ji spr
         <source>Export to Excel</source>
         <translation>Exportovat do Excelu</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Soubor %1 byl od otevření nebo uložení zde změněn jiným programem. Uložením budou tyto změny nahrazeny textem v tomto okně. Přesto uložit?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

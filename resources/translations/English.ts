@@ -1435,6 +1435,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>Export to Excel</source>
         <translation>Export to Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1441,6 +1441,10 @@ Cette copie de Vellora a été installée sur le système : mettez-la à jour av
         <source>Export to Excel</source>
         <translation>Exporter vers Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture ou son enregistrement ici. L’enregistrer remplacera ces modifications par le texte de cette fenêtre. Enregistrer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1441,6 +1441,10 @@ Diese Vellora-Kopie wurde im System installiert: Aktualisieren Sie sie mit der P
         <source>Export to Excel</source>
         <translation>Nach Excel exportieren</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert, seit sie hier geöffnet oder gespeichert wurde. Beim Speichern werden diese Änderungen durch den Text in diesem Fenster ersetzt. Trotzdem speichern?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1441,6 +1441,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>Export to Excel</source>
         <translation>Εξαγωγή σε Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Το αρχείο %1 έχει αλλάξει από άλλο πρόγραμμα από τότε που ανοίχτηκε ή αποθηκεύτηκε εδώ. Η αποθήκευση θα αντικαταστήσει αυτές τις αλλαγές με το κείμενο αυτού του παραθύρου. Αποθήκευση παρ’ όλα αυτά;</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

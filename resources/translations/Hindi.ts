@@ -1441,6 +1441,10 @@ Vellora की यह प्रति सिस्टम पर इंस्ट�
         <source>Export to Excel</source>
         <translation>Excel में निर्यात करें</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>फ़ाइल %1 को यहाँ खोले या सहेजे जाने के बाद किसी अन्य प्रोग्राम ने बदल दिया है। सहेजने पर वे बदलाव इस विंडो के पाठ से बदल दिए जाएँगे। फिर भी सहेजें?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1439,6 +1439,10 @@ A Vellora ezen példánya a rendszerre lett telepítve: frissítse a használt c
         <source>Export to Excel</source>
         <translation>Exportálás Excelbe</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>A(z) %1 fájlt egy másik program módosította, mióta itt megnyitották vagy mentették. A mentés ezeket a módosításokat az ablak szövegére cseréli. Mégis menti?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1441,6 +1441,10 @@ Questa copia di Vellora è stata installata nel sistema: aggiornala con il gesto
         <source>Export to Excel</source>
         <translation>Esporta in Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Il file %1 è stato modificato da un altro programma da quando è stato aperto o salvato qui. Salvando, quelle modifiche verranno sostituite dal testo di questa finestra. Salvare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

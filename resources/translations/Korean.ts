@@ -1439,6 +1439,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>Export to Excel</source>
         <translation>Excel로 내보내기</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>%1 파일이 여기에서 열거나 저장한 뒤 다른 프로그램에 의해 변경되었습니다. 저장하면 그 변경 내용이 이 창의 텍스트로 바뀝니다. 그래도 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

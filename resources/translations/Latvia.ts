@@ -1443,6 +1443,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>Export to Excel</source>
         <translation>Eksportēt uz Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Kopš faila %1 atvēršanas vai saglabāšanas šeit to ir mainījusi cita programma. Saglabājot šīs izmaiņas tiks aizstātas ar šī loga tekstu. Vai tomēr saglabāt?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

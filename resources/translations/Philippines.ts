@@ -1441,6 +1441,10 @@ Naka-install sa sistema ang kopyang ito ng Vellora: i-update ito gamit ang packa
         <source>Export to Excel</source>
         <translation>I-export sa Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Binago ng ibang program ang file na %1 mula nang buksan o i-save ito rito. Kapag nag-save, papalitan ang mga pagbabagong iyon ng teksto sa window na ito. I-save pa rin?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1443,6 +1443,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>Export to Excel</source>
         <translation>Экспорт в Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Файл %1 был изменён другой программой после того, как его открыли или сохранили здесь. При сохранении эти изменения будут заменены текстом из этого окна. Всё равно сохранить?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1443,6 +1443,10 @@ Táto kópia aplikácie Vellora bola nainštalovaná do systému: aktualizujte j
         <source>Export to Excel</source>
         <translation>Exportovať do Excelu</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Súbor %1 bol od otvorenia alebo uloženia tu zmenený iným programom. Uložením sa tieto zmeny nahradia textom v tomto okne. Napriek tomu uložiť?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ Ta kopija programa Vellora je bila nameščena v sistem: posodobite jo z upravit
         <source>Export to Excel</source>
         <translation>Izvozi v Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Datoteko %1 je po odprtju ali shranjevanju tukaj spremenil drug program. S shranjevanjem boste te spremembe nadomestili z besedilom v tem oknu. Vseeno shranim?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1441,6 +1441,10 @@ Esta copia de Vellora se instaló en el sistema: actualícela con el gestor de p
         <source>Export to Excel</source>
         <translation>Exportar a Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Otro programa ha modificado el archivo %1 desde que se abrió o se guardó aquí. Al guardar, esos cambios se sustituirán por el texto de esta ventana. ¿Guardar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1441,6 +1441,10 @@ Den här kopian av Vellora har installerats i systemet: uppdatera den med paketh
         <source>Export to Excel</source>
         <translation>Exportera till Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Filen %1 har ändrats av ett annat program sedan den öppnades eller sparades här. Om du sparar ersätts de ändringarna av texten i det här fönstret. Spara ändå?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1437,7 +1437,11 @@ Bu Vellora kopyası sisteme kuruldu: kullandığınız paket yöneticisi veya y�
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation>Excel'e Aktar</translation>
+        <translation>Excel&apos;e Aktar</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>%1 dosyası burada açıldığından veya kaydedildiğinden beri başka bir program tarafından değiştirildi. Kaydetmek bu değişikliklerin yerine bu penceredeki metni koyar. Yine de kaydedilsin mi?</translation>
     </message>
 </context>
 <context>

@@ -1439,6 +1439,10 @@ Bản Vellora này được cài đặt vào hệ thống: hãy cập nhật b�
         <source>Export to Excel</source>
         <translation>Xuất sang Excel</translation>
     </message>
+    <message>
+        <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
+        <translation>Tệp %1 đã bị một chương trình khác thay đổi kể từ khi được mở hoặc lưu tại đây. Lưu sẽ thay thế những thay đổi đó bằng văn bản trong cửa sổ này. Vẫn lưu?</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>
