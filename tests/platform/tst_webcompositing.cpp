@@ -24,7 +24,14 @@ private:
 
 void TestWebCompositing::initTestCase()
 {
-    // Before any web view exists, as the program does at start-up.
+    // Before any web view exists, as the program does at start-up. A scene
+    // graph backend the user named (even Qt's default, by an empty value)
+    // is kept; without one, the system's renderer decides.
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QT_QUICK_BACKEND", QByteArray());
+    QVERIFY(!WebCompositing::chooseForThisSystem());
+    QCOMPARE(QQuickWindow::sceneGraphBackend(), QString());
+    qunsetenv("QT_QUICK_BACKEND");
     m_softwareChosen = WebCompositing::chooseForThisSystem();
     const QByteArray renderer = WebCompositing::systemGlRenderer();
     qInfo() << "OpenGL renderer:" << renderer;
