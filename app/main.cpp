@@ -4,6 +4,7 @@
 #include "app/startupdocument.h"
 #include "config/languages.h"
 #include "platform/appid.h"
+#include "platform/webcompositing.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/themepalette.h"
 #include "platform/websandbox.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
         QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion));
         QApplication app(argc, argv);
+        WebCompositing::chooseForThisSystem();
         // Lets the desktop match the windows with the installed entry and icon.
         QGuiApplication::setDesktopFileName(desktopAppId());
 

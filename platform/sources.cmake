@@ -22,3 +22,6 @@ file(RELATIVE_PATH _vellora_entries_from_bindir
   /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_DATADIR}/applications)
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/datafolder.cpp PROPERTIES
   COMPILE_DEFINITIONS "VELLORA_DATA_FROM_BINDIR=\"${_vellora_data_from_bindir}\";VELLORA_ENTRIES_FROM_BINDIR=\"${_vellora_entries_from_bindir}\"")
+
+list(APPEND VELLORA_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/webcompositing.cpp)

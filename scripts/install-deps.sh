@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qtbase5-dev qtbase5-private-dev qtwebengine5-dev libqt5webchannel5-dev libqt5svg5-dev
-  qttools5-dev qttools5-dev-tools libqt5opengl5-dev
+  qttools5-dev qttools5-dev-tools libqt5opengl5-dev qtdeclarative5-dev
   libmd4c-dev libmd4c-html0-dev libgumbo-dev libxlsxwriter-dev qt5keychain-dev
   libjs-katex libjs-codemirror fonts-font-awesome
   xvfb xauth python3 openssl ca-certificates
