@@ -17,10 +17,10 @@ QByteArray digestOf(const QString &path)
 
 } // namespace
 
-void DiskSnapshot::take(const QString &path)
+void DiskSnapshot::take(const QString &path, const QByteArray &bytes)
 {
     takenPath = path;
-    digest = digestOf(path);
+    digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 bool DiskSnapshot::changedSince(const QString &path) const

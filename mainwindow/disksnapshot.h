@@ -8,8 +8,9 @@
 class DiskSnapshot
 {
 public:
-    // Remembers the file's present content (a digest of its bytes).
-    void take(const QString &path);
+    // Remembers `bytes` (as a digest) as what the file at `path` holds:
+    // the bytes this window just read from it or wrote to it.
+    void take(const QString &path, const QByteArray &bytes);
 
     // True when `path` is the file last taken and it now holds other bytes.
     // A file that has gone is no change: saving puts it back and replaces

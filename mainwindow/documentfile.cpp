@@ -178,7 +178,7 @@ QByteArray encodeDocument(const QString &text, const DocumentFormat &format)
     return form.byteOrderMark + encodeWithoutMark(laidOut, form);
 }
 
-DecodedDocument readDocumentFile(const QString &path, FileResult *result)
+DecodedDocument readDocumentFile(const QString &path, FileResult *result, QByteArray *bytesRead)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -191,12 +191,18 @@ DecodedDocument readDocumentFile(const QString &path, FileResult *result)
         return {};
     }
     *result = {true, QString()};
+    if (bytesRead)
+        *bytesRead = bytes;
     return decodeDocument(bytes);
 }
 
-FileResult writeDocumentFile(const QString &path, const QString &text, const DocumentFormat &format)
+FileResult writeDocumentFile(const QString &path, const QString &text, const DocumentFormat &format,
+                             QByteArray *bytesWritten)
 {
+    const QByteArray bytes = encodeDocument(text, format);
     FileResult result;
-    result.ok = writeFileAtomically(path, encodeDocument(text, format), &result.error);
+    result.ok = writeFileAtomically(path, bytes, &result.error);
+    if (result.ok && bytesWritten)
+        *bytesWritten = bytes;
     return result;
 }

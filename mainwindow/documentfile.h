@@ -59,9 +59,11 @@ DecodedDocument decodeDocument(const QByteArray &bytes);
 QByteArray encodeDocument(const QString &text, const DocumentFormat &format);
 
 // Reads the whole file. On failure `result` carries the reason and the
-// returned document is empty.
-DecodedDocument readDocumentFile(const QString &path, FileResult *result);
+// returned document is empty. `bytes`, when given, receives what was read.
+DecodedDocument readDocumentFile(const QString &path, FileResult *result, QByteArray *bytes = nullptr);
 
 // Writes through a temporary file that replaces the target only once it is
 // completely on disk: on any failure the old file is left as it was.
-FileResult writeDocumentFile(const QString &path, const QString &text, const DocumentFormat &format);
+// `bytes`, when given, receives what was written.
+FileResult writeDocumentFile(const QString &path, const QString &text, const DocumentFormat &format,
+                             QByteArray *bytes = nullptr);

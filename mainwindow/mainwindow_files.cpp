@@ -90,7 +90,8 @@ void MainWindow::on_actionOpen_triggered()
 bool MainWindow::openFile(const QString &path)
 {
     FileResult result;
-    const DecodedDocument document = readDocumentFile(path, &result);
+    QByteArray bytesRead;
+    const DecodedDocument document = readDocumentFile(path, &result, &bytesRead);
     if (!result.ok) {
         showMessageBox(QMessageBox::Warning, tr("Prompt"),
                        tr("Cannot open file %1: %2").arg(shownPath(path), result.error),
@@ -118,7 +119,7 @@ bool MainWindow::openFile(const QString &path)
     filePath = path;
     fileName = QFileInfo(path).fileName();
     documentFormat = document.format;
-    diskSnapshot.take(path);
+    diskSnapshot.take(path, bytesRead);
     showDocument(text);
     modified = false;
     sourceEditor->document()->setModified(false);
@@ -245,7 +246,8 @@ bool MainWindow::saveToFile(const QString &markdown)
     DocumentFormat format = documentFormat;
     if (format.encoding == DocumentFormat::Encoding::Latin1)
         format.encoding = DocumentFormat::Encoding::Utf8;
-    const FileResult result = writeDocumentFile(filePath, markdown, format);
+    QByteArray bytesWritten;
+    const FileResult result = writeDocumentFile(filePath, markdown, format, &bytesWritten);
     if (!result.ok) {
         showMessageBox(QMessageBox::Warning, tr("Prompt"),
                        tr("Cannot save file %1: %2").arg(shownPath(filePath), result.error),
@@ -253,7 +255,7 @@ bool MainWindow::saveToFile(const QString &markdown)
         return false;
     }
     documentFormat = format;
-    diskSnapshot.take(filePath);
+    diskSnapshot.take(filePath, bytesWritten);
     markDocumentSaved();
     appSettings().setValue(lastDocumentFolderKey, QFileInfo(filePath).absolutePath());
     addRecentFile(filePath);
