@@ -71,6 +71,8 @@ void TestWebCompositing::renderingSwitchesOfTheUserAreRespected_data()
     const QStringList program{QStringLiteral("Vellora"), QStringLiteral("notes.md")};
     QTest::newRow("nothing set") << QByteArray() << program << false;
     QTest::newRow("unrelated flags") << QByteArray("--lang=de --renderer-process-limit=1") << program << false;
+    QTest::newRow("process model added without the sandbox")
+        << QByteArray() << (program + QStringList{QStringLiteral("--no-zygote")}) << false;
     QTest::newRow("GPU switched off") << QByteArray("--disable-gpu") << program << true;
     QTest::newRow("among others") << QByteArray("--lang=de  --ignore-gpu-blocklist") << program << true;
     QTest::newRow("GL implementation") << QByteArray("--use-gl=egl") << program << true;
