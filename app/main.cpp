@@ -38,8 +38,6 @@ int main(int argc, char *argv[])
         QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-        // The web engine shares its OpenGL contexts with the widgets.
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #ifdef Q_OS_WIN
         // Windows drivers are most dependable through ANGLE's OpenGL ES;
         // other platforms use desktop OpenGL.
@@ -47,11 +45,12 @@ int main(int argc, char *argv[])
 #endif
         disableWebEngineSandboxForRoot();
         WebEngineArguments arguments(argc, argv);
+        WebCompositing::beforeApplication(argc, argv);
 
         QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
         QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion));
         QApplication app(arguments.argc(), arguments.argv());
-        WebCompositing::chooseForThisSystem();
+        WebCompositing::applicationCreated();
         // Lets the desktop match the windows with the installed entry and icon.
         QGuiApplication::setDesktopFileName(desktopAppId());
 

@@ -5,6 +5,8 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/webcompositing.h"
+#include "platform/websandbox.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/content.h"
 #include "visual/qwebengineviewex.h"
@@ -380,10 +382,15 @@ BENCHMARK(renderMarkdown)->Apply(documents)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine starts as in the program, so the figures are the ones
+    // its users see.
+    disableWebEngineSandboxForRoot();
+    WebEngineArguments engineArguments(argc, argv);
+    WebCompositing::beforeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
+    QApplication app(engineArguments.argc(), engineArguments.argv());
+    WebCompositing::applicationCreated();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     current.reset();
