@@ -78,9 +78,11 @@ void TestWebProcesses::renderersStartWithoutZygotesOnlyWhenTheSandboxIsOff()
     QWebEngineView view;
     QVERIFY(loadAndRun(view));
     const bool sandboxOff = WebEngineArguments::sandboxIsOff();
-    // A renderer forked from a zygote keeps the zygote's command line.
+    // A renderer forked from a zygote keeps the zygote's command line. One
+    // launched directly shows its parent's until its exec is through.
     QTRY_VERIFY_WITH_TIMEOUT(view.page()->renderProcessPid() > 0, 5000);
-    QCOMPARE(processType(view.page()->renderProcessPid()), sandboxOff ? QByteArray("renderer") : QByteArray("zygote"));
+    QTRY_COMPARE_WITH_TIMEOUT(processType(view.page()->renderProcessPid()),
+                              sandboxOff ? QByteArray("renderer") : QByteArray("zygote"), 5000);
     QCOMPARE(descendantTypes().contains("zygote"), !sandboxOff);
 }
 
