@@ -17,7 +17,8 @@ QByteArray processType(qint64 pid)
     QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
     if (!cmdline.open(QIODevice::ReadOnly))
         return {};
-    for (const QByteArray &argument : cmdline.readAll().split('\0')) {
+    // Chromium retitles its processes, which joins the arguments by spaces.
+    for (const QByteArray &argument : cmdline.readAll().replace('\0', ' ').split(' ')) {
         if (argument.startsWith("--type="))
             return argument.mid(7);
     }
@@ -78,11 +79,9 @@ void TestWebProcesses::renderersStartWithoutZygotesOnlyWhenTheSandboxIsOff()
     QWebEngineView view;
     QVERIFY(loadAndRun(view));
     const bool sandboxOff = WebEngineArguments::sandboxIsOff();
-    // A renderer forked from a zygote keeps the zygote's command line. One
-    // launched directly shows its parent's until its exec is through.
+    // A renderer forked from a zygote keeps the zygote's command line.
     QTRY_VERIFY_WITH_TIMEOUT(view.page()->renderProcessPid() > 0, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(processType(view.page()->renderProcessPid()),
-                              sandboxOff ? QByteArray("renderer") : QByteArray("zygote"), 5000);
+    QCOMPARE(processType(view.page()->renderProcessPid()), sandboxOff ? QByteArray("renderer") : QByteArray("zygote"));
     QCOMPARE(descendantTypes().contains("zygote"), !sandboxOff);
 }
 
@@ -92,7 +91,6 @@ void TestWebProcesses::aKilledRendererIsReplacedByTheNextLoad()
     QVERIFY(loadAndRun(view));
     QTRY_VERIFY_WITH_TIMEOUT(view.page()->renderProcessPid() > 0, 5000);
     const qint64 killed = view.page()->renderProcessPid();
-    qRegisterMetaType<QWebEnginePage::RenderProcessTerminationStatus>();
     QSignalSpy terminated(view.page(), &QWebEnginePage::renderProcessTerminated);
     QCOMPARE(::kill(pid_t(killed), SIGKILL), 0);
     QVERIFY(terminated.wait(10000));
