@@ -4,6 +4,7 @@
 #include "widgets/shownpath.h"
 #include "config/settings.h"
 #include "mainwindow/markdownfilename.h"
+#include "mainwindow/markdownsavedialog.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/suggestedfilename.h"
 #include "sourceeditor/qplaintexteditex.h"
@@ -187,9 +188,9 @@ void MainWindow::on_actionSaveAs_triggered()
                            + QStringLiteral("MD %1 (*.md);;").arg(files)
                            + QStringLiteral("MDX %1 (*.mdx);;").arg(files)
                            + QStringLiteral("All %1 (*)").arg(files);
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save Markdown File"),
-        QDir(saveDialogFolder()).filePath(suggestedFileName(*markdown)), filter);
+    const QString path = askMarkdownSavePath(
+        this, tr("Save Markdown File"), filter,
+        QDir(saveDialogFolder()).filePath(suggestedFileName(*markdown)));
     if (path.isEmpty())
         return;
 

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -57,13 +58,14 @@ private:
 };
 
 // Answers the next file dialog: notes its title and proposed name, then
-// chooses `path`, or cancels when `path` is empty.
+// chooses `path`, or cancels when `path` is empty. `laterFileTypes` moves
+// the file type list that many entries down with the keyboard first.
 class FileDialogAnswerer : public QObject
 {
 public:
-    explicit FileDialogAnswerer(const QString &path)
+    explicit FileDialogAnswerer(const QString &path, int laterFileTypes = 0)
     {
-        connect(&timer, &QTimer::timeout, this, [this, path] {
+        connect(&timer, &QTimer::timeout, this, [this, path, laterFileTypes] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog || answered)
                 return;
@@ -72,6 +74,9 @@ public:
             auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             proposedName = nameEdit->text();
             folder = dialog->directory().absolutePath();
+            auto *fileTypes = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            for (int step = 0; step < laterFileTypes; ++step)
+                QTest::keyClick(fileTypes, Qt::Key_Down);
             if (path.isEmpty()) {
                 dialog->reject();
             } else {
@@ -214,6 +219,35 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("Hello, world and more text\nsecond line"));
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("hello.md")));
         QVERIFY(statusShows(QStringLiteral("Saved Successfully")));
+    }
+
+    // A name typed without an extension gets the one of the file type chosen
+    // in the dialog; with "All Files" it is written as typed.
+    void saveAsAddsTheChosenTypesExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("laterFileTypes");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Markdown files") << QStringLiteral("notes") << 0 << QStringLiteral("notes.md");
+        QTest::newRow("MD files") << QStringLiteral("notes") << 1 << QStringLiteral("notes.md");
+        QTest::newRow("MDX files") << QStringLiteral("notes") << 2 << QStringLiteral("notes.mdx");
+        QTest::newRow("all files") << QStringLiteral("notes") << 3 << QStringLiteral("notes");
+        QTest::newRow("an extension of its own") << QStringLiteral("notes.txt") << 0
+                                                 << QStringLiteral("notes.txt");
+    }
+
+    void saveAsAddsTheChosenTypesExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, laterFileTypes);
+        QFETCH(QString, written);
+        typeAtEnd(QStringLiteral("text"));
+        FileDialogAnswerer choose(file(typed), laterFileTypes);
+        trigger("actionSaveAs");
+        QVERIFY(choose.answered);
+        QCOMPARE(readAll(file(written)), QByteArray("text"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{written});
+        QVERIFY(window->windowTitle().startsWith(written + QStringLiteral(" -  ")));
     }
 
     // Save As starts where the document is, or where the last one was, and
