@@ -34,8 +34,10 @@ void MainWindow::openStartupDocument()
     // becomes the document's path once the file has really been read.
     const QString startupPath = filePath;
     filePath.clear();
+    // A path relative to the folder the program was started in would name
+    // another file in the recent list or after the program's folder changes.
     if (!startupPath.isEmpty())
-        openFile(startupPath);
+        openFile(QFileInfo(startupPath).absoluteFilePath());
 }
 
 bool MainWindow::maySave()

@@ -185,6 +185,7 @@ private slots:
     void aboutAndLicensesDialogs();
     void startupDocumentWarnings_data();
     void startupDocumentWarnings();
+    void relativeStartupPathBecomesAbsolute();
     void firstStartOfTheProgram();
 
 private:
@@ -729,6 +730,26 @@ void FrameTest::startupDocumentWarnings()
         QCOMPARE(recent, (QStringList{path, kept}));
         QCOMPARE(window.filePath, path);
     }
+}
+
+// "Vellora notes.md" typed in a terminal: the document, the recent list and
+// later saves name the file itself, not whatever "notes.md" is in the
+// folder the program is in when the path is next used.
+void FrameTest::relativeStartupPathBecomesAbsolute()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.md"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Notes\n");
+    file.close();
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    MainWindow window(QStringLiteral("notes.md"));
+    QVERIFY(QDir::setCurrent(started));
+
+    QCOMPARE(window.filePath, path);
+    QCOMPARE(appSettings().value(QStringLiteral("recentFileList")).toStringList().value(0), path);
 }
 
 void FrameTest::firstStartOfTheProgram()
