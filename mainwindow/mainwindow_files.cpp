@@ -46,7 +46,7 @@ bool MainWindow::maySave()
         return true;
     return showMessageBox(QMessageBox::Information, tr("Prompt"),
                           tr("The current file has not been saved. Do you want to discard changes?"),
-                          MessageButtons::YesNo)
+                          MessageButtons::YesNoDefaultNo)
            == QMessageBox::Yes;
 }
 
@@ -226,7 +226,7 @@ bool MainWindow::mayReplaceChangesOnDisk()
                              "or saved here. Saving replaces those changes with the text in this "
                              "window. Save anyway?")
                               .arg(shownPath(filePath)),
-                          MessageButtons::YesNo)
+                          MessageButtons::YesNoDefaultNo)
            == QMessageBox::Yes;
 }
 

@@ -376,6 +376,38 @@ private slots:
         }
     }
 
+    // Enter on a question that would throw away or replace the user's text
+    // takes the answer that keeps it.
+    void enterKeepsTheDocument()
+    {
+        QStringList asked;
+        QTimer enter;
+        connect(&enter, &QTimer::timeout, this, [&asked] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        enter.start(20);
+
+        const QString path = file(QStringLiteral("kept.md"));
+        writeAll(path, "mine\n");
+        QVERIFY(window->openFile(path));
+        typeAtEnd(QStringLiteral("draft"));
+        trigger("actionNew");
+        QVERIFY(!window->close());
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("mine\ndraft"));
+        QVERIFY(titleMarksModified());
+
+        writeAll(path, "theirs\n");
+        trigger("actionSave");
+        QCOMPARE(asked.size(), 3);
+        QVERIFY(asked.last().contains(QStringLiteral("changed by another program")));
+        QCOMPARE(readAll(path), QByteArray("theirs\n"));
+        QVERIFY(titleMarksModified());
+    }
+
     void recentList()
     {
         const QString first = file(QStringLiteral("first.md"));
