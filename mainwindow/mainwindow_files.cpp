@@ -301,7 +301,8 @@ void MainWindow::rebuildRecentMenu()
     for (const QString &path : paths) {
         if (recentFileActions.size() == recentFileSlots)
             break;
-        auto *action = new QAction(shownPath(path), this);
+        // Doubled, an "&" of the path is shown instead of marking a shortcut.
+        auto *action = new QAction(shownPath(path).replace(QLatin1Char('&'), QLatin1String("&&")), this);
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, action] {
             if (maySave())

@@ -138,7 +138,7 @@ private:
     {
         QStringList entries;
         for (QAction *action : window->findChild<QMenu *>(QStringLiteral("recentMenu"))->actions())
-            entries.append(action->text().remove(QChar(0x200E)));
+            entries.append(action->iconText().remove(QChar(0x200E))); // as the menu shows it
         return entries;
     }
 
@@ -410,7 +410,8 @@ private slots:
 
     void recentList()
     {
-        const QString first = file(QStringLiteral("first.md"));
+        // "&" marks a menu's shortcut letter unless it is doubled.
+        const QString first = file(QStringLiteral("R&D first.md"));
         const QString second = file(QStringLiteral("second.md"));
         writeAll(first, "first\n");
         writeAll(second, "second\n");
@@ -434,7 +435,7 @@ private slots:
                  QStringList{first});
         QCOMPARE(recentMenuEntries(), QStringList{first});
         QCOMPARE(editor()->toPlainText(), QStringLiteral("first\n"));
-        QVERIFY(window->windowTitle().startsWith(QStringLiteral("first.md")));
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("R&D first.md")));
     }
 
     // In a right-to-left interface a recent file's path still reads from
