@@ -48,6 +48,13 @@ private slots:
             << QByteArray("a\r\nb\n") << "a\nb\n" << LE::Lf << false << Enc::Utf8 << false;
         QTest::newRow("not utf-8") << QByteArray("caf\xE9\r\n") << "caf\u00e9\n" << LE::CrLf
                                    << false << Enc::Latin1 << true;
+        // A stray byte does not turn the text's UTF-8 characters into pairs
+        // of Latin-1 ones, which saving as UTF-8 would then write for good.
+        QTest::newRow("utf-8 with a stray byte")
+            << QByteArray("caf\xC3\xA9 \xE9 \xE2\x82\xAC\n") << "caf\u00e9 \u00e9 \u20ac\n" << LE::Lf << false
+            << Enc::Latin1 << true;
+        QTest::newRow("bom and a stray byte") << QByteArray("\xEF\xBB\xBF" "a\xE9\n") << "a\u00e9\n"
+                                              << LE::Lf << true << Enc::Latin1 << true;
         QTest::newRow("cut multibyte at end") << QByteArray("euro \xE2\x82") << "euro \u00e2\u0082"
                                               << LE::Lf << false << Enc::Latin1 << true;
         QTest::newRow("utf-16le")
