@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QProcess>
 #endif
@@ -160,6 +161,31 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
+    // The replacement belongs to the old file's owner and group, through a
+    // link too: a file saved by another account (root, or a member of the
+    // folder's group) stays writable for those who could write it.
+    void replacementKeepsOwnerAndGroup()
+    {
+        if (geteuid() != 0)
+            QSKIP("giving a file to another account needs root");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("theirs.md"));
+        const QString link = dir.filePath(QStringLiteral("link.md"));
+        writeAll(path, "old\n");
+        QVERIFY(QFile::link(path, link));
+        const uid_t owner = 65534;
+        const gid_t group = 65534;
+        QCOMPARE(chown(QFile::encodeName(path).constData(), owner, group), 0);
+        for (const QString &written : {path, link}) {
+            const FileResult result = writeDocumentFile(written, QStringLiteral("new\n"), DocumentFormat());
+            QVERIFY2(result.ok, qPrintable(result.error));
+            QCOMPARE(QFileInfo(path).ownerId(), owner);
+            QCOMPARE(QFileInfo(path).groupId(), group);
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(path), QByteArray("new\n"));
+    }
+
     // A document opened through a link is saved into the file it points to.
     void writeThroughLinkKeepsLink()
     {
