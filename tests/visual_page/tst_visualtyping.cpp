@@ -10,6 +10,7 @@
 #include "tests/conversion/htmlnormalizer.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -376,6 +377,21 @@ void TestVisualTyping::paragraphsFollowTheirTextsDirection()
         QVERIFY2(blocks[i].toList()[1].toInt() <= 1 && blocks[i].toList()[0].toInt() > 20, qPrintable(QString::number(i)));
     // The direction is the page's: the saved HTML carries no attribute for it.
     QVERIFY(!savedHtml().contains(QStringLiteral("dir=")));
+
+    // A column's own alignment wins over the text's direction.
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<table><thead><tr><th align=\"right\">a wide heading</th><th align=\"center\">another wide one</th>"
+        "<th>third heading</th></tr></thead><tbody><tr><td align=\"right\">r</td><td align=\"center\">c</td>"
+        "<td>\u05EA\u05D0</td></tr></tbody></table>")));
+    // The body cells (inside their padding), then the page's trailing
+    // paragraph: right, centred, and right to left by its own text.
+    const QVariantList cells = page.run(margins).toList();
+    QCOMPARE(cells.size(), 4);
+    const auto side = [&cells](int cell, int which) { return cells[cell].toList()[which].toInt(); };
+    const QByteArray shown = QJsonDocument::fromVariant(cells).toJson(QJsonDocument::Compact);
+    QVERIFY2(side(0, 0) > side(0, 1) + 20, shown.constData());
+    QVERIFY2(side(1, 0) > 20 && qAbs(side(1, 0) - side(1, 1)) <= 2, shown.constData());
+    QVERIFY2(side(2, 0) > side(2, 1) + 20, shown.constData());
 }
 
 // After a while without input the caret stops blinking: the editor gives up
