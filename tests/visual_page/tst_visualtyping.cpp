@@ -32,6 +32,7 @@ private slots:
     void displayFormulaAsksForItsSource();
     void taskCheckboxToggles();
     void paragraphsFollowTheirTextsDirection();
+    void arrowKeysMoveIntoAndOutOfCodeBlocks();
     void caretStopsBlinkingAndComesBackOnInput();
 
 private:
@@ -392,6 +393,35 @@ void TestVisualTyping::paragraphsFollowTheirTextsDirection()
     QVERIFY2(side(0, 0) > side(0, 1) + 20, shown.constData());
     QVERIFY2(side(1, 0) > 20 && qAbs(side(1, 0) - side(1, 1)) <= 2, shown.constData());
     QVERIFY2(side(2, 0) > side(2, 1) + 20, shown.constData());
+}
+
+// The browser steps over a code-block editor and the editor keeps its
+// caret; the arrow keys go into it from the lines beside it and out of it
+// at its edges, and typing lands where the caret went.
+void TestVisualTyping::arrowKeysMoveIntoAndOutOfCodeBlocks()
+{
+    showWithCaret(QStringLiteral("<p>above the code\u2038</p><pre><code class=\"python\">x = 1\ny = 2\n</code></pre>"
+                                 "<ul><li>below</li></ul>"));
+    QTRY_VERIFY(page.run(QStringLiteral("!!bodyeditor.querySelector('.cm-editor-wrapper').cmInstance")).toBool());
+    // Each typed letter shows where the caret went: into the code's first
+    // line, past its last into the list, back into its last and first
+    // lines and up into the paragraph; Right at the code's very end goes
+    // to the start of the list.
+    press({QStringLiteral("Down")});
+    type(QStringLiteral("A"));
+    press({QStringLiteral("Down"), QStringLiteral("Down")});
+    type(QStringLiteral("B"));
+    press({QStringLiteral("Up")});
+    type(QStringLiteral("C"));
+    press({QStringLiteral("Up"), QStringLiteral("Up")});
+    type(QStringLiteral("D"));
+    press({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("End"), QStringLiteral("Right")});
+    type(QStringLiteral("E"));
+    const QString saved = savedHtml();
+    QVERIFY2(QRegularExpression(QStringLiteral(
+                 "^<p>above the[^<]*D[^<]*</p><pre><code class=\"python\">x =[^\n]*A[^\n]*\n[^\n]*C[^\n<]*</code></pre>"
+                 "<ul><li>E[^<]*B[^<]*</li></ul>$")).match(saved).hasMatch(),
+             qPrintable(saved));
 }
 
 // After a while without input the caret stops blinking: the editor gives up
