@@ -1,5 +1,6 @@
 // The arrow keys move the caret into a code-block editor from the line
-// above or below it, and out of it again at its first and last line. The
+// above or below it (or the text's edge beside it), and out of it again at
+// its first and last line (or the code's edges). The
 // browser itself steps over such a block (it is no editable text of the
 // document), and the editor keeps the caret inside.
 
@@ -14,16 +15,27 @@ function onEdgeLineOf(block, caret, down) {
     return distance < caret.height * 0.75;
 }
 
-// The code block right above or below the caret's line, or null: the
-// caret's block, or a block it ends or starts, must be followed (down) or
-// preceded (up) by it.
-function codeBlockBeside(range, caret, down) {
+// Whether nothing of `block` stands after (forward) or before the caret.
+function atEdgeOf(block, range, forward) {
+    var rest = document.createRange();
+    rest.selectNodeContents(block);
+    if (forward)
+        rest.setStart(range.startContainer, range.startOffset);
+    else
+        rest.setEnd(range.startContainer, range.startOffset);
+    return rest.toString() === '' && !rest.cloneContents().querySelector('img, x-equation, input');
+}
+
+// The code block right after (down) or before the caret's block, or null:
+// the caret must be at that edge of its block (`atEdge`), or of a block
+// its block ends or starts.
+function codeBlockBeside(range, down, atEdge) {
     var container = range.startContainer;
     var node = container.nodeType === Node.ELEMENT_NODE ? container : container.parentElement;
     for (; node && node !== editorElement() && editorElement().contains(node); node = node.parentElement) {
         if (node.nodeType !== Node.ELEMENT_NODE || getComputedStyle(node).display === 'inline')
             continue;
-        if (!onEdgeLineOf(node, caret, down))
+        if (!atEdge(node))
             return null;
         var beside = down ? node.nextElementSibling : node.previousElementSibling;
         if (beside)
@@ -33,14 +45,19 @@ function codeBlockBeside(range, caret, down) {
 }
 
 // Into the editor's first or last line, as near the caret's column as the
-// code's characters stand.
+// code's characters stand; without a caret to keep the column of, at the
+// code's very start or end.
 function enterCodeBlock(wrapper, caret, down) {
     var editor = wrapper.cmInstance;
     var line = down ? editor.firstLine() : editor.lastLine();
-    var lineTop = editor.charCoords({ line: line, ch: 0 }, 'window');
-    var lineEnd = editor.charCoords({ line: line, ch: editor.getLine(line).length }, 'window');
-    var top = down ? lineTop.top : lineEnd.bottom - 1;
+    var end = { line: line, ch: editor.getLine(line).length };
     editor.focus();
+    if (!caret) {
+        editor.setCursor(down ? { line: line, ch: 0 } : end);
+        return;
+    }
+    var top = down ? editor.charCoords({ line: line, ch: 0 }, 'window').top
+                   : editor.charCoords(end, 'window').bottom - 1;
     editor.setCursor(editor.coordsChar({ left: caret.left, top: top + 1 }, 'window'));
 }
 
@@ -76,13 +93,20 @@ function onArrowKeyIntoCodeBlock(event) {
     if (selection.rangeCount === 0 || !selection.getRangeAt(0).collapsed)
         return;
     var range = selection.getRangeAt(0);
-    // Measured as the resting caret is drawn (caretrest.js).
-    var caret = caretBox(range);
-    var wrapper = caret ? codeBlockBeside(range, caret, event.key === 'ArrowDown') : null;
+    var wrapper;
+    var caret = null;
+    var down = event.key === 'ArrowDown' || event.key === 'ArrowRight';
+    if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+        // Measured as the resting caret is drawn (caretrest.js).
+        caret = caretBox(range);
+        wrapper = caret && codeBlockBeside(range, down, function (block) { return onEdgeLineOf(block, caret, down); });
+    } else {
+        wrapper = codeBlockBeside(range, down, function (block) { return atEdgeOf(block, range, down); });
+    }
     if (!wrapper)
         return;
     event.preventDefault();
-    enterCodeBlock(wrapper, caret, event.key === 'ArrowDown');
+    enterCodeBlock(wrapper, caret, down);
 }
 
 function onArrowKeyOutOfCodeBlock(event, wrapper) {
@@ -122,7 +146,7 @@ function onArrowKeyAtCodeBlock(event) {
     if (wrapper) {
         if (wrapper.cmInstance)
             onArrowKeyOutOfCodeBlock(event, wrapper);
-    } else if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+    } else {
         onArrowKeyIntoCodeBlock(event);
     }
 }

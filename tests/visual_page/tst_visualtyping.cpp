@@ -417,9 +417,17 @@ void TestVisualTyping::arrowKeysMoveIntoAndOutOfCodeBlocks()
     type(QStringLiteral("D"));
     press({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("End"), QStringLiteral("Right")});
     type(QStringLiteral("E"));
+    // Left at the list's start goes to the code's very end, Left at the
+    // code's start to the paragraph's end, Right there to the code's start.
+    press({QStringLiteral("Left"), QStringLiteral("Left")});
+    type(QStringLiteral("F"));
+    press({QStringLiteral("Up"), QStringLiteral("Home"), QStringLiteral("Left")});
+    type(QStringLiteral("G"));
+    press({QStringLiteral("Right")});
+    type(QStringLiteral("H"));
     const QString saved = savedHtml();
     QVERIFY2(QRegularExpression(QStringLiteral(
-                 "^<p>above the[^<]*D[^<]*</p><pre><code class=\"python\">x =[^\n]*A[^\n]*\n[^\n]*C[^\n<]*</code></pre>"
+                 "^<p>above the[^<]*D[^<]*G</p><pre><code class=\"python\">Hx =[^\n]*A[^\n]*\n[^\n]*C[^\n<]*F</code></pre>"
                  "<ul><li>E[^<]*B[^<]*</li></ul>$")).match(saved).hasMatch(),
              qPrintable(saved));
 }
