@@ -124,6 +124,7 @@ private slots:
     void themeWithoutColoursKeepsTheSchemeColours();
     void colourSchemesBringMatchingThemes();
     void languageReachesEveryWindowRightToLeft();
+    void pageNamesFitTheTreeInEveryLanguage();
 
 private:
     template <typename T>
@@ -701,6 +702,29 @@ void ConfigWindowTest::languageReachesEveryWindowRightToLeft()
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     QCOMPARE(window.window->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+}
+
+// Translated page names are longer than the English ones the tree's width
+// was chosen for; none may be cut off.
+void ConfigWindowTest::pageNamesFitTheTreeInEveryLanguage()
+{
+    auto *combo = control<QComboBox>("languageCombo");
+    auto *tree = config->findChild<QTreeView *>(QStringLiteral("pageTree"));
+    QStringList cutOff;
+    for (int language = 1; language < combo->count(); ++language) {
+        combo->setCurrentIndex(language);
+        QCoreApplication::processEvents();
+        QList<QModelIndex> entries{tree->model()->index(0, 0), tree->model()->index(1, 0)};
+        for (int child = 0; child < tree->model()->rowCount(entries.last()); ++child)
+            entries << tree->model()->index(child, 0, entries.at(1));
+        for (const QModelIndex &entry : entries) {
+            if (tree->visualRect(entry).width() < tree->sizeHintForIndex(entry).width())
+                cutOff << combo->currentText() + QStringLiteral(": ") + entry.data().toString();
+        }
+    }
+    combo->setCurrentIndex(combo->findText(QStringLiteral("English")));
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral(", "))));
+    QCOMPARE(tree->width(), 200);
 }
 
 int main(int argc, char *argv[])
