@@ -125,6 +125,7 @@ private slots:
     void colourSchemesBringMatchingThemes();
     void languageReachesEveryWindowRightToLeft();
     void pageNamesFitTheTreeInEveryLanguage();
+    void namesAndColourCodesReadTheSameRightToLeft();
 
 private:
     template <typename T>
@@ -725,6 +726,37 @@ void ConfigWindowTest::pageNamesFitTheTreeInEveryLanguage()
     combo->setCurrentIndex(combo->findText(QStringLiteral("English")));
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral(", "))));
     QCOMPARE(tree->width(), 200);
+}
+
+// Colour codes and theme names are written left to right in every
+// language: laid out right to left, "#D4D4D4" showed as "D4D4D4#" and the
+// code-block theme "3024-day" as "day-3024".
+void ConfigWindowTest::namesAndColourCodesReadTheSameRightToLeft()
+{
+    const auto compareDirections = [](QWidget *widget) {
+        const QImage leftToRight = widget->grab().toImage();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = widget->grab().toImage();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return leftToRight == rightToLeft;
+    };
+
+    showPage("CodeBlockTheme");
+    auto *list = config->findChild<QListWidget *>(QStringLiteral("codeBlockThemes"));
+    QVERIFY(!list->findItems(QStringLiteral("3024-day"), Qt::MatchExactly).isEmpty());
+    list->scrollToTop();
+    QVERIFY(compareDirections(list));
+
+    showPage("EditorThemeSettings");
+    bool letterLed = false;
+    const QList<QPushButton *> buttons = config->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (!button->property("colorKey").isValid())
+            continue;
+        letterLed = letterLed || button->text().midRef(1, 1).at(0).isLetter();
+        QVERIFY2(compareDirections(button), qPrintable(button->text()));
+    }
+    QVERIFY(letterLed);
 }
 
 int main(int argc, char *argv[])
