@@ -38,6 +38,7 @@ private:
     static bool xdotool(const QString &keys);
     bool showWithClipboard(bool visual, const QString &marked, const QStringList &setUp);
     QPair<QString, QString> state(bool visual);
+    QPair<QString, QString> settledState(bool visual);
 
     SurfaceWindow surface;
 };
@@ -352,6 +353,20 @@ QPair<QString, QString> EditorKeysTest::state(bool visual)
     return {surface.visualMarkdown(), selected};
 }
 
+// The web engine runs its own editing actions (Cut) apart from the scripts
+// that read the page: the state counts once two readings agree.
+QPair<QString, QString> EditorKeysTest::settledState(bool visual)
+{
+    QPair<QString, QString> last = state(visual);
+    for (int reading = 0; reading < 20; ++reading) {
+        const QPair<QString, QString> now = state(visual);
+        if (now == last)
+            break;
+        last = now;
+    }
+    return last;
+}
+
 void EditorKeysTest::shortcutDoesWhatTheMenuDoes_data()
 {
     QTest::addColumn<QString>("action");
@@ -434,7 +449,7 @@ void EditorKeysTest::shortcutDoesWhatTheMenuDoes()
 
     QVERIFY(showWithClipboard(visual, start, setUp));
     surface.trigger(action.toLatin1().constData());
-    const QPair<QString, QString> fromMenu = state(visual);
+    const QPair<QString, QString> fromMenu = settledState(visual);
     QVERIFY(showWithClipboard(visual, start, setUp));
     const QPair<QString, QString> before = state(visual);
     QVERIFY2(fromMenu != before, "the command changes nothing on this start");
