@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 // The window's shortcuts typed for real on the X display, with the
@@ -81,22 +82,41 @@ bool EditorKeysTest::focusEditorOf(SurfaceWindow &surface, bool visual)
 void EditorKeysTest::linkShortcutOpensTheLinkWindow_data()
 {
     QTest::addColumn<bool>("visual");
-    QTest::newRow("source") << false;
-    QTest::newRow("visual") << true;
+    QTest::addColumn<QString>("windowKeys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("source, Escape") << false << "key Escape" << u("keep this line");
+    QTest::newRow("visual, Escape") << true << "key Escape" << u("keep this line");
+    QTest::newRow("source, address and Return")
+        << false << "key Tab|type https://example.com/|key Return" << u("keep [this](https://example.com/) line");
+    QTest::newRow("visual, address and Return")
+        << true << "key Tab|type https://example.com/|key Return" << u("keep [this](https://example.com/) line");
 }
 
-// Both editors bind Ctrl+K to deleting the rest of the line.
+// Both editors bind Ctrl+K to deleting the rest of the line. The link
+// window answers the keys of a dialog: Escape cancels, Return confirms.
 void EditorKeysTest::linkShortcutOpensTheLinkWindow()
 {
     QFETCH(bool, visual);
-    QVERIFY(visual ? surface.showVisual(u("keep ‸this line")) : surface.showSource(u("keep ‸this line")));
+    QFETCH(QString, windowKeys);
+    QFETCH(QString, expected);
+    QVERIFY(visual ? surface.showVisual(u("keep «this» line")) : surface.showSource(u("keep «this» line")));
     QVERIFY(focusEditor(visual));
     QVERIFY(xdotool(QStringLiteral("key ctrl+k")));
-    QTRY_VERIFY(surface.content->linkWindow);
-    surface.content->linkWindow->close();
+    QTRY_VERIFY(surface.content->linkWindow && surface.content->linkWindow->isVisible());
+    QWidget *linkWindow = surface.content->linkWindow;
+    // A window left open would keep every later key from the editors.
+    const auto closeLeftOpen = qScopeGuard([this] {
+        if (surface.content->linkWindow)
+            surface.content->linkWindow->close();
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(linkWindow));
+    QVERIFY(xdotool(QStringLiteral("windowfocus --sync ") + QString::number(linkWindow->winId())));
+    QTRY_VERIFY(linkWindow->isActiveWindow());
+    for (const QString &keys : windowKeys.split(QLatin1Char('|')))
+        QVERIFY(xdotool(keys));
     QTRY_VERIFY(!surface.content->linkWindow);
     const QString text = visual ? surface.visualMarkdown() : surface.source->toPlainText();
-    QCOMPARE(text, u("keep this line"));
+    QCOMPARE(text, expected);
 }
 
 void EditorKeysTest::formattingUndoAndRedoFromTheKeyboard()
