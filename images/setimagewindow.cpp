@@ -51,7 +51,8 @@ QString SetImageWindow::encodedImageSource(const QString &documentPath, const QS
     if (!isWebUrl(text) && !isLocalImagePath(text))
         return QString();
     const QString path = QDir::fromNativeSeparators(copyImageToAssets(documentPath, text));
-    return percentEncodedReference(imageReference(documentPath, path));
+    const QString reference = imageReference(documentPath, path);
+    return isWebUrl(text) ? percentEncodedReference(reference) : filePathReference(reference);
 }
 
 void SetImageWindow::choose()
