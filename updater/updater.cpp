@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 struct VersionParts {
@@ -88,9 +89,13 @@ void Updater::checkForUpdates()
     // An update description that could be altered on the way is no basis
     // for running downloaded code.
     if (address.scheme() != QLatin1String("https")) {
-        finishWithFailure(tr("The update address %1 is not an https address, so its answer could "
-                             "not be trusted.")
-                              .arg(address.toDisplayString(QUrl::RemoveUserInfo)));
+        const QString reason = tr("The update address %1 is not an https address, so its answer could "
+                                  "not be trusted.")
+                                   .arg(address.toDisplayString(QUrl::RemoveUserInfo));
+        // Reported from the event loop, as a reply would be: a report shown
+        // before the program's loop runs would leave it running, windowless,
+        // once closed.
+        QTimer::singleShot(0, this, [this, reason] { finishWithFailure(reason); });
         return;
     }
     QNetworkRequest request(address);
