@@ -302,6 +302,9 @@ void Downloader::finished()
         qWarning() << "Downloader::finished: download failed with network error" << reply->error()
                    << "from" << reply->url().toDisplayString(QUrl::RemoveUserInfo);
         QFile::remove(partialFilePath());
+        // The network layer's text may quote the address, and with it a
+        // password the address carries: such a text is not shown.
+        showFailure(reply->url().password().isEmpty() ? reply->errorString() : QString());
         return;
     }
 
@@ -319,6 +322,16 @@ void Downloader::finished()
     installUpdate();
     if (m_useCustomProcedures)
         hide();
+}
+
+void Downloader::showFailure(const QString &reason)
+{
+    // A stopped bar and "Close": the window no longer claims a download is
+    // under way.
+    progressBar->setRange(0, 100);
+    downloadLabel->setText(tr("Error"));
+    timeLabel->setText(reason);
+    stopButton->setText(tr("Close"));
 }
 
 void Downloader::installUpdate()

@@ -215,6 +215,11 @@ void TestDownloader::failuresLeaveNoFile()
     QVERIFY(waitForReply(d));
     QCOMPARE(done.count(), 0);
     QVERIFY(QDir(work->filePath(QStringLiteral("downloads"))).entryList(QDir::Files).isEmpty());
+    // The window says so instead of showing a download still under way.
+    QVERIFY(d->findChild<QProgressBar *>(QStringLiteral("progressBar"))->maximum() > 0);
+    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(), QStringLiteral("Error"));
+    QVERIFY(!d->findChild<QLabel *>(QStringLiteral("timeLabel"))->text().isEmpty());
+    QCOMPARE(d->findChild<QPushButton *>(QStringLiteral("stopButton"))->text(), QStringLiteral("Close"));
 }
 
 void TestDownloader::plainHttpPackageIsNotRequested()
