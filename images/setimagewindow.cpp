@@ -43,6 +43,7 @@ SetImageWindow::SetImageWindow(const QString &documentPath, QWidget *parent)
 
     connect(chooseButton, &QPushButton::clicked, this, &SetImageWindow::choose);
     connect(okButton, &QPushButton::clicked, this, &SetImageWindow::accept);
+    connect(edit, &QLineEdit::returnPressed, this, &SetImageWindow::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
 }
 

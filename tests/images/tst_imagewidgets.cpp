@@ -232,7 +232,8 @@ void TestImageWidgets::setImageWindowCopiesAndSends()
     QPointer<SetImageWindow> guard(window);
     window->show();
     window->linkEdit()->setText(image);
-    pushButton(window, QStringLiteral("OK"))->click();
+    // Enter in the field confirms, as OK does.
+    QTest::keyClick(window->linkEdit(), Qt::Key_Return);
 
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(accepted.at(0).at(0).toString(), dir.filePath(QStringLiteral("doc.assets/a%20b.png")));
