@@ -327,11 +327,12 @@ void Downloader::finished()
 void Downloader::showFailure(const QString &reason)
 {
     // A stopped bar and "Close": the window no longer claims a download is
-    // under way.
+    // under way or an installation is to come.
     progressBar->setRange(0, 100);
     downloadLabel->setText(tr("Error"));
     timeLabel->setText(reason);
     stopButton->setText(tr("Close"));
+    openButton->hide();
 }
 
 void Downloader::installUpdate()
@@ -376,8 +377,9 @@ void Downloader::openDownload()
     if (!PackageHash::matches(package, m_expectedSha256)) {
         qWarning() << "Downloader::openDownload: package hash does not match the update description:"
                    << package;
-        QMessageBox::critical(this, tr("Error"), tr("The update package could not be verified."),
-                              QMessageBox::Close);
+        const QString reason = tr("The update package could not be verified.");
+        QMessageBox::critical(this, tr("Error"), reason, QMessageBox::Close);
+        showFailure(reason);
         return;
     }
     QString baseName = QFileInfo(package).baseName();

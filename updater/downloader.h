@@ -62,7 +62,7 @@ private slots:
 
 private:
     void buildWindow();
-    // The window after a failed download: what failed, and "Close".
+    // The window after a failed download or check: what failed, and "Close".
     void showFailure(const QString &reason);
     QString partialFilePath() const;
     void dropCurrentReply();

@@ -302,6 +302,11 @@ void TestDownloader::mismatchingHashInstallsNothing()
     QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("program/Vellora"))), standInEditor(marker, "old"));
     QVERIFY(!QFile::exists(work->filePath(QStringLiteral("downloads/tampered"))));
     QVERIFY(!QFile::exists(marker));
+    // The window no longer says the installer will open.
+    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(), QStringLiteral("Error"));
+    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("timeLabel"))->text(),
+             QStringLiteral("The update package could not be verified."));
+    QVERIFY(d->findChild<QPushButton *>(QStringLiteral("openButton"))->isHidden());
 }
 
 void TestDownloader::installUnpacksAndStartsTheEditor()
