@@ -304,6 +304,7 @@ void Downloader::finished()
         QFile::remove(partialFilePath());
         // The network layer's text may quote the address, and with it a
         // password the address carries: such a text is not shown.
+        progressBar->setValue(0);
         showFailure(reply->url().password().isEmpty() ? reply->errorString() : QString());
         return;
     }
@@ -330,7 +331,10 @@ void Downloader::showFailure(const QString &reason)
     // under way or an installation is to come.
     progressBar->setRange(0, 100);
     downloadLabel->setText(tr("Error"));
-    timeLabel->setText(reason);
+    // The window keeps its size: a long reason is shortened, and shown
+    // whole as the label's tool tip.
+    timeLabel->setText(timeLabel->fontMetrics().elidedText(reason, Qt::ElideMiddle, timeLabel->width()));
+    timeLabel->setToolTip(reason);
     stopButton->setText(tr("Close"));
     openButton->hide();
 }

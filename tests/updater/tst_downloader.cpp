@@ -218,7 +218,7 @@ void TestDownloader::failuresLeaveNoFile()
     // The window says so instead of showing a download still under way.
     QVERIFY(d->findChild<QProgressBar *>(QStringLiteral("progressBar"))->maximum() > 0);
     QCOMPARE(d->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(), QStringLiteral("Error"));
-    QVERIFY(!d->findChild<QLabel *>(QStringLiteral("timeLabel"))->text().isEmpty());
+    QVERIFY(!d->findChild<QLabel *>(QStringLiteral("timeLabel"))->toolTip().isEmpty());
     QCOMPARE(d->findChild<QPushButton *>(QStringLiteral("stopButton"))->text(), QStringLiteral("Close"));
 }
 
@@ -304,7 +304,7 @@ void TestDownloader::mismatchingHashInstallsNothing()
     QVERIFY(!QFile::exists(marker));
     // The window no longer says the installer will open.
     QCOMPARE(d->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(), QStringLiteral("Error"));
-    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("timeLabel"))->text(),
+    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("timeLabel"))->toolTip(),
              QStringLiteral("The update package could not be verified."));
     QVERIFY(d->findChild<QPushButton *>(QStringLiteral("openButton"))->isHidden());
 }
