@@ -15,6 +15,8 @@
 #include <QTimer>
 
 namespace {
+constexpr int appcastTimeoutMs = 30000;
+
 struct VersionParts {
     bool valid = false;
     int numbers[3] = {0, 0, 0};
@@ -101,6 +103,9 @@ void Updater::checkForUpdates()
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    // No window is shown until the answer is in: a server that stops
+    // answering ends the check as failed instead of keeping it waiting unseen.
+    request.setTransferTimeout(appcastTimeoutMs);
     if (!m_userAgent.isEmpty())
         request.setRawHeader("User-Agent", m_userAgent.toUtf8());
     m_manager->get(request);
