@@ -169,6 +169,18 @@ void OutlineWindowTest::renamedPageHeadingKeepsTheTree()
     QCOMPARE(tree->topLevelItem(2)->childCount(), 1);
     QCOMPARE(tree->topLevelItem(2)->child(0)->data(0, Qt::UserRole).toString(),
              QStringLiteral("#bodyeditor h2:nth-of-type(1)"));
+
+    // Built anew, the tree keeps what the user unfolded and what the filter hides.
+    tree->topLevelItem(2)->setExpanded(true);
+    filter->setText(QStringLiteral("more"));
+    emit opened.content->updateLeftBarSignal({heading("h1", "New"), heading("h2", "Under new"), heading("h1", "Intro"),
+                                              heading("h1", "Table"), heading("h1", "Last"), heading("h2", "More")});
+    QCOMPARE(topLevelTexts(), (QStringList{"New", "Intro", "Table", "Last"}));
+    QVERIFY(tree->topLevelItem(3)->isExpanded());
+    QVERIFY(!tree->topLevelItem(0)->isExpanded());
+    QVERIFY(tree->topLevelItem(0)->isHidden());
+    QVERIFY(!tree->topLevelItem(3)->child(0)->isHidden());
+    filter->clear();
 }
 
 void OutlineWindowTest::sourceOutlineAfterPause()
