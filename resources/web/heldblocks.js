@@ -135,14 +135,17 @@ function dropRun(placeholder) {
     heldRuns.delete(placeholder);
 }
 
+// Without a Range: every Range left for the collector is kept up to date by
+// the engine at each later change of the page, and moving thousands of
+// blocks back would pay for all of them.
 function nodesBetween(first, afterLast) {
-    var range = document.createRange();
-    range.setStartBefore(first);
-    if (afterLast)
-        range.setEndBefore(afterLast);
-    else
-        range.setEnd(first.parentNode, first.parentNode.childNodes.length);
-    return range.extractContents();
+    var fragment = document.createDocumentFragment();
+    for (var node = first; node && node !== afterLast;) {
+        var next = node.nextSibling;
+        fragment.appendChild(node);
+        node = next;
+    }
+    return fragment;
 }
 
 // Joins the run before `placeholder` (only text or comments between them)
@@ -168,8 +171,8 @@ function joinWithPreviousRun(placeholder) {
     return placeholder;
 }
 
-// Holds the nodes from `first` to `last` (siblings, in a run's place or in a
-// fragment not yet in the page) out of the document.
+// Holds the nodes from `first` to `last` (siblings, among the editor's
+// children or in a fragment not yet in the page) out of the document.
 function holdOutNodes(first, last) {
     var parent = first.parentNode;
     var after = last.nextSibling;
@@ -223,10 +226,18 @@ function bringBackFromRun(placeholder, shown) {
     }
 }
 
+// From the first run on, so that the children restyled by each insertion
+// are only the few displayed ones after it.
 function bringBackAllRuns() {
-    heldRuns.forEach(function (run, placeholder) {
-        placeholder.parentNode.replaceChild(run, placeholder);
-        heldFragments.delete(run);
+    var placeholders = [];
+    for (var node = bodyEditor.firstChild; node; node = node.nextSibling) {
+        if (heldRuns.has(node))
+            placeholders.push(node);
+    }
+    placeholders.forEach(function (placeholder) {
+        var run = heldRuns.get(placeholder);
+        dropRun(placeholder);
+        bodyEditor.replaceChild(run, placeholder);
     });
     heldRuns.clear();
 }
