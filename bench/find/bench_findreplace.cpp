@@ -111,7 +111,7 @@ struct Session
         opened.window->showDocument(markdown);
         const bool loaded = QTest::qWaitFor([this] {
             return runPageScript(opened.view->page(),
-                                 QStringLiteral("document.getElementById('bodyeditor').childNodes.length > 100"
+                                 QStringLiteral("topLevelElements().length > 100"
                                                 " && (caretToStart(), true)"),
                                  timeoutMs)
                 .toBool();

@@ -87,12 +87,13 @@ void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
     // Each selector finds its heading in the page.
     const QString selector = tree->topLevelItem(2)->data(0, Qt::UserRole).toString();
     QCOMPARE(runPageScript(opened.view->page(),
-                           QStringLiteral("document.querySelector('%1').textContent").arg(selector))
+                           QStringLiteral("attachAllBlocks(); document.querySelector('%1').textContent").arg(selector))
                  .toString(),
              QStringLiteral("Three"));
 
     // A click scrolls the page until the heading is in view.
-    const QString inView = QStringLiteral("(function () { var box = document.querySelector('%1').getBoundingClientRect();"
+    const QString inView = QStringLiteral("(function () { attachAllBlocks();"
+                                          " var box = document.querySelector('%1').getBoundingClientRect();"
                                           " return box.height > 0 && box.top >= 0 && box.top < innerHeight; })()")
                                .arg(selector);
     QVERIFY(!runPageScript(opened.view->page(), inView).toBool());

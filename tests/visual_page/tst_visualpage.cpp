@@ -187,15 +187,19 @@ void TestVisualPage::formulasFarDownAreBuiltAndReachable()
         html += QStringLiteral("<p>line %1 <x-equation contenteditable=\"false\">x_{%1}</x-equation>%2</p>").arg(i).arg(filler);
     QVERIFY(page.showDocument(html));
     // The first screen's formulas are typeset at once, the far ones later;
-    // all of them are read back alike.
-    QVERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[0].querySelector('.katex') !== null")).toBool());
-    QVERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') === null")).toBool());
+    // all of them are read back alike (every block put into the DOM to look).
+    QVERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                    " document.querySelectorAll('x-equation')[0].querySelector('.katex') !== null")).toBool());
+    QVERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                    " document.querySelectorAll('x-equation')[299].querySelector('.katex') === null")).toBool());
     QCOMPARE(page.getHtml().count(QStringLiteral("<annotation encoding=\"application/x-tex\">")), 300);
     // Scrolled to, a far formula is typeset and the point functions find it
     // like any other.
     page.run(QStringLiteral("scrollElementIntoView('#bodyeditor > p:nth-of-type(300) x-equation')"));
-    QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
-    QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
+    QTRY_VERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                        " document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
+    QTRY_VERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                        " document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
     const QPoint at = page.centreOf(QStringLiteral("#bodyeditor > p:nth-of-type(300) x-equation"));
     QSignalSpy asked(&page.content, &Content::modifyLaTeXSignal);
     page.run(QStringLiteral("modifyLaTeX(%1,%2)").arg(at.x()).arg(at.y()));
