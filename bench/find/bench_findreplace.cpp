@@ -102,13 +102,15 @@ struct Session
         return true;
     }
 
-    bool showVisual()
+    bool showVisual() { return showVisual(markdown); }
+
+    bool showVisual(const QString &document)
     {
         opened.visualDock->raise();
         if (!QTest::qWaitFor([this] { return opened.window->isVisualEditorActive(); }, timeoutMs))
             return false;
         runPageScript(opened.view->page(), QStringLiteral("document.getElementById('bodyeditor').textContent = ''; true"));
-        opened.window->showDocument(markdown);
+        opened.window->showDocument(document);
         const bool loaded = QTest::qWaitFor([this] {
             return runPageScript(opened.view->page(),
                                  QStringLiteral("topLevelElements().length > 100"
@@ -206,6 +208,40 @@ void findNext(benchmark::State &state, bool visual, bool aroundTheDocument, bool
     reportSpread(state, times);
 }
 
+// The first Find Next after a pause, in a document of state.range(0) MB
+// (the 1 MB one that many times over): the block window has held every
+// block far from the view out of the DOM again, as it does while the user
+// types.
+void visualFirstFindAfterAPause(benchmark::State &state)
+{
+    Session &s = session();
+    if (!s.ready || !s.showVisual(s.markdown.repeated(int(state.range(0))))) {
+        state.SkipWithError("the window or its document did not come up");
+        return;
+    }
+    const SearchQuery query{s.word, false};
+    std::vector<double> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::qWait(1500);
+        state.ResumeTiming();
+        bool found = false;
+        const double seconds = timed([&](std::function<void()> done) {
+            s.surface().findNext(query, EditorSurface::SearchStart::AfterSelection, [&found, done](bool hit) {
+                found = hit;
+                done();
+            });
+        });
+        if (seconds < 0 || !found) {
+            state.SkipWithError("Find Next did not answer as expected");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+    }
+    reportSpread(state, times);
+}
+
 void replaceAll(benchmark::State &state, bool visual)
 {
     Session &s = session();
@@ -253,6 +289,7 @@ BENCHMARK(sourceFindNextAroundTheDocument)->UseManualTime()->Unit(benchmark::kMi
 BENCHMARK(visualFindNext)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(visualFindNextBackAndForth)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(visualFindNextAroundTheDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(visualFirstFindAfterAPause)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(sourceReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(visualReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

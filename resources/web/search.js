@@ -71,8 +71,25 @@ function searchableText(segment, caseSensitive) {
     return caseSensitive ? segment.text : foldCase(segment.text);
 }
 
+// The document's top-level nodes in order, the runs the block window holds
+// out of the DOM (heldblocks.js) included: find searches them in place, and
+// only the block of the match it selects is put back.
 function topLevelNodes() {
-    return Array.prototype.slice.call(editorElement().childNodes);
+    var nodes = [];
+    forEachTopLevelNode(function (node) { nodes.push(node); });
+    return nodes;
+}
+
+// Index in topLevelNodes() of the node at a point between the editor's
+// children, where each placeholder stands for its whole run.
+function topLevelIndexAt(offset) {
+    var children = editorElement().childNodes;
+    var index = 0;
+    for (var i = 0; i < offset && i < children.length; ++i) {
+        var run = heldRuns.get(children[i]);
+        index += run ? run.childNodes.length : 1;
+    }
+    return index;
 }
 
 // Offset in the segment's text of a point of the page.
@@ -114,9 +131,10 @@ function searchOrigin(atStart) {
     var offset = atStart ? range.startOffset : range.endOffset;
     if (container === editorElement()) {
         // Between top-level nodes: the start of the one after the point.
-        if (offset >= tops.length)
+        var after = topLevelIndexAt(offset);
+        if (after >= tops.length)
             return { top: tops.length - 1, segment: Infinity, offset: 0 };
-        return { top: offset, segment: 0, offset: 0 };
+        return { top: after, segment: 0, offset: 0 };
     }
     var topIndex = tops.indexOf(topLevelBlockOf(container));
     var list = segmentsOf(tops[topIndex]);
@@ -213,14 +231,18 @@ function documentMayContain(needle, caseSensitive) {
     function holds(text) {
         return (caseSensitive ? text : foldCase(text)).indexOf(needle) >= 0;
     }
-    if (holds(editorElement().textContent))
-        return true;
-    var wrappers = editorElement().querySelectorAll('.cm-editor-wrapper');
-    for (var i = 0; i < wrappers.length; ++i) {
-        if (wrappers[i].cmInstance && holds(wrappers[i].cmInstance.getValue()))
+    var roots = [editorElement()];
+    heldRuns.forEach(function (run) { roots.push(run); });
+    return roots.some(function (root) {
+        if (holds(root.textContent))
             return true;
-    }
-    return false;
+        var wrappers = root.querySelectorAll('.cm-editor-wrapper');
+        for (var i = 0; i < wrappers.length; ++i) {
+            if (wrappers[i].cmInstance && holds(wrappers[i].cmInstance.getValue()))
+                return true;
+        }
+        return false;
+    });
 }
 
 // Selects the next (or, backward, the previous) match after (before) the

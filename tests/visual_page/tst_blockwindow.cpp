@@ -7,6 +7,8 @@
 #include "pagefixture.h"
 #include "xinput.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QRegularExpression>
@@ -21,6 +23,9 @@ private slots:
     void init();
     void scrollingKeepsTheViewFilledAndSteady();
     void findRevealsHiddenMatches();
+    void findGoesAroundHeldBlocksAsAroundTheWholeDocument_data();
+    void findGoesAroundHeldBlocksAsAroundTheWholeDocument();
+    void farMatchIsTypedOver();
     void scriptSelectionsDisplayTheirBlocksFirst();
     void keysReachTheDocumentEnds();
     void pageWiseSelectionCopiesEveryBlock();
@@ -38,6 +43,7 @@ private:
     // The bracketed paragraph numbers ("[p12]") in the text, in order.
     static QList<int> paragraphNumbers(const QString &text);
     QString caretBlockId();
+    QStringList matchesAround(const QString &needle, bool caseSensitive, bool backward, bool everyBlockInTheDom);
     bool isDisplayed(const QString &selector);
     bool holdsMostBlocksOut();
 
@@ -209,11 +215,14 @@ void TestBlockWindow::scrollingKeepsTheViewFilledAndSteady()
     QCOMPARE(page.getHtml(), loadedHtml);
 }
 
+// Find searches the held runs in place and puts back only the match's
+// blocks: the rest of the document stays out of the DOM.
 void TestBlockWindow::findRevealsHiddenMatches()
 {
     page.run(QStringLiteral("caretToStart()"));
     QVERIFY(!isDisplayed(QStringLiteral("#p1200")));
     QVERIFY(page.run(QStringLiteral("findInEditor('[p1200]', false, false, false)")).toBool());
+    QVERIFY(holdsMostBlocksOut());
     QCOMPARE(page.run(QStringLiteral("getSelection().toString()")).toString(), QStringLiteral("[p1200]"));
     QCOMPARE(caretBlockId(), QStringLiteral("p1200"));
     QTRY_VERIFY(page.run(QStringLiteral("(function () { var box = document.getElementById('p1200')"
@@ -227,10 +236,85 @@ void TestBlockWindow::findRevealsHiddenMatches()
                 .toBool());
     QVERIFY(page.run(QStringLiteral("bodyeditor.focus(); findInEditor('[p3]', false, true, false)")).toBool());
     QCOMPARE(caretBlockId(), QStringLiteral("p3"));
-    // Find puts every block into the DOM; they go out again once it pauses.
-    QTRY_VERIFY(holdsMostBlocksOut());
-    QCOMPARE(caretBlockId(), QStringLiteral("p3"));
+    QVERIFY(holdsMostBlocksOut());
     QCOMPARE(page.getHtml(), loadedHtml);
+}
+
+// The matches Find Next selects going once around the document from its
+// start, each as "block index:offset in the block:selected text"; a code
+// block's as "block index c offset in its text:selected text". The search
+// stops at the first match seen again.
+QStringList TestBlockWindow::matchesAround(const QString &needle, bool caseSensitive, bool backward,
+                                           bool everyBlockInTheDom)
+{
+    page.run(QStringLiteral("bodyeditor.focus(); caretToStart();"
+                            " window.matchKey = function () {"
+                            "  var blocks = topLevelElements(), wrapper = activeCodeBlock(), key;"
+                            "  if (wrapper) { var cm = wrapper.cmInstance;"
+                            "   key = blocks.indexOf(wrapper) + 'c' + cm.indexFromPos(cm.getCursor('from')) + ':' + cm.getSelection();"
+                            "  } else { var range = getSelection().getRangeAt(0), top = topLevelBlockOf(range.startContainer);"
+                            "   var before = document.createRange(); before.setStart(top, 0);"
+                            "   before.setEnd(range.startContainer, range.startOffset);"
+                            "   key = blocks.indexOf(top) + ':' + before.toString().length + ':' + range.toString(); }"
+                            "  return key + (bodyeditor.children.length < %1 ? '' : ' (every block in the DOM)'); }")
+                 .arg(Paragraphs / 4));
+    const QString find = QStringLiteral("%1findInEditor('%2', %3, %4, false) ? matchKey() : ''")
+                             .arg(everyBlockInTheDom ? QStringLiteral("attachAllBlocks(); ") : QString(), needle,
+                                  caseSensitive ? QStringLiteral("true") : QStringLiteral("false"),
+                                  backward ? QStringLiteral("true") : QStringLiteral("false"));
+    QStringList keys;
+    for (int step = 0; step < 300; ++step) {
+        const QString key = page.run(find).toString();
+        if (key.isEmpty() || keys.contains(key))
+            break;
+        keys << key;
+    }
+    // With the blocks put back for the reference, the key says so.
+    if (everyBlockInTheDom)
+        keys.replaceInStrings(QStringLiteral(" (every block in the DOM)"), QString());
+    return keys;
+}
+
+void TestBlockWindow::findGoesAroundHeldBlocksAsAroundTheWholeDocument_data()
+{
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<int>("count");
+    // Paragraphs all over the document; headings, found only ignoring case;
+    // two matches in each code block, built or not.
+    QTest::newRow("paragraphs") << QStringLiteral("[p14") << true << 111;
+    QTest::newRow("ignoring case") << QStringLiteral("HEADING 1") << false << 6;
+    QTest::newRow("code blocks") << QStringLiteral("0 = ") << true << 50;
+}
+
+void TestBlockWindow::findGoesAroundHeldBlocksAsAroundTheWholeDocument()
+{
+    QFETCH(QString, needle);
+    QFETCH(bool, caseSensitive);
+    QFETCH(int, count);
+    const QStringList held = matchesAround(needle, caseSensitive, false, false);
+    QCOMPARE(held.size(), count);
+    QCOMPARE(held, matchesAround(needle, caseSensitive, false, true));
+    QTRY_VERIFY(holdsMostBlocksOut());
+    QStringList backward = matchesAround(needle, caseSensitive, true, false);
+    std::reverse(backward.begin(), backward.end());
+    QCOMPARE(backward, held);
+    QCOMPARE(page.getHtml(), loadedHtml);
+}
+
+// Typing over a match found far away, as after closing the find bar.
+void TestBlockWindow::farMatchIsTypedOver()
+{
+    focusPage();
+    QVERIFY(page.run(QStringLiteral("findInEditor('p1300]', false, false, false)")).toBool());
+    QVERIFY(holdsMostBlocksOut());
+    QVERIFY(isDisplayed(QStringLiteral("#p1300")));
+    page.run(QStringLiteral("bodyeditor.focus()"));
+    typeKeys(QStringLiteral("Q"));
+    QString expected = loadedHtml;
+    expected.replace(QStringLiteral("[p1300]"), QStringLiteral("[Q"));
+    QCOMPARE(page.getHtml(), expected);
+    QCOMPARE(caretBlockId(), QStringLiteral("p1300"));
 }
 
 void TestBlockWindow::scriptSelectionsDisplayTheirBlocksFirst()
