@@ -154,6 +154,7 @@ void FindReplaceTest::replaceAll_data()
         {"letter doubled", "a b a", "a", false, "aa", "aa b aa", 2, "aa b aa", 2},
         {"trimmed search, spaced replacement", "a-b", "  -  ", false, " + ", "a + b", 1, "a + b", 1},
         {"nothing to replace", "abc", "z", false, "y", "abc", 0, "abc", 0},
+        {"several in a line, removed", "ab ab **ab**", "b", false, "", "a a **a**", 3, "a a **a**", 3},
         {"quotes literally", "it's \"q\" now", "'s \"q", false, "X", "itX\" now", 1, "itX\" now", 1},
         {"code block and text", "```\nfoo x\n```\n\nx", "x", false, "y", "```\nfoo y\n```\n\ny", 2,
          "```\nfoo y\n```\n\ny", 2},
