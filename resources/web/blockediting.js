@@ -189,6 +189,44 @@ function structuralEdit(change) {
     return true;
 }
 
+function isBlockNode(node) {
+    return node.nodeType === Node.ELEMENT_NODE && BLOCK_ELEMENT.test(node.tagName);
+}
+
+// The quote's own child that holds the caret (or stands at it).
+function quoteChildAt(quote, range) {
+    var child = range.startContainer;
+    if (child === quote)
+        child = quote.childNodes[Math.min(range.startOffset, quote.childNodes.length - 1)];
+    while (child && child.parentNode !== quote)
+        child = child.parentNode;
+    return child;
+}
+
+// The run of inline nodes of the quote around child becomes a paragraph of
+// the quote; the caret stays where it was in the text.
+function quoteLineAsParagraph(quote, child, range) {
+    var container = range.startContainer, offset = range.startOffset;
+    var first = child, last = child;
+    while (first.previousSibling && !isBlockNode(first.previousSibling))
+        first = first.previousSibling;
+    while (last.nextSibling && !isBlockNode(last.nextSibling))
+        last = last.nextSibling;
+    var caretIndex = container === quote
+        ? offset - Array.prototype.indexOf.call(quote.childNodes, first) : -1;
+    var paragraph = document.createElement('p');
+    quote.insertBefore(paragraph, first);
+    for (var node = first; node;) {
+        var next = node === last ? null : node.nextSibling;
+        paragraph.appendChild(node);
+        node = next;
+    }
+    if (caretIndex >= 0)
+        placeCaret(paragraph, caretIndex);
+    else
+        placeCaret(container, offset);
+}
+
 function onBlockEnter(range) {
     var item = closestInEditor(range.startContainer, 'li');
     if (item && isItemEmpty(item))
@@ -196,6 +234,16 @@ function onBlockEnter(range) {
     var line = quotedLine(range);
     if (line && isVisiblyEmpty(line))
         return structuralEdit(function () { leaveQuote(line); });
+    // The quote command and the "> " shortcut leave the text in the quote
+    // itself, and the browser's Enter there splits the quote in two. As a
+    // paragraph of the quote, the line gets a second paragraph in it.
+    var child = line && line.tagName === 'BLOCKQUOTE' ? quoteChildAt(line, range) : null;
+    if (child && !isBlockNode(child)) {
+        return structuralEdit(function () {
+            quoteLineAsParagraph(line, child, range);
+            document.execCommand('insertParagraph');
+        });
+    }
     return false;
 }
 

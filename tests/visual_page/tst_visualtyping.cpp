@@ -154,6 +154,17 @@ void TestVisualTyping::blockEditing_data()
     QTest::newRow("enter twice after quote text ends the quote")
         << "<blockquote><p>q\u2038</p></blockquote>" << (enter + enter) << "x"
         << "<blockquote><p>q</p></blockquote><p>x</p>" << "> q\n\nx";
+    // The quote command and the "> " shortcut put the text in the quote
+    // directly, without a paragraph.
+    QTest::newRow("enter in a quote without paragraphs continues the quote")
+        << "<blockquote>q\u2038</blockquote>" << enter << "x"
+        << "<blockquote><p>q</p><p>x</p></blockquote>" << "> q\n>\n> x";
+    QTest::newRow("enter inside a quote without paragraphs splits its line")
+        << "<blockquote>a<strong>b\u2038c</strong>d</blockquote>" << enter << ""
+        << "<blockquote><p>a<strong>b</strong></p><p><strong>c</strong>d</p></blockquote>" << "> a**b**\n>\n> **c**d";
+    QTest::newRow("enter twice in a quote without paragraphs ends it")
+        << "<blockquote>q\u2038</blockquote>" << (enter + enter) << "x"
+        << "<blockquote><p>q</p></blockquote><p>x</p>" << "> q\n\nx";
     QTest::newRow("enter at the end of a heading starts a paragraph")
         << "<h2>Title\u2038</h2>" << enter << "x"
         << "<h2>Title</h2><p>x</p>" << "## Title\n\nx";
