@@ -123,16 +123,22 @@ function itemToParagraph(item) {
     });
     var paragraph = document.createElement('p');
     own.forEach(function (node) { if (blocks.indexOf(node) < 0) paragraph.appendChild(node); });
-    var nested = Array.prototype.slice.call(item.children);
-    nested.forEach(function (sublist) {
-        if (/^(UL|OL)$/.test(sublist.tagName))
-            while (sublist.lastChild)
-                rest.insertBefore(sublist.lastChild, rest.firstChild);
+    // The nested lists come up a level as lists of their own kind; the
+    // last, when it is of the outer list's kind, is continued by the items
+    // after the item.
+    var sublists = Array.prototype.filter.call(item.children, function (child) {
+        return /^(UL|OL)$/.test(child.tagName);
     });
+    var joining = sublists.length && sublists[sublists.length - 1].tagName === list.tagName ? sublists.pop() : null;
+    if (joining) {
+        while (joining.lastChild)
+            rest.insertBefore(joining.lastChild, rest.firstChild);
+    }
     var after = list.nextSibling, parent = list.parentNode;
     if (paragraph.firstChild || !blocks.length)
         parent.insertBefore(paragraph, after);
     blocks.forEach(function (block) { parent.insertBefore(block, after); });
+    sublists.forEach(function (sublist) { parent.insertBefore(sublist, after); });
     if (rest.firstChild)
         parent.insertBefore(rest, after);
     item.remove();

@@ -171,6 +171,12 @@ void TestVisualTyping::blockEditing_data()
     QTest::newRow("backspace at an item's start makes it a paragraph")
         << "<ul><li>a</li><li>\u2038b</li><li>c</li></ul>" << backspace << ""
         << "<ul><li>a</li></ul><p>b</p><ul><li>c</li></ul>" << "- a\n\nb\n\n- c";
+    QTest::newRow("backspace at an item's start keeps its sublist's kind")
+        << "<ol><li>\u2038a<ul><li>b</li></ul></li><li>c</li></ol>" << backspace << ""
+        << "<p>a</p><ul><li>b</li></ul><ol><li>c</li></ol>" << "a\n\n- b\n\n1. c";
+    QTest::newRow("backspace at an item's start lifts its sublist before the items after it")
+        << "<ul><li>\u2038a<ul><li>b</li><li>c</li></ul></li><li>d</li></ul>" << backspace << ""
+        << "<p>a</p><ul><li>b</li><li>c</li><li>d</li></ul>" << "a\n\n- b\n- c\n- d";
     QTest::newRow("second backspace merges with the item above")
         << "<ul><li>a</li><li>\u2038b</li></ul>" << (backspace + backspace) << ""
         << "<ul><li>ab</li></ul>" << "- ab";
