@@ -276,6 +276,16 @@ function moveToNeighbourCell(cell, backwards) {
         placeCaret(next, 0);
 }
 
+// A pipe table's cell holds one line of text; Enter goes to the cell below,
+// as in a spreadsheet, and stays put in the last row.
+function moveToCellBelow(cell) {
+    var rows = cell.closest('table').rows;
+    var below = rows[cell.parentNode.rowIndex + 1];
+    var next = below ? below.cells[cell.cellIndex] : null;
+    if (next)
+        placeCaret(next, 0);
+}
+
 function onBlockTab(range, outdent) {
     var cell = closestInEditor(range.startContainer, 'td, th');
     if (cell) {
@@ -302,6 +312,12 @@ function onBlockKeyDown(event) {
         event.preventDefault();
         if (range)
             onBlockTab(range, event.shiftKey);
+        return;
+    }
+    var cell = range && event.key === 'Enter' ? closestInEditor(range.startContainer, 'td, th') : null;
+    if (cell) {
+        event.preventDefault();
+        moveToCellBelow(cell);
         return;
     }
     if (!range || event.shiftKey)

@@ -200,6 +200,18 @@ void TestVisualTyping::blockEditing_data()
         << QStringList{QStringLiteral("Tab"), QStringLiteral("Tab")} << "x"
         << "<p><table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>xc</td><td>d</td></tr></tbody></table></p>"
         << "| a | b |\n| --- | --- |\n| xc | d |";
+    // A pipe table's cell holds one line: the browser's line break would be
+    // saved as a space.
+    QTest::newRow("enter in a table cell goes to the cell below")
+        << "<table><thead><tr><th>a\u2038</th><th>b</th></tr></thead><tbody><tr><td>c</td><td>d</td></tr></tbody></table>"
+        << enter << "x"
+        << "<p><table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>xc</td><td>d</td></tr></tbody></table></p>"
+        << "| a | b |\n| --- | --- |\n| xc | d |";
+    QTest::newRow("shift+enter in the last row stays in the cell")
+        << "<table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>c</td><td>d\u2038</td></tr></tbody></table>"
+        << QStringList{QStringLiteral("shift+Return")} << "x"
+        << "<p><table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>c</td><td>dx</td></tr></tbody></table></p>"
+        << "| a | b |\n| --- | --- |\n| c | dx |";
     QTest::newRow("tab outside a list leaves the focus in the text")
         << "<p>\u2038a</p>" << QStringList{QStringLiteral("Tab")} << "b"
         << "<p>ba</p>" << "ba";
