@@ -253,6 +253,63 @@ function onBlockEnter(range) {
     return false;
 }
 
+// The last node of a block that shows something, line breaks and white
+// space after it aside.
+function lastContentNode(block) {
+    var node = block.lastChild;
+    while (node && (node.nodeName === 'BR' || (node.nodeType === Node.TEXT_NODE && !/\S/.test(node.data))))
+        node = node.previousSibling;
+    return node;
+}
+
+function isCodeBlockNode(node) {
+    return node.classList.contains('cm-editor-wrapper') || isUnbuiltCodeBlock(node);
+}
+
+// A code block, or a block ending in a formula, right before the line: the
+// browser's Backspace there deletes the code block or the formula whole.
+function islandBefore(line) {
+    var previous = line.previousElementSibling;
+    if (!previous || isCodeBlockNode(previous))
+        return previous;
+    var last = lastContentNode(previous);
+    return last && last.localName === 'x-equation' ? previous : null;
+}
+
+// Backspace at the start of the line after a code block goes into the
+// code's last line (taking an empty line away); after a formula it joins
+// the line to the formula's block.
+function backspaceAfterIsland(line) {
+    var island = islandBefore(line);
+    if (!island)
+        return false;
+    if (isCodeBlockNode(island)) {
+        if (isVisiblyEmpty(line))
+            structuralEdit(function () { line.remove(); });
+        var wrapper = island.cmInstance ? island : codeBlockEditorOf(island);
+        var editor = wrapper.cmInstance;
+        editor.focus();
+        editor.setCursor(editor.lineCount(), 0);
+        return true;
+    }
+    return structuralEdit(function () {
+        var formula = lastContentNode(island);
+        while (formula.nextSibling)
+            formula.nextSibling.remove();
+        if (!isVisiblyEmpty(line)) {
+            while (line.firstChild)
+                island.appendChild(line.firstChild);
+        }
+        line.remove();
+        var caret = document.createRange();
+        caret.setStartAfter(formula);
+        caret.collapse(true);
+        var selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(caret);
+    });
+}
+
 function onBlockBackspace(range) {
     var line = lineBlockOf(range.startContainer);
     if (!line || !isAtStartOf(range, line))
@@ -265,7 +322,7 @@ function onBlockBackspace(range) {
     var quoted = quotedLine(range);
     if (quoted && (quoted.tagName === 'BLOCKQUOTE' || !quoted.previousElementSibling))
         return structuralEdit(function () { leaveQuote(quoted); });
-    return false;
+    return backspaceAfterIsland(line);
 }
 
 // Tab and Shift+Tab in a table go to the next and the previous cell.

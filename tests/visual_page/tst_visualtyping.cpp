@@ -28,6 +28,8 @@ private slots:
     void inlineMarkdown();
     void blockShortcuts_data();
     void blockShortcuts();
+    void backspaceAfterAnIsland_data();
+    void backspaceAfterAnIsland();
     void displayFormulaAsksForItsSource();
     void taskCheckboxToggles();
     void paragraphsFollowTheirTextsDirection();
@@ -351,6 +353,49 @@ void TestVisualTyping::blockShortcuts()
     press({QStringLiteral("ctrl+z")});
     const QString restored = QStringLiteral("<p>before</p><p>%1</p>").arg(line.toHtmlEscaped());
     QTRY_COMPARE(savedHtml(), restored);
+}
+
+// Backspace at the start of a line right after a code block or a formula
+// never deletes it: after a code block the caret goes to the end of the
+// code (an empty line goes away), after a formula the line joins the
+// formula's block. Text typed next goes where the caret went.
+void TestVisualTyping::backspaceAfterAnIsland_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("line after a code block")
+        << "before\n\n```c\nint x;\n```\n\n\u2038after" << "before\n\n```c\nint x;\n```\n\nafter";
+    QTest::newRow("line after a code block in a quote")
+        << "> ```\n> a\n> ```\n>\n> \u2038b" << "> ```\n> a\n> ```\n>\n> b";
+    QTest::newRow("empty line after a code block")
+        << "```\na\n```\n\n\u2038\n\nnext" << "```\na\n```\n\nnext";
+    QTest::newRow("line after a display formula")
+        << "before\n\n$$x^2$$\n\n\u2038after" << "before\n\n$$x^2$$zafter";
+    QTest::newRow("line after a formula ending a paragraph")
+        << "a $x$\n\n\u2038b" << "a $x$zb";
+}
+
+void TestVisualTyping::backspaceAfterAnIsland()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, saved);
+    showWithCaret(markdownToHtml(markdown));
+    press({QStringLiteral("BackSpace")});
+    if (page.run(QStringLiteral("!!activeCodeBlock()")).toBool()) {
+        QCOMPARE(page.run(QStringLiteral("(function () { var e = activeCodeBlock().cmInstance, c = e.getCursor();"
+                                         " return c.line === e.lastLine() && c.ch === e.getLine(c.line).length; })()"))
+                     .toBool(),
+                 true);
+    } else {
+        type(QStringLiteral("z"));
+    }
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), saved);
+
+    // Undo right after the Backspace gives the document back as it was.
+    showWithCaret(markdownToHtml(markdown));
+    const QString before = htmlToMarkdown(savedHtml());
+    press({QStringLiteral("BackSpace"), QStringLiteral("ctrl+z")});
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()), before);
 }
 
 // The new formula's source is written in the main window's formula editor,
