@@ -52,7 +52,7 @@ QString desktopExecValue(const QString &program)
 {
     if (!needsQuotes(program)) {
         QString bare = program;
-        return bare.replace(QLatin1Char('%'), QLatin1String("%%")) + QStringLiteral(" %F");
+        return bare.replace(QLatin1Char('%'), QLatin1String("%%")) + QStringLiteral(" %f");
     }
     QString quoted = QStringLiteral("\"");
     for (const QChar c : program) {
@@ -64,7 +64,7 @@ QString desktopExecValue(const QString &program)
     // The entry's own string escaping comes on top of the Exec quoting.
     quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     quoted.replace(QLatin1Char('%'), QLatin1String("%%"));
-    return quoted + QStringLiteral(" %F");
+    return quoted + QStringLiteral(" %f");
 }
 
 QStringList desktopExecArguments(const QString &execValue)

@@ -6,8 +6,10 @@
 // Reading and writing the parts of XDG desktop entries the ".md"
 // association uses.
 
-// The Exec value that starts program with the documents chosen: the path
-// quoted and escaped so that spaces, quotes, "$" and "%" survive.
+// The Exec value that starts program with a document chosen: the path
+// quoted and escaped so that spaces, quotes, "$" and "%" survive. A window
+// holds one document, so the field code is "%f": a launcher given several
+// files starts the program once for each.
 QString desktopExecValue(const QString &program);
 
 // The arguments of an Exec value, after the desktop entry's string escapes

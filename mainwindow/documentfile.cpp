@@ -42,6 +42,61 @@ bool decodeStrictly(const QByteArray &bytes, const char *codecName, QString *tex
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
+// UTF-8 with each byte that is not part of a valid sequence read as the
+// ISO 8859-1 character of that value: the text of a UTF-8 file with a few
+// stray bytes keeps its characters, and a Latin-1 file, whose bytes above
+// 0x7F hardly ever form UTF-8 sequences, reads as Latin-1.
+QString decodeUtf8OrLatin1(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const int size = bytes.size();
+    int index = 0;
+    while (index < size) {
+        const uchar lead = static_cast<uchar>(bytes.at(index));
+        int length = 0;
+        uint codePoint = 0;
+        uint smallest = 0;
+        if (lead < 0x80) {
+            length = 1;
+            codePoint = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1F;
+            smallest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0F;
+            smallest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            codePoint = lead & 0x07;
+            smallest = 0x10000;
+        }
+        bool valid = length > 0 && index + length <= size;
+        for (int next = 1; valid && next < length; ++next) {
+            const uchar continuation = static_cast<uchar>(bytes.at(index + next));
+            valid = (continuation & 0xC0) == 0x80;
+            codePoint = (codePoint << 6) | (continuation & 0x3F);
+        }
+        valid = valid && codePoint >= smallest && codePoint <= 0x10FFFF
+                && (codePoint < 0xD800 || codePoint > 0xDFFF);
+        if (!valid) {
+            text.append(QChar(lead));
+            ++index;
+            continue;
+        }
+        if (codePoint >= 0x10000) {
+            text.append(QChar(QChar::highSurrogate(codePoint)));
+            text.append(QChar(QChar::lowSurrogate(codePoint)));
+        } else {
+            text.append(QChar(static_cast<ushort>(codePoint)));
+        }
+        index += length;
+    }
+    return text;
+}
+
 QLatin1String lineEndingText(DocumentFormat::LineEnding ending)
 {
     switch (ending) {
@@ -157,11 +212,10 @@ DecodedDocument decodeDocument(const QByteArray &bytes)
         document.binary = true;
         return document;
     }
-    if (utf8) {
-        document.format.byteOrderMark = utf8Marked;
-    } else {
+    document.format.byteOrderMark = utf8Marked;
+    if (!utf8) {
         document.format.encoding = DocumentFormat::Encoding::Latin1;
-        text = QString::fromLatin1(bytes.constData(), bytes.size());
+        text = decodeUtf8OrLatin1(utf8Marked ? bytes.mid(utf8Mark.size()) : bytes);
     }
     document.text = normaliseLineEnds(text, &document.format.lineEnding);
     return document;

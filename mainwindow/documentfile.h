@@ -10,9 +10,10 @@ struct DocumentFormat {
     enum class LineEnding { Lf, CrLf, Cr };
     enum class Encoding {
         Utf8,
-        // The bytes were not valid UTF-8 and were read byte for byte as
-        // ISO 8859-1 so that nothing is dropped. Such a document is written
-        // as UTF-8, which the user has to agree to first.
+        // The bytes were not all valid UTF-8: each byte outside a valid
+        // UTF-8 sequence was read as the ISO 8859-1 character of its value,
+        // so that nothing is dropped. Such a document is written as UTF-8,
+        // which the user has to agree to first.
         Latin1,
         // Recognised by their byte-order marks, read and written in their
         // own encoding with the mark.

@@ -65,9 +65,6 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         webView->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
         webView->setFocus();
 
-        // Start-up document: opened here, or the page loaded with no content.
-        openStartupDocument();
-
         setUpVisualContextMenu();
         setUpFormulaCommands();
 
@@ -85,8 +82,6 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
         webView->setZoomFactor(appSettings().value(QStringLiteral("zoom"), 1.0).toDouble());
 
-        setUpBackups();
-
         checkForUpdate(false);
 
         // Watchers, editorChangeTimer and the main window's connections.
@@ -96,6 +91,13 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
         setUpFindReplace();
         // File browser connections.
         connectFileBrowser();
+
+        // Opened once every part of the window exists: a warning about the
+        // file runs an event loop, which delivers the language change the
+        // configuration window's translator has posted to this window.
+        openStartupDocument();
+        // After the start-up document, which a restored backup replaces.
+        setUpBackups();
 
         QTimer::singleShot(500, this, [this] { promptFileAssociation(this); });
     } catch (const std::exception &e) {

@@ -168,10 +168,15 @@ void MainWindow::restoreBackup(const BackupContent &content, const QString &path
     documentBackup.adopt(path, std::move(lock));
     filePath = content.sourcePath;
     fileName = filePath.isEmpty() ? QString() : QFileInfo(filePath).fileName();
-    // The next save writes the file back with the line ends it has now.
+    // The next save writes the file back with the line ends it has now, and
+    // asks before it replaces what another program writes there later.
     FileResult read;
-    const DecodedDocument original = filePath.isEmpty() ? DecodedDocument{} : readDocumentFile(filePath, &read);
+    QByteArray bytesRead;
+    const DecodedDocument original =
+        filePath.isEmpty() ? DecodedDocument{} : readDocumentFile(filePath, &read, &bytesRead);
     documentFormat = read.ok ? original.format : DocumentFormat::platformDefault();
+    if (read.ok)
+        diskSnapshot.take(filePath, bytesRead);
     showDocument(content.markdown);
     showDocumentFolderInPage();
     modified = true;

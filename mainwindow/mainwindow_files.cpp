@@ -4,6 +4,7 @@
 #include "widgets/shownpath.h"
 #include "config/settings.h"
 #include "mainwindow/markdownfilename.h"
+#include "mainwindow/markdownsavedialog.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/suggestedfilename.h"
 #include "sourceeditor/qplaintexteditex.h"
@@ -33,8 +34,10 @@ void MainWindow::openStartupDocument()
     // becomes the document's path once the file has really been read.
     const QString startupPath = filePath;
     filePath.clear();
+    // A path relative to the folder the program was started in would name
+    // another file in the recent list or after the program's folder changes.
     if (!startupPath.isEmpty())
-        openFile(startupPath);
+        openFile(QFileInfo(startupPath).absoluteFilePath());
 }
 
 bool MainWindow::maySave()
@@ -43,7 +46,7 @@ bool MainWindow::maySave()
         return true;
     return showMessageBox(QMessageBox::Information, tr("Prompt"),
                           tr("The current file has not been saved. Do you want to discard changes?"),
-                          MessageButtons::YesNo)
+                          MessageButtons::YesNoDefaultNo)
            == QMessageBox::Yes;
 }
 
@@ -187,9 +190,9 @@ void MainWindow::on_actionSaveAs_triggered()
                            + QStringLiteral("MD %1 (*.md);;").arg(files)
                            + QStringLiteral("MDX %1 (*.mdx);;").arg(files)
                            + QStringLiteral("All %1 (*)").arg(files);
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save Markdown File"),
-        QDir(saveDialogFolder()).filePath(suggestedFileName(*markdown)), filter);
+    const QString path = askMarkdownSavePath(
+        this, tr("Save Markdown File"), filter,
+        QDir(saveDialogFolder()).filePath(suggestedFileName(*markdown)));
     if (path.isEmpty())
         return;
 
@@ -223,7 +226,7 @@ bool MainWindow::mayReplaceChangesOnDisk()
                              "or saved here. Saving replaces those changes with the text in this "
                              "window. Save anyway?")
                               .arg(shownPath(filePath)),
-                          MessageButtons::YesNo)
+                          MessageButtons::YesNoDefaultNo)
            == QMessageBox::Yes;
 }
 
@@ -298,7 +301,8 @@ void MainWindow::rebuildRecentMenu()
     for (const QString &path : paths) {
         if (recentFileActions.size() == recentFileSlots)
             break;
-        auto *action = new QAction(shownPath(path), this);
+        // Doubled, an "&" of the path is shown instead of marking a shortcut.
+        auto *action = new QAction(shownPath(path).replace(QLatin1Char('&'), QLatin1String("&&")), this);
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, action] {
             if (maySave())

@@ -16,9 +16,12 @@ QMessageBox::StandardButton showMessageBox(QMessageBox::Icon icon, const QString
         box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QObject", "Yes"));
         break;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QObject", "Yes"));
         box.button(QMessageBox::No)->setText(QCoreApplication::translate("QObject", "No"));
+        if (buttons == MessageButtons::YesNoDefaultNo)
+            box.setDefaultButton(QMessageBox::No);
         break;
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

@@ -8,6 +8,9 @@ enum class MessageButtons {
     Yes = 0,      // one accepting button "Yes"
     YesNo = 1,    // "Yes" and "No"
     Ok = 2,       // one accepting button "OK"
+    // "Yes" and "No" with "No" the default, for questions whose "Yes" throws
+    // away or replaces the user's text: Enter then keeps it.
+    YesNoDefaultNo = 3,
 };
 
 // A modal, parentless, fixed-size message box with the program's icon.

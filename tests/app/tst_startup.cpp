@@ -105,25 +105,33 @@ void StartupTest::startupDocument_data()
     QTest::addColumn<QVariant>("openType");
     QTest::addColumn<QVariant>("recentFiles");
     QTest::addColumn<QString>("expected");
+    // A file made in the test's folder, which the row's paths write as %1.
+    QTest::addColumn<QString>("existingFile");
 
     const QVariant recent = QStringList{QStringLiteral("/docs/last.md"), QStringLiteral("/docs/older.md")};
     const QVariant none;
     QTest::newRow("backslashes become slashes")
         << QStringList{QStringLiteral("C:\\notes\\a.md")} << QVariant(0) << none
-        << QStringLiteral("C:/notes/a.md");
+        << QStringLiteral("C:/notes/a.md") << QString();
     QTest::newRow("command line wins over the recent list")
         << QStringList{QStringLiteral("/x/cmd.md"), QStringLiteral("/x/ignored.md")} << QVariant(1)
-        << recent << QStringLiteral("/x/cmd.md");
+        << recent << QStringLiteral("/x/cmd.md") << QString();
     QTest::newRow("most recent file when openType is 1")
-        << QStringList{} << QVariant(1) << recent << QStringLiteral("/docs/last.md");
+        << QStringList{} << QVariant(1) << recent << QStringLiteral("/docs/last.md") << QString();
     QTest::newRow("openType 1 with an empty list") << QStringList{} << QVariant(1)
-                                                   << QVariant(QStringList{}) << QString();
-    QTest::newRow("openType 1 with no list") << QStringList{} << QVariant(1) << none << QString();
-    QTest::newRow("openType 0 ignores the list") << QStringList{} << QVariant(0) << recent << QString();
-    QTest::newRow("openType 2 behaves as 0") << QStringList{} << QVariant(2) << recent << QString();
+                                                   << QVariant(QStringList{}) << QString() << QString();
+    QTest::newRow("openType 1 with no list") << QStringList{} << QVariant(1) << none << QString() << QString();
+    QTest::newRow("openType 0 ignores the list") << QStringList{} << QVariant(0) << recent << QString() << QString();
+    QTest::newRow("openType 2 behaves as 0") << QStringList{} << QVariant(2) << recent << QString() << QString();
     QTest::newRow("non-numeric openType behaves as 0")
-        << QStringList{} << QVariant(QStringLiteral("one")) << recent << QString();
-    QTest::newRow("missing openType behaves as 0") << QStringList{} << none << recent << QString();
+        << QStringList{} << QVariant(QStringLiteral("one")) << recent << QString() << QString();
+    QTest::newRow("missing openType behaves as 0") << QStringList{} << none << recent << QString() << QString();
+#ifndef Q_OS_WIN
+    // Outside Windows a backslash can be part of a file's name.
+    QTest::newRow("existing file with a backslash in its name")
+        << QStringList{QStringLiteral("%1/a\\b.md")} << QVariant(0) << none
+        << QStringLiteral("%1/a\\b.md") << QStringLiteral("a\\b.md");
+#endif
 }
 
 void StartupTest::startupDocument()
@@ -132,8 +140,16 @@ void StartupTest::startupDocument()
     QFETCH(QVariant, openType);
     QFETCH(QVariant, recentFiles);
     QFETCH(QString, expected);
+    QFETCH(QString, existingFile);
 
     QTemporaryDir dir;
+    if (!existingFile.isEmpty()) {
+        QFile file(dir.filePath(existingFile));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (QString &argument : arguments)
+            argument = argument.arg(dir.path());
+        expected = expected.arg(dir.path());
+    }
     QSettings settings(dir.filePath(QStringLiteral("app.ini")), QSettings::IniFormat);
     if (openType.isValid())
         settings.setValue(QStringLiteral("openType"), openType);

@@ -349,6 +349,39 @@ private slots:
         QCOMPARE(readAll(original), QByteArray("# Diary\r\n\r\nrestored \"text\"\r\n"));
         QVERIFY(backups().isEmpty());
     }
+
+    // A restored document is bound to its file as it stood when restored:
+    // a later change by another program is asked about before Save replaces it.
+    void restoredDocumentNoticesChangesOnDisk()
+    {
+        QString error;
+        QVERIFY(prepareBackupFolder(backupDir, &error));
+        const QString original = folder->filePath(QStringLiteral("shared.md"));
+        writeAll(original, "on disk\n");
+        const QString name = QStringLiteral("shared.md-2026-01-01_101010100");
+        writeBackupAged(backupDir + QLatin1Char('/') + name, {QStringLiteral("restored\n"), original}, 60);
+
+        openWindow(QString());
+        showSourceEditor();
+        {
+            ModalAnswerer manage;
+            manage.then([&](QDialog *dialog) {
+                selectRow(dialog, name);
+                click(dialog, "btnRestore");
+            });
+            trigger("actionBackup");
+        }
+        QCOMPARE(opened.source->toPlainText(), QStringLiteral("restored\n"));
+
+        writeAll(original, "changed by another program\n");
+        ModalAnswerer question;
+        question.thenPress(QMessageBox::No);
+        trigger("actionSave");
+        QCOMPARE(question.seen.size(), 1);
+        QVERIFY(question.seen.constFirst().text.contains(QStringLiteral("changed by another program")));
+        QCOMPARE(readAll(original), QByteArray("changed by another program\n"));
+        QVERIFY(modified());
+    }
 };
 
 QTEST_MAIN(TestBackupWindow)

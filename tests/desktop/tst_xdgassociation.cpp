@@ -54,6 +54,8 @@ private slots:
     void installedEntryIsUsedNotShadowed();
     void removingWhenNothingIsRegistered();
     void desktopSpecificDefaultIsOverriddenAndRestored();
+    void filesOpenedTogetherStartOneWindowEach_data();
+    void filesOpenedTogetherStartOneWindowEach();
 
 private:
     QString askDesktop(const QString &program, const QStringList &arguments) const;
@@ -140,7 +142,7 @@ void TestXdgAssociation::execValuesRoundTrip()
 {
     QFETCH(QString, program);
     const QString exec = desktopExecValue(program);
-    QVERIFY(exec.endsWith(QLatin1String(" %F")));
+    QVERIFY(exec.endsWith(QLatin1String(" %f")));
     QStringList arguments = desktopExecArguments(exec);
     QCOMPARE(arguments.size(), 2);
     arguments[0].replace(QLatin1String("%%"), QLatin1String("%"));
@@ -313,6 +315,46 @@ void TestXdgAssociation::desktopSpecificDefaultIsOverriddenAndRestored()
     QCOMPARE(mimeappsDefaults(QString::fromUtf8(readFile(gnomeList)), QStringLiteral("text/markdown")),
              QStringList{QStringLiteral("othermd.desktop")});
     qunsetenv("XDG_CURRENT_DESKTOP");
+}
+
+// A window holds one document and the program opens only its first
+// argument, so a file manager opening several ".md" files at once has to
+// start one program per file, as GLib's launcher does for the entry.
+void TestXdgAssociation::filesOpenedTogetherStartOneWindowEach_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("entry written for a build") << false;
+    QTest::newRow("installed entry") << true;
+}
+
+void TestXdgAssociation::filesOpenedTogetherStartOneWindowEach()
+{
+    QFETCH(bool, installed);
+    // A stand-in for the program that notes the arguments of each start.
+    const QString log = m_dir->filePath(QStringLiteral("starts.log"));
+    const QString program = installed ? m_dir->path() + QStringLiteral("/bin/Vellora") : m_appPath;
+    writeFile(program, QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\n").arg(log).toUtf8(), true);
+    const QString entryPath = m_dir->filePath(QStringLiteral("launch.desktop"));
+    if (installed) {
+        QFile packaged(QStringLiteral(VELLORA_SOURCE_DIR "/packaging/org.vellora.Vellora.desktop"));
+        QVERIFY(packaged.open(QIODevice::ReadOnly));
+        writeFile(entryPath, packaged.readAll());
+    } else {
+        writeFile(entryPath, userDesktopEntryText(desktopExecValue(program), desktopFileId()).toUtf8());
+    }
+    const QString first = m_dir->filePath(QStringLiteral("one.md"));
+    const QString second = m_dir->filePath(QStringLiteral("two.md"));
+    writeFile(first, "# One\n");
+    writeFile(second, "# Two\n");
+
+    askDesktop(QStringLiteral("gio"), {QStringLiteral("launch"), entryPath, first, second});
+    const auto starts = [&log] {
+        QStringList lines = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.sort();
+        return lines;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(starts().size(), 2, 10000);
+    QCOMPARE(starts(), (QStringList{first, second}));
 }
 
 QTEST_GUILESS_MAIN(TestXdgAssociation)

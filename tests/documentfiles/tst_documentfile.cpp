@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QProcess>
 #endif
@@ -48,6 +49,13 @@ private slots:
             << QByteArray("a\r\nb\n") << "a\nb\n" << LE::Lf << false << Enc::Utf8 << false;
         QTest::newRow("not utf-8") << QByteArray("caf\xE9\r\n") << "caf\u00e9\n" << LE::CrLf
                                    << false << Enc::Latin1 << true;
+        // A stray byte does not turn the text's UTF-8 characters into pairs
+        // of Latin-1 ones, which saving as UTF-8 would then write for good.
+        QTest::newRow("utf-8 with a stray byte")
+            << QByteArray("caf\xC3\xA9 \xE9 \xE2\x82\xAC\n") << "caf\u00e9 \u00e9 \u20ac\n" << LE::Lf << false
+            << Enc::Latin1 << true;
+        QTest::newRow("bom and a stray byte") << QByteArray("\xEF\xBB\xBF" "a\xE9\n") << "a\u00e9\n"
+                                              << LE::Lf << true << Enc::Latin1 << true;
         QTest::newRow("cut multibyte at end") << QByteArray("euro \xE2\x82") << "euro \u00e2\u0082"
                                               << LE::Lf << false << Enc::Latin1 << true;
         QTest::newRow("utf-16le")
@@ -153,6 +161,31 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
+    // The replacement belongs to the old file's owner and group, through a
+    // link too: a file saved by another account (root, or a member of the
+    // folder's group) stays writable for those who could write it.
+    void replacementKeepsOwnerAndGroup()
+    {
+        if (geteuid() != 0)
+            QSKIP("giving a file to another account needs root");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("theirs.md"));
+        const QString link = dir.filePath(QStringLiteral("link.md"));
+        writeAll(path, "old\n");
+        QVERIFY(QFile::link(path, link));
+        const uid_t owner = 65534;
+        const gid_t group = 65534;
+        QCOMPARE(chown(QFile::encodeName(path).constData(), owner, group), 0);
+        for (const QString &written : {path, link}) {
+            const FileResult result = writeDocumentFile(written, QStringLiteral("new\n"), DocumentFormat());
+            QVERIFY2(result.ok, qPrintable(result.error));
+            QCOMPARE(QFileInfo(path).ownerId(), owner);
+            QCOMPARE(QFileInfo(path).groupId(), group);
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(path), QByteArray("new\n"));
+    }
+
     // A document opened through a link is saved into the file it points to.
     void writeThroughLinkKeepsLink()
     {

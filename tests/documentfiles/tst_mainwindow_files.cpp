@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -57,13 +58,14 @@ private:
 };
 
 // Answers the next file dialog: notes its title and proposed name, then
-// chooses `path`, or cancels when `path` is empty.
+// chooses `path`, or cancels when `path` is empty. `laterFileTypes` moves
+// the file type list that many entries down with the keyboard first.
 class FileDialogAnswerer : public QObject
 {
 public:
-    explicit FileDialogAnswerer(const QString &path)
+    explicit FileDialogAnswerer(const QString &path, int laterFileTypes = 0)
     {
-        connect(&timer, &QTimer::timeout, this, [this, path] {
+        connect(&timer, &QTimer::timeout, this, [this, path, laterFileTypes] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog || answered)
                 return;
@@ -72,6 +74,9 @@ public:
             auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             proposedName = nameEdit->text();
             folder = dialog->directory().absolutePath();
+            auto *fileTypes = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            for (int step = 0; step < laterFileTypes; ++step)
+                QTest::keyClick(fileTypes, Qt::Key_Down);
             if (path.isEmpty()) {
                 dialog->reject();
             } else {
@@ -133,7 +138,7 @@ private:
     {
         QStringList entries;
         for (QAction *action : window->findChild<QMenu *>(QStringLiteral("recentMenu"))->actions())
-            entries.append(action->text().remove(QChar(0x200E)));
+            entries.append(action->iconText().remove(QChar(0x200E))); // as the menu shows it
         return entries;
     }
 
@@ -214,6 +219,35 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("Hello, world and more text\nsecond line"));
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("hello.md")));
         QVERIFY(statusShows(QStringLiteral("Saved Successfully")));
+    }
+
+    // A name typed without an extension gets the one of the file type chosen
+    // in the dialog; with "All Files" it is written as typed.
+    void saveAsAddsTheChosenTypesExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("laterFileTypes");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Markdown files") << QStringLiteral("notes") << 0 << QStringLiteral("notes.md");
+        QTest::newRow("MD files") << QStringLiteral("notes") << 1 << QStringLiteral("notes.md");
+        QTest::newRow("MDX files") << QStringLiteral("notes") << 2 << QStringLiteral("notes.mdx");
+        QTest::newRow("all files") << QStringLiteral("notes") << 3 << QStringLiteral("notes");
+        QTest::newRow("an extension of its own") << QStringLiteral("notes.txt") << 0
+                                                 << QStringLiteral("notes.txt");
+    }
+
+    void saveAsAddsTheChosenTypesExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, laterFileTypes);
+        QFETCH(QString, written);
+        typeAtEnd(QStringLiteral("text"));
+        FileDialogAnswerer choose(file(typed), laterFileTypes);
+        trigger("actionSaveAs");
+        QVERIFY(choose.answered);
+        QCOMPARE(readAll(file(written)), QByteArray("text"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{written});
+        QVERIFY(window->windowTitle().startsWith(written + QStringLiteral(" -  ")));
     }
 
     // Save As starts where the document is, or where the last one was, and
@@ -342,9 +376,42 @@ private slots:
         }
     }
 
+    // Enter on a question that would throw away or replace the user's text
+    // takes the answer that keeps it.
+    void enterKeepsTheDocument()
+    {
+        QStringList asked;
+        QTimer enter;
+        connect(&enter, &QTimer::timeout, this, [&asked] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        enter.start(20);
+
+        const QString path = file(QStringLiteral("kept.md"));
+        writeAll(path, "mine\n");
+        QVERIFY(window->openFile(path));
+        typeAtEnd(QStringLiteral("draft"));
+        trigger("actionNew");
+        QVERIFY(!window->close());
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(editor()->toPlainText(), QStringLiteral("mine\ndraft"));
+        QVERIFY(titleMarksModified());
+
+        writeAll(path, "theirs\n");
+        trigger("actionSave");
+        QCOMPARE(asked.size(), 3);
+        QVERIFY(asked.last().contains(QStringLiteral("changed by another program")));
+        QCOMPARE(readAll(path), QByteArray("theirs\n"));
+        QVERIFY(titleMarksModified());
+    }
+
     void recentList()
     {
-        const QString first = file(QStringLiteral("first.md"));
+        // "&" marks a menu's shortcut letter unless it is doubled.
+        const QString first = file(QStringLiteral("R&D first.md"));
         const QString second = file(QStringLiteral("second.md"));
         writeAll(first, "first\n");
         writeAll(second, "second\n");
@@ -368,7 +435,7 @@ private slots:
                  QStringList{first});
         QCOMPARE(recentMenuEntries(), QStringList{first});
         QCOMPARE(editor()->toPlainText(), QStringLiteral("first\n"));
-        QVERIFY(window->windowTitle().startsWith(QStringLiteral("first.md")));
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("R&D first.md")));
     }
 
     // In a right-to-left interface a recent file's path still reads from

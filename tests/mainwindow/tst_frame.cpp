@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
@@ -182,7 +183,9 @@ private slots:
     void translatorReachesAllButFixedTexts();
     void sidebarButtonHidesAndShowsLeftDocks();
     void aboutAndLicensesDialogs();
-    void missingRecentStartupDocument();
+    void startupDocumentWarnings_data();
+    void startupDocumentWarnings();
+    void relativeStartupPathBecomesAbsolute();
     void firstStartOfTheProgram();
 
 private:
@@ -657,16 +660,48 @@ void FrameTest::aboutAndLicensesDialogs()
     QTRY_COMPARE(window.findChildren<QDialog *>(QStringLiteral("DialogLicense")).size(), 0);
 }
 
-void FrameTest::missingRecentStartupDocument()
+// The start-up document is opened while the window is built; a warning about
+// it runs an event loop, in which the language change posted by the
+// configuration window's translator (English is a catalogue too) reaches the
+// window. The window must be complete by then.
+void FrameTest::startupDocumentWarnings_data()
 {
+    QTest::addColumn<QString>("startup");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("recent file that has gone")
+        << QStringLiteral("gone.md") << QByteArray() << QStringLiteral("Cannot open file %1: ")
+        << QStringLiteral("Untitled -  Vellora");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray()
+                              << QStringLiteral("Cannot open file %1: ")
+                              << QStringLiteral("Untitled -  Vellora");
+    QTest::newRow("Latin-1 text") << QStringLiteral("latin.md") << QByteArray("caf\xe9\n")
+                                  << QStringLiteral("The file %1 is not UTF-8 text.")
+                                  << QStringLiteral("latin.md -  Vellora");
+}
+
+void FrameTest::startupDocumentWarnings()
+{
+    QFETCH(QString, startup);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, warning);
+    QFETCH(QString, title);
     QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("gone.md"));
+    const QString path = dir.filePath(startup);
     const QString kept = dir.filePath(QStringLiteral("kept.md"));
+    if (startup == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    appSettings().setValue(QStringLiteral("IsoCode"), QStringLiteral("en"));
     appSettings().setValue(QStringLiteral("openType"), 1);
-    appSettings().setValue(QStringLiteral("recentFileList"), QStringList{missing, kept});
+    appSettings().setValue(QStringLiteral("recentFileList"), QStringList{path, kept});
     const char *argv[] = {"Vellora"};
-    const QString path = startupDocumentPath(1, argv, appSettings());
-    QCOMPARE(path, missing);
+    QCOMPARE(startupDocumentPath(1, argv, appSettings()), path);
 
     // The warning is modal: answer it as a user would.
     QStringList warnings;
@@ -681,14 +716,40 @@ void FrameTest::missingRecentStartupDocument()
     MainWindow window(path);
     answerer.stop();
     appSettings().remove(QStringLiteral("openType"));
+    appSettings().remove(QStringLiteral("IsoCode"));
 
     QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings.first().startsWith(QStringLiteral("Prompt|Cannot open file %1: ")
-                                              .arg(shownPath(missing))),
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("Prompt|") + warning.arg(shownPath(path))),
              qPrintable(warnings.first()));
-    QCOMPARE(appSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList{kept});
-    QCOMPARE(window.windowTitle(), QStringLiteral("Untitled -  Vellora"));
-    QVERIFY(window.filePath.isEmpty());
+    QCOMPARE(window.windowTitle(), title);
+    const QStringList recent = appSettings().value(QStringLiteral("recentFileList")).toStringList();
+    if (title.startsWith(QLatin1String("Untitled"))) {
+        QCOMPARE(recent, QStringList{kept});
+        QVERIFY(window.filePath.isEmpty());
+    } else {
+        QCOMPARE(recent, (QStringList{path, kept}));
+        QCOMPARE(window.filePath, path);
+    }
+}
+
+// "Vellora notes.md" typed in a terminal: the document, the recent list and
+// later saves name the file itself, not whatever "notes.md" is in the
+// folder the program is in when the path is next used.
+void FrameTest::relativeStartupPathBecomesAbsolute()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.md"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# Notes\n");
+    file.close();
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    MainWindow window(QStringLiteral("notes.md"));
+    QVERIFY(QDir::setCurrent(started));
+
+    QCOMPARE(window.filePath, path);
+    QCOMPARE(appSettings().value(QStringLiteral("recentFileList")).toStringList().value(0), path);
 }
 
 void FrameTest::firstStartOfTheProgram()

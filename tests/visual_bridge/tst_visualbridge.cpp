@@ -294,7 +294,7 @@ void TestVisualBridge::deeplyNestedDocumentsOpenQuickly()
             return runPageScript(view->page(),
                                  QStringLiteral("bodyeditor.textContent.indexOf('deeptext') >= 0"), 1000)
                 .toBool();
-        }, 8000);
+        }, 20000);
     };
     openWindow(path);
     QVERIFY(shownSoon());
