@@ -266,26 +266,32 @@ function isCodeBlockNode(node) {
     return node.classList.contains('cm-editor-wrapper') || isUnbuiltCodeBlock(node);
 }
 
-// A code block, or a block ending in a formula, right before the line: the
-// browser's Backspace there deletes the code block or the formula whole.
+// A code block, raw source, or a block ending in a formula, right before
+// the line: the browser's Backspace there deletes the code block or the
+// formula whole, and would make the line's text part of the raw source.
 function islandBefore(line) {
     var previous = line.previousElementSibling;
-    if (!previous || isCodeBlockNode(previous))
+    if (!previous || isCodeBlockNode(previous) || previous.localName === 'x-raw-block')
         return previous;
     var last = lastContentNode(previous);
     return last && last.localName === 'x-equation' ? previous : null;
 }
 
-// Backspace at the start of the line after a code block goes into the
-// code's last line (taking an empty line away); after a formula it joins
-// the line to the formula's block.
+// Backspace at the start of the line after a code block or raw source goes
+// to the end of that text (taking an empty line away); after a formula it
+// joins the line to the formula's block.
 function backspaceAfterIsland(line) {
     var island = islandBefore(line);
     if (!island)
         return false;
-    if (isCodeBlockNode(island)) {
-        if (isVisiblyEmpty(line))
-            structuralEdit(function () { line.remove(); });
+    var source = isCodeBlockNode(island) || island.localName === 'x-raw-block';
+    if (source && isVisiblyEmpty(line))
+        structuralEdit(function () { line.remove(); });
+    if (island.localName === 'x-raw-block') {
+        placeCaret(island, island.childNodes.length);
+        return true;
+    }
+    if (source) {
         var wrapper = island.cmInstance ? island : codeBlockEditorOf(island);
         var editor = wrapper.cmInstance;
         editor.focus();

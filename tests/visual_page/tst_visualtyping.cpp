@@ -369,6 +369,8 @@ void TestVisualTyping::backspaceAfterAnIsland_data()
         << "> ```\n> a\n> ```\n>\n> \u2038b" << "> ```\n> a\n> ```\n>\n> b";
     QTest::newRow("empty line after a code block")
         << "```\na\n```\n\n\u2038\n\nnext" << "```\na\n```\n\nnext";
+    QTest::newRow("line after raw HTML: the caret goes to the end of its source")
+        << "<div>\nraw\n</div>\n\n\u2038after" << "<div>\nraw\n</div>z\n\nafter";
     QTest::newRow("line after a display formula")
         << "before\n\n$$x^2$$\n\n\u2038after" << "before\n\n$$x^2$$zafter";
     QTest::newRow("line after a formula ending a paragraph")
