@@ -2,7 +2,8 @@
 
 bool isSuppressedLogMessage(const QString &message)
 {
-    return message.contains(QLatin1String("OpenType support missing"));
+    return message.contains(QLatin1String("OpenType support missing"))
+           || message.contains(QLatin1String("Cannot create platform OpenGL context, neither GLX nor EGL are enabled"));
 }
 
 void writeLogMessage(std::FILE *out, const QString &message)

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 // The toolkit's log goes to standard error, one message per line, except the
-// font database's repeated "OpenType support missing" complaints.
+// font database's repeated "OpenType support missing" complaints and the web
+// engine's failed OpenGL context when Qt was started without OpenGL on
+// purpose (a software rasteriser, see platform/webcompositing.h).
 bool isSuppressedLogMessage(const QString &message);
 
 // Writes one message as a line to out unless it is suppressed.

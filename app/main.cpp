@@ -38,19 +38,19 @@ int main(int argc, char *argv[])
         QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-        // The web engine shares its OpenGL contexts with the widgets.
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #ifdef Q_OS_WIN
         // Windows drivers are most dependable through ANGLE's OpenGL ES;
         // other platforms use desktop OpenGL.
         QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
 #endif
         disableWebEngineSandboxForRoot();
+        WebEngineArguments arguments(argc, argv);
+        WebCompositing::beforeApplication(argc, argv);
 
         QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
         QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion));
-        QApplication app(argc, argv);
-        WebCompositing::chooseForThisSystem();
+        QApplication app(arguments.argc(), arguments.argv());
+        WebCompositing::applicationCreated();
         // Lets the desktop match the windows with the installed entry and icon.
         QGuiApplication::setDesktopFileName(desktopAppId());
 
@@ -60,8 +60,9 @@ int main(int argc, char *argv[])
         setupInterfaceLanguage(translator);
         QCoreApplication::installTranslator(&translator);
 
-        if (asksForExport(QCoreApplication::arguments()))
-            return runExportCommand(QCoreApplication::arguments());
+        const QStringList programArguments = arguments.programArguments(QCoreApplication::arguments());
+        if (asksForExport(programArguments))
+            return runExportCommand(programArguments);
 
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(themePalette());
@@ -69,7 +70,7 @@ int main(int argc, char *argv[])
         installBuiltinThemes();
 
         CaretRest caretRest;
-        MainWindow window(startupDocumentPath(argc, argv, appSettings()));
+        MainWindow window(startupDocumentPath(arguments.programArgumentCount(), arguments.argv(), appSettings()));
         window.setAutoFillBackground(true);
         window.show();
         return app.exec();

@@ -25,3 +25,11 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/datafolder.cpp PROPERTIES
 
 list(APPEND VELLORA_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/webcompositing.cpp)
+# The X11 OpenGL probe has no place in a Windows build (nor its source check).
+list(APPEND VELLORA_XDG_ONLY_SOURCES ${CMAKE_CURRENT_LIST_DIR}/x11glrenderer.cpp)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  find_package(X11 REQUIRED)
+  find_package(OpenGL REQUIRED COMPONENTS GLX)
+  list(APPEND VELLORA_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/x11glrenderer.cpp)
+  list(APPEND VELLORA_UI_LIBS X11::X11 OpenGL::GLX)
+endif()

@@ -5,6 +5,8 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/webcompositing.h"
+#include "platform/websandbox.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/content.h"
 #include "visual/qwebengineviewex.h"
@@ -18,12 +20,16 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -199,34 +205,80 @@ void keystroke(benchmark::State &state)
     }
 }
 
-// The window resized by 100 pixels, until the frame after the page saw it;
+// The page's answer to a script, waited for without QTest's 10 ms sleeps
+// between event passes: the window's thread is also the web engine's browser
+// thread, and a sleep there holds up every step of a frame.
+QVariant answerWithoutSleeping(Session *s, const QString &script)
+{
+    auto answer = std::make_shared<QVariant>();
+    QEventLoop loop;
+    QObject guard;
+    s->opened.view->page()->runJavaScript(script, [answer, &loop, guard = QPointer<QObject>(&guard)](const QVariant &value) {
+        *answer = value;
+        if (guard)
+            loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return *answer;
+}
+
+double wallClockMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// From a change to the view (window size, zoom) until the end of the task
+// that follows the page's first frame after its resize event, by the page's
+// wall clock, so the time the bench takes to look is not counted.
 // settled_ms adds the work that follows (code-block editors measured anew)
 // until the page answers at once again.
-void resizeWindow(benchmark::State &state)
+template <typename Change>
+void timeViewChange(benchmark::State &state, Change change)
 {
     Session *s = visualSession(state);
     if (!s)
         return;
-    s->run(QStringLiteral("window.addEventListener('resize', function () { window.benchResized = false;"
-                          " requestAnimationFrame(function () { setTimeout(function () { window.benchResized = true; }); }); }); true"));
-    bool wider = false;
+    s->run(QStringLiteral("window.addEventListener('resize', function () { window.benchFrameAt = 0;"
+                          " requestAnimationFrame(function () { setTimeout(function () {"
+                          " window.benchFrameAt = performance.timeOrigin + performance.now(); }); }); }); true"));
+    bool forth = false;
     double settled = 0;
     for (auto _ : state) {
         if (!s->waitUntilIdle())
             state.SkipWithError("the page stayed busy");
-        s->run(QStringLiteral("window.benchResized = false; true"));
-        wider = !wider;
-        QElapsedTimer timer;
-        timer.start();
-        s->opened.window->resize(wider ? QSize(1500, 950) : QSize(1400, 900));
-        const bool resized = s->waitForFlag(QStringLiteral("benchResized"));
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        if (!resized)
-            state.SkipWithError("the page did not see the resize");
+        s->run(QStringLiteral("window.benchFrameAt = 0; true"));
+        forth = !forth;
+        const double started = wallClockMs();
+        change(s, forth);
+        double frameAt = 0;
+        const QString read = QStringLiteral("window.benchFrameAt");
+        while (!frameAt && wallClockMs() - started < 60000)
+            frameAt = answerWithoutSleeping(s, read).toDouble();
+        state.SetIterationTime((frameAt - started) / 1000);
+        if (!frameAt)
+            state.SkipWithError("the page did not see the change");
         s->waitUntilIdle();
-        settled += timer.nsecsElapsed() / 1e6;
+        settled += wallClockMs() - started;
     }
     state.counters["settled_ms"] = settled / state.iterations();
+}
+
+// The window made 100 pixels larger or smaller.
+void resizeWindow(benchmark::State &state)
+{
+    timeViewChange(state, [](Session *s, bool forth) {
+        s->opened.window->resize(forth ? QSize(1500, 950) : QSize(1400, 900));
+    });
+}
+
+// View > Zoom In, then Zoom Out.
+void zoomView(benchmark::State &state)
+{
+    timeViewChange(state, [](Session *s, bool forth) {
+        const QString action = forth ? QStringLiteral("actionZoomIn") : QStringLiteral("actionZoomOut");
+        s->opened.window->findChild<QAction *>(action)->trigger();
+    });
 }
 
 void switchToSource(benchmark::State &state)
@@ -373,6 +425,7 @@ BENCHMARK(switchToSource)->Apply(documents)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(saveWhileVisual)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(saveAfterEdit)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(resizeWindow)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(zoomView)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(pageHtmlRoundTrip)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(pageHtmlInPage)->Apply(documents)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(convertPageHtmlToMarkdown)->Apply(documents)->Unit(benchmark::kMillisecond);
@@ -380,10 +433,15 @@ BENCHMARK(renderMarkdown)->Apply(documents)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine starts as in the program, so the figures are the ones
+    // its users see.
+    disableWebEngineSandboxForRoot();
+    WebEngineArguments engineArguments(argc, argv);
+    WebCompositing::beforeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vellora"));
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
+    QApplication app(engineArguments.argc(), engineArguments.argv());
+    WebCompositing::applicationCreated();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     current.reset();

@@ -44,7 +44,7 @@ private slots:
     void iniKeepsToolkitEncodingInUtf8();
     void startupDocument_data();
     void startupDocument();
-    void logFilterDropsOpenTypeComplaints();
+    void logFilterDropsKnownNoise();
 };
 
 void StartupTest::initTestCase()
@@ -166,13 +166,14 @@ void StartupTest::startupDocument()
     QCOMPARE(startupDocumentPath(int(argv.size()), argv.data(), settings), expected);
 }
 
-void StartupTest::logFilterDropsOpenTypeComplaints()
+void StartupTest::logFilterDropsKnownNoise()
 {
     std::FILE *out = std::tmpfile();
     QVERIFY(out);
     writeLogMessage(out, QStringLiteral("first message"));
     writeLogMessage(out, QStringLiteral("QFontEngine: OpenType support missing for \"Foo\", script 11"));
     writeLogMessage(out, QStringLiteral("OpenType support missing"));
+    writeLogMessage(out, QStringLiteral("QXcbIntegration: Cannot create platform OpenGL context, neither GLX nor EGL are enabled"));
     writeLogMessage(out, QStringLiteral("Standard exception caught: bad_alloc"));
     QCOMPARE(readAll(out), QByteArray("first message\nStandard exception caught: bad_alloc\n"));
     std::fclose(out);

@@ -10,6 +10,7 @@
 #include "tests/conversion/htmlnormalizer.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +34,7 @@ private slots:
     void displayFormulaAsksForItsSource();
     void taskCheckboxToggles();
     void paragraphsFollowTheirTextsDirection();
+    void arrowKeysMoveIntoAndOutOfCodeBlocks();
     void caretStopsBlinkingAndComesBackOnInput();
 
 private:
@@ -452,6 +454,58 @@ void TestVisualTyping::paragraphsFollowTheirTextsDirection()
         QVERIFY2(blocks[i].toList()[1].toInt() <= 1 && blocks[i].toList()[0].toInt() > 20, qPrintable(QString::number(i)));
     // The direction is the page's: the saved HTML carries no attribute for it.
     QVERIFY(!savedHtml().contains(QStringLiteral("dir=")));
+
+    // A column's own alignment wins over the text's direction.
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<table><thead><tr><th align=\"right\">a wide heading</th><th align=\"center\">another wide one</th>"
+        "<th>third heading</th></tr></thead><tbody><tr><td align=\"right\">r</td><td align=\"center\">c</td>"
+        "<td>\u05EA\u05D0</td></tr></tbody></table>")));
+    // The body cells (inside their padding), then the page's trailing
+    // paragraph: right, centred, and right to left by its own text.
+    const QVariantList cells = page.run(margins).toList();
+    QCOMPARE(cells.size(), 4);
+    const auto side = [&cells](int cell, int which) { return cells[cell].toList()[which].toInt(); };
+    const QByteArray shown = QJsonDocument::fromVariant(cells).toJson(QJsonDocument::Compact);
+    QVERIFY2(side(0, 0) > side(0, 1) + 20, shown.constData());
+    QVERIFY2(side(1, 0) > 20 && qAbs(side(1, 0) - side(1, 1)) <= 2, shown.constData());
+    QVERIFY2(side(2, 0) > side(2, 1) + 20, shown.constData());
+}
+
+// The browser steps over a code-block editor and the editor keeps its
+// caret; the arrow keys go into it from the lines beside it and out of it
+// at its edges, and typing lands where the caret went.
+void TestVisualTyping::arrowKeysMoveIntoAndOutOfCodeBlocks()
+{
+    showWithCaret(QStringLiteral("<p>above the code\u2038</p><pre><code class=\"python\">x = 1\ny = 2\n</code></pre>"
+                                 "<ul><li>below</li></ul>"));
+    QTRY_VERIFY(page.run(QStringLiteral("!!bodyeditor.querySelector('.cm-editor-wrapper').cmInstance")).toBool());
+    // Each typed letter shows where the caret went: into the code's first
+    // line, past its last into the list, back into its last and first
+    // lines and up into the paragraph; Right at the code's very end goes
+    // to the start of the list.
+    press({QStringLiteral("Down")});
+    type(QStringLiteral("A"));
+    press({QStringLiteral("Down"), QStringLiteral("Down")});
+    type(QStringLiteral("B"));
+    press({QStringLiteral("Up")});
+    type(QStringLiteral("C"));
+    press({QStringLiteral("Up"), QStringLiteral("Up")});
+    type(QStringLiteral("D"));
+    press({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("End"), QStringLiteral("Right")});
+    type(QStringLiteral("E"));
+    // Left at the list's start goes to the code's very end, Left at the
+    // code's start to the paragraph's end, Right there to the code's start.
+    press({QStringLiteral("Left"), QStringLiteral("Left")});
+    type(QStringLiteral("F"));
+    press({QStringLiteral("Up"), QStringLiteral("Home"), QStringLiteral("Left")});
+    type(QStringLiteral("G"));
+    press({QStringLiteral("Right")});
+    type(QStringLiteral("H"));
+    const QString saved = savedHtml();
+    QVERIFY2(QRegularExpression(QStringLiteral(
+                 "^<p>above the[^<]*D[^<]*G</p><pre><code class=\"python\">Hx =[^\n]*A[^\n]*\n[^\n]*C[^\n<]*F</code></pre>"
+                 "<ul><li>E[^<]*B[^<]*</li></ul>$")).match(saved).hasMatch(),
+             qPrintable(saved));
 }
 
 // After a while without input the caret stops blinking: the editor gives up
