@@ -503,7 +503,7 @@ void TestVisualTyping::arrowKeysMoveIntoAndOutOfCodeBlocks()
     type(QStringLiteral("H"));
     const QString saved = savedHtml();
     QVERIFY2(QRegularExpression(QStringLiteral(
-                 "^<p>above the[^<]*D[^<]*G</p><pre><code class=\"python\">Hx =[^\n]*A[^\n]*\n[^\n]*C[^\n<]*F</code></pre>"
+                 "^<p>above the[^<]*D[^<]*G</p><pre><code class=\"python\">Hx =[^\n]*A[^\n]*\n[^\n]*C[^\n<]*F\n</code></pre>"
                  "<ul><li>E[^<]*B[^<]*</li></ul>$")).match(saved).hasMatch(),
              qPrintable(saved));
 }
