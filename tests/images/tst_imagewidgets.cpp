@@ -101,6 +101,20 @@ void TestImageWidgets::editDialogSetConfigRoundTrip()
     QCOMPARE(read.headers, config.headers);
     QCOMPARE(read.formParams, config.formParams);
     QCOMPARE(read.secretRef, config.secretRef);
+
+    // The values are secrets: masked on screen, in clear only while edited.
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *tokenEdit = qobject_cast<QLineEdit *>(
+        dialog.findChildren<QTableWidget *>().at(0)->cellWidget(0, 1));
+    QVERIFY(tokenEdit);
+    QCOMPARE(tokenEdit->text(), QStringLiteral("t"));
+    QVERIFY(tokenEdit->displayText() != tokenEdit->text());
+    tokenEdit->setFocus();
+    QTRY_COMPARE(tokenEdit->displayText(), QStringLiteral("t"));
+    dialog.findChildren<QLineEdit *>().first()->setFocus();
+    QTRY_VERIFY(tokenEdit->displayText() != tokenEdit->text());
 }
 
 void TestImageWidgets::pastedBitmapIntoSavedDocument()
