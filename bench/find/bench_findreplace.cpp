@@ -242,10 +242,12 @@ void visualFirstFindAfterAPause(benchmark::State &state)
     reportSpread(state, times);
 }
 
-void replaceAll(benchmark::State &state, bool visual)
+// Replaces every match of text, or of the word with about a thousand
+// matches when text is empty.
+void replaceAll(benchmark::State &state, bool visual, const QString &text = QString())
 {
     Session &s = session();
-    const SearchQuery query{s.word, false};
+    const SearchQuery query{text.isEmpty() ? s.word : text, false};
     int replaced = 0;
     std::vector<double> times;
     for (auto _ : state) {
@@ -270,7 +272,7 @@ void replaceAll(benchmark::State &state, bool visual)
         times.push_back(seconds);
     }
     reportSpread(state, times);
-    state.counters["matches"] = s.matches;
+    state.counters["matches"] = text.isEmpty() ? s.matches : s.markdown.count(text, Qt::CaseInsensitive);
     state.counters["replaced"] = replaced;
 }
 
@@ -281,6 +283,8 @@ void visualFindNextBackAndForth(benchmark::State &state) { findNext(state, true,
 void visualFindNextAroundTheDocument(benchmark::State &state) { findNext(state, true, true); }
 void sourceReplaceAll(benchmark::State &state) { replaceAll(state, false); }
 void visualReplaceAll(benchmark::State &state) { replaceAll(state, true); }
+// The commonest letter: tens of thousands of matches.
+void visualReplaceAllOfALetter(benchmark::State &state) { replaceAll(state, true, QStringLiteral("e")); }
 
 } // namespace
 
@@ -292,6 +296,7 @@ BENCHMARK(visualFindNextAroundTheDocument)->UseManualTime()->Unit(benchmark::kMi
 BENCHMARK(visualFirstFindAfterAPause)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(sourceReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(visualReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(visualReplaceAllOfALetter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

@@ -32,6 +32,11 @@ const QByteArray kFixture = QByteArray(
     "|----|---|\r\n"
     "| 1  | 2 |\r\n"
     "\r\n"
+    "```c\r\n"
+    "int x;\r\n"
+    "\r\n"
+    "```\r\n"
+    "\r\n"
     "<!-- a comment -->\r\n"
     "\r\n"
     "Last paragraph.\r\n"
@@ -193,7 +198,7 @@ private slots:
     void openAndSaveKeepsEveryByte_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("CRLF, byte-order mark, references, table, comment") << kFixture;
+        QTest::newRow("CRLF, byte-order mark, references, table, code ending in a blank line, comment") << kFixture;
         QTest::newRow("long document, most blocks held out of the page") << longDocument();
         for (const QString &path : installedSamples()) {
             QFile file(path);

@@ -118,7 +118,7 @@ void TestLargeDocument::unbuiltBlocksReadBackAsBuilt()
     QVERIFY(page.run(QStringLiteral("document.querySelector('#last').previousElementSibling.previousElementSibling"
                                     ".classList.contains('cm-editor-wrapper')")).toBool());
     const QString built = page.getHtml();
-    QVERIFY(unbuilt.contains(QStringLiteral("<pre data-info=\"c file=x.c\"><code class=\"c\">int needleword = 1;</code></pre>")));
+    QVERIFY(unbuilt.contains(QStringLiteral("<pre data-info=\"c file=x.c\"><code class=\"c\">int needleword = 1;\n</code></pre>")));
     QVERIFY(unbuilt.contains(QStringLiteral("<annotation encoding=\"application/x-tex\">\\frac{a&lt;b}{2}</annotation>")));
     QCOMPARE(unbuilt, built);
 }

@@ -256,9 +256,9 @@ void TestVisualPage::codeBlocksBecomeEditorsAndSerialiseBack()
              QStringList({QStringLiteral("text/x-python|python"), QStringLiteral("|foolang"),
                           QStringLiteral("plaintext|plaintext")}));
     const QString html = page.getHtml();
-    QVERIFY2(html.contains(QStringLiteral("<pre><code class=\"python\">if x &lt; 1:\n    print(x)</code></pre>")), qPrintable(html));
-    QVERIFY(html.contains(QStringLiteral("<pre><code class=\"foolang\">x</code></pre>")));
-    QVERIFY(html.contains(QStringLiteral("<pre><code>plain\n\ntext</code></pre>")));
+    QVERIFY2(html.contains(QStringLiteral("<pre><code class=\"python\">if x &lt; 1:\n    print(x)\n</code></pre>")), qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<pre><code class=\"foolang\">x\n</code></pre>")));
+    QVERIFY(html.contains(QStringLiteral("<pre><code>plain\n\ntext\n</code></pre>")));
     QVERIFY(!html.contains(QStringLiteral("cm-editor-wrapper")));
     // Reading the HTML leaves the live editors in place.
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('.cm-editor-wrapper').length")).toInt(), 3);
@@ -274,7 +274,7 @@ void TestVisualPage::codeBlocksBecomeEditorsAndSerialiseBack()
              QStringList({QStringLiteral("rust")}));
     page.run(QStringLiteral("document.querySelector('.lang-item[data-key=\"text/x-rust\"]').click()"));
     QCOMPARE(page.run(QStringLiteral("document.querySelectorAll('.lang-menu').length")).toInt(), 0);
-    QVERIFY(page.getHtml().contains(QStringLiteral("<pre><code class=\"rust\">x</code></pre>")));
+    QVERIFY(page.getHtml().contains(QStringLiteral("<pre><code class=\"rust\">x\n</code></pre>")));
     QTRY_VERIFY(!modified.isEmpty());
 }
 
