@@ -1,8 +1,8 @@
 // Commands that change or select in the whole document, or keep a place in it
 // for later (an XPath, a selector), need every block in the DOM: the block
-// window puts the held ones back before they run. Find searches the held
-// runs in place (search.js).
-['replaceSelectedMatch', 'replaceAllMatches', 'undoEdit', 'redoEdit', 'setDocumentFolderUrl',
+// window puts the held ones back before they run. Find, and Replace of the
+// match at the selection, work on the held runs in place (search.js).
+['replaceAllMatches', 'undoEdit', 'redoEdit', 'setDocumentFolderUrl',
  'scrollElementIntoView', 'getXPath', 'replaceFormula', 'changeCmTheme'].forEach(function (name) {
     var command = window[name];
     window[name] = function () {

@@ -25,7 +25,7 @@ private slots:
     void findRevealsHiddenMatches();
     void findGoesAroundHeldBlocksAsAroundTheWholeDocument_data();
     void findGoesAroundHeldBlocksAsAroundTheWholeDocument();
-    void farMatchIsTypedOver();
+    void farMatchIsTypedOverAndReplaced();
     void scriptSelectionsDisplayTheirBlocksFirst();
     void keysReachTheDocumentEnds();
     void pageWiseSelectionCopiesEveryBlock();
@@ -302,8 +302,9 @@ void TestBlockWindow::findGoesAroundHeldBlocksAsAroundTheWholeDocument()
     QCOMPARE(page.getHtml(), loadedHtml);
 }
 
-// Typing over a match found far away, as after closing the find bar.
-void TestBlockWindow::farMatchIsTypedOver()
+// Typing over a match found far away, as after closing the find bar, and
+// Replace of one, undone as one step.
+void TestBlockWindow::farMatchIsTypedOverAndReplaced()
 {
     focusPage();
     QVERIFY(page.run(QStringLiteral("findInEditor('p1300]', false, false, false)")).toBool());
@@ -315,6 +316,16 @@ void TestBlockWindow::farMatchIsTypedOver()
     expected.replace(QStringLiteral("[p1300]"), QStringLiteral("[Q"));
     QCOMPARE(page.getHtml(), expected);
     QCOMPARE(caretBlockId(), QStringLiteral("p1300"));
+
+    const QString typed = page.getHtml();
+    page.run(QStringLiteral("caretToStart()"));
+    QVERIFY(page.run(QStringLiteral("findInEditor('[p1400]', false, false, false)")).toBool());
+    QVERIFY(page.run(QStringLiteral("replaceSelectedMatch('[p1400]', false, 'R')")).toBool());
+    QVERIFY(holdsMostBlocksOut());
+    expected.replace(QStringLiteral("[p1400]"), QStringLiteral("R"));
+    QCOMPARE(page.getHtml(), expected);
+    QVERIFY(page.run(QStringLiteral("undoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), typed);
 }
 
 void TestBlockWindow::scriptSelectionsDisplayTheirBlocksFirst()
