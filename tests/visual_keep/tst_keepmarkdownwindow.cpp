@@ -3,7 +3,7 @@
 // byte, the source tab first shows the file's own text, and a word typed
 // into one paragraph changes only that paragraph's lines.
 #include "config/settings.h"
-#include "mainwindow/documentfile.h"
+#include "files/documentfile.h"
 #include "sourceeditor/editorthemes.h"
 #include "tests/documentfiles/filebytes.h"
 #include "tests/visual_bridge/bridgewindow.h"
