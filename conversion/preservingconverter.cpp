@@ -4,11 +4,13 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/htmlunits.h"
 #include "conversion/markdowntohtml.h"
+#include "conversion/originallinebreaks.h"
 #include "conversion/referencelinks.h"
 #include "conversion/sequencealignment.h"
 #include "conversion/typedspaces.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <iterator>
 #include <unordered_map>
@@ -401,7 +403,7 @@ private:
             relaxEscapes(styled, oldText, [this](std::string_view text) { return renderInDocument(text); });
         const std::string_view spelling = noBreakSpelling(oldText);
         if (spelling.empty())
-            return relaxed;
+            return onOriginalLines(std::move(relaxed), oldText);
         std::string spelled;
         for (std::size_t at = 0;;) {
             const std::size_t next = relaxed.find("\xc2\xa0", at);
@@ -411,7 +413,30 @@ private:
             spelled.append(spelling);
             at = next + 2;
         }
-        return ifAlike(std::move(spelled), relaxed);
+        return onOriginalLines(ifAlike(std::move(spelled), relaxed), oldText);
+    }
+
+    // The edited paragraphs broken where the author broke them, as long as
+    // that renders as the converter's lines do.
+    std::string onOriginalLines(std::string markdown, std::string_view oldText) const
+    {
+        std::string laidOut = layOutOnOriginalLines(markdown, oldText);
+        if (laidOut == markdown)
+            return markdown;
+        const std::string target = renderInDocument(markdown);
+        // Soft breaks render as line feeds: a break moved within a
+        // paragraph is a line feed for a space. Code keeps its line feeds.
+        if (target.find("<pre") != std::string::npos)
+            return markdown;
+        const std::string candidate = renderInDocument(laidOut);
+        if (candidate.size() != target.size())
+            return markdown;
+        for (std::size_t i = 0; i < target.size(); ++i) {
+            if (candidate[i] != target[i] && !(std::isspace(static_cast<unsigned char>(candidate[i]))
+                                               && std::isspace(static_cast<unsigned char>(target[i]))))
+                return markdown;
+        }
+        return laidOut;
     }
 
     // The definitions inside the blocks a part replaces that the page did
