@@ -43,8 +43,16 @@ std::size_t listMarkerLength(std::string_view text)
 bool startsBlock(std::string_view word)
 {
     const char first = word[0];
-    if (first == '>' || first == '<' || first == '|' || first == ':' || first == '#')
+    if (first == '>' || first == '|')
         return true;
+    if (first == '#')
+        return word.size() <= 6 && word.find_first_not_of('#') == npos;
+    if (first == '<') {
+        // An autolink (<scheme:...>) starts no HTML block.
+        const std::size_t scheme = word.find_first_not_of(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+.-", 1);
+        return scheme == npos || scheme < 3 || word[scheme] != ':';
+    }
     // List markers, thematic breaks and setext underlines.
     constexpr std::string_view kRepeatable = "=-*_+";
     if (kRepeatable.find(first) != npos && word.find_first_not_of(first) == npos)
@@ -120,11 +128,10 @@ struct Paragraph {
 Gap appendWords(Paragraph &paragraph, std::string_view content)
 {
     const std::size_t last = content.find_last_not_of(' ');
-    Gap lineEnd{Gap::SoftBreak, std::string_view()};
     if (last == npos)
-        return lineEnd;
-    if (content.size() - last - 1 >= 2)
-        lineEnd = {Gap::HardBreak, content.substr(last + 1)};
+        return {Gap::SoftBreak, std::string_view()};
+    // A space before a soft break is the author's too.
+    Gap lineEnd{content.size() - last - 1 >= 2 ? Gap::HardBreak : Gap::SoftBreak, content.substr(last + 1)};
     content = content.substr(0, last + 1);
     std::string_view backslash;
     if (lineEnd.kind == Gap::SoftBreak && endsInBackslash(content))
@@ -166,9 +173,29 @@ Text parseText(std::string_view text)
     }
     Gap lineEnd;
     bool open = false;
+    std::string_view fence; // of the code block the line is in
     for (std::size_t i = 0; i < out.lines.size(); ++i) {
         const Line &line = out.lines[i];
-        if (line.content.find_first_not_of(' ') == npos) {
+        const std::size_t start = line.content.find_first_not_of(' ');
+        if (start == npos) {
+            open = false;
+            continue;
+        }
+        const std::string_view content = line.content.substr(start);
+        if (!fence.empty()) {
+            // A closing fence: the opening one's character, as long or
+            // longer, and nothing else.
+            if (content.find_first_not_of(fence[0]) == npos && content.size() >= fence.size())
+                fence = std::string_view();
+            continue;
+        }
+        if (content.compare(0, 3, "```") == 0 || content.compare(0, 3, "~~~") == 0) {
+            fence = content.substr(0, std::min(content.find_first_not_of(content[0]), content.size()));
+            open = false;
+            continue;
+        }
+        // Headings, rules, tables, HTML: lines of other blocks.
+        if (startsBlock(content.substr(0, std::min(content.find(' '), content.size())))) {
             open = false;
             continue;
         }
@@ -230,7 +257,7 @@ std::string layOutParagraph(const Paragraph &edited, const Paragraph &original, 
         if (mine.kind == Gap::HardBreak)
             gaps[j] = theirs && theirs->kind == Gap::HardBreak ? *theirs : mine;
         else if (theirs)
-            gaps[j] = theirs->kind == Gap::Inline ? *theirs : Gap{Gap::SoftBreak, std::string_view()};
+            gaps[j] = theirs->kind != Gap::HardBreak ? *theirs : Gap{Gap::SoftBreak, std::string_view()};
         else
             gaps[j] = {Gap::Inline, mine.kind == Gap::Inline ? mine.text : std::string_view(" ")};
     }
@@ -334,19 +361,6 @@ std::vector<std::size_t> pairParagraphs(const Text &edited, const Text &original
     return partner;
 }
 
-// Whether the converter wrote something other than prose: a heading, a
-// fence, a table or HTML.
-bool holdsOtherBlocks(const Text &text)
-{
-    for (const Paragraph &paragraph : text.paragraphs) {
-        const std::string_view first = text.lines[paragraph.firstLine].content;
-        const char c = first[first.find_first_not_of(' ')];
-        if (c == '#' || c == '|' || c == '<' || first.find("```") == 0 || first.find("~~~") == 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 std::string layOutOnOriginalLines(const std::string &edited, std::string_view original)
@@ -355,8 +369,7 @@ std::string layOutOnOriginalLines(const std::string &edited, std::string_view or
         return edited;
     const Text editedText = parseText(edited);
     const Text originalText = parseText(original);
-    if (editedText.paragraphs.empty() || originalText.paragraphs.empty() || holdsOtherBlocks(editedText)
-        || holdsOtherBlocks(originalText))
+    if (editedText.paragraphs.empty() || originalText.paragraphs.empty())
         return edited;
     const std::vector<std::size_t> partner = pairParagraphs(editedText, originalText);
     std::string out;

@@ -10,7 +10,6 @@
 #include "conversion/typedspaces.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <iterator>
 #include <unordered_map>
@@ -133,6 +132,50 @@ bool isDefinitionsOnly(std::string_view text)
     std::string html;
     renderMarkdownUtf8(text, html);
     return html.compare(0, kStart.size(), kStart) == 0 && html.find(kEnd) == html.size() - kEnd.size();
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n';
+}
+
+// Whether two renderings differ at most in how paragraphs' words are
+// spaced and broken into lines, which shows the same: in code spans only a
+// line feed may stand for a space, code blocks are the same to the byte.
+bool rendersAlike(std::string_view a, std::string_view b)
+{
+    enum class Spaces { Collapse, OneForOne, Exact };
+    constexpr std::pair<std::string_view, Spaces> kModeTags[] = {
+        {"<code", Spaces::OneForOne}, {"</code>", Spaces::Collapse}, {"<pre", Spaces::Exact},
+        {"</pre>", Spaces::Collapse}};
+    Spaces mode = Spaces::Collapse;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i] == '<') {
+            for (const auto &[tag, spaces] : kModeTags) {
+                // Code inside a code block stays exact.
+                if (a.compare(i, tag.size(), tag) == 0 && (mode != Spaces::Exact || tag == "</pre>"))
+                    mode = spaces;
+            }
+        }
+        if (mode != Spaces::Exact && isSpace(a[i]) && isSpace(b[j])) {
+            ++i;
+            ++j;
+            if (mode == Spaces::Collapse) {
+                while (i < a.size() && isSpace(a[i]))
+                    ++i;
+                while (j < b.size() && isSpace(b[j]))
+                    ++j;
+            }
+        } else if (a[i] == b[j]) {
+            ++i;
+            ++j;
+        } else {
+            return false;
+        }
+    }
+    return i == a.size() && j == b.size();
 }
 
 // The old text ends hard line breaks with two spaces, not a backslash.
@@ -423,20 +466,7 @@ private:
         std::string laidOut = layOutOnOriginalLines(markdown, oldText);
         if (laidOut == markdown)
             return markdown;
-        const std::string target = renderInDocument(markdown);
-        // Soft breaks render as line feeds: a break moved within a
-        // paragraph is a line feed for a space. Code keeps its line feeds.
-        if (target.find("<pre") != std::string::npos)
-            return markdown;
-        const std::string candidate = renderInDocument(laidOut);
-        if (candidate.size() != target.size())
-            return markdown;
-        for (std::size_t i = 0; i < target.size(); ++i) {
-            if (candidate[i] != target[i] && !(std::isspace(static_cast<unsigned char>(candidate[i]))
-                                               && std::isspace(static_cast<unsigned char>(target[i]))))
-                return markdown;
-        }
-        return laidOut;
+        return rendersAlike(renderInDocument(laidOut), renderInDocument(markdown)) ? laidOut : markdown;
     }
 
     // The definitions inside the blocks a part replaces that the page did
