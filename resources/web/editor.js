@@ -164,19 +164,25 @@ function toggleParagraphIndent() {
     });
 }
 
+// A pasted file's path as a URL reference: "%", "#" and "?" belong to the
+// file's name, where a URL would read an escape, a fragment or a query.
+function filePathReference(path) {
+    return String(path || '').replace(/%/g, '%25').replace(/#/g, '%23').replace(/\?/g, '%3F');
+}
+
 // Handler of the bridge's dealCopySignal. A code block takes its pastes
 // itself, so an item arriving while one has the focus is not inserted again.
 function pastedItemNode(item) {
     switch (item.type) {
     case 'a': {
         var link = document.createElement('a');
-        link.setAttribute('href', item.url || '');
+        link.setAttribute('href', filePathReference(item.url));
         link.textContent = item.title || '';
         return link;
     }
     case 'img': {
         var image = document.createElement('img');
-        image.setAttribute('src', item.url || '');
+        image.setAttribute('src', filePathReference(item.url));
         if (item.title)
             image.setAttribute('title', item.title);
         return image;
