@@ -121,6 +121,7 @@ struct Paragraph {
     std::size_t endLine = 0;
     std::vector<std::string_view> words;
     std::vector<Gap> gaps; // gaps[i] stands between words[i] and words[i + 1]
+    Gap lastLineEnd;
 };
 
 // Adds the words of one line's content and returns what ends the line:
@@ -208,7 +209,15 @@ Text parseText(std::string_view text)
         }
         Paragraph &paragraph = out.paragraphs.back();
         lineEnd = appendWords(paragraph, line.content);
+        paragraph.lastLineEnd = lineEnd;
         paragraph.endLine = i + 1;
+    }
+    for (Paragraph &paragraph : out.paragraphs) {
+        // A backslash at a paragraph's end is text, not a break.
+        if (paragraph.lastLineEnd.kind == Gap::HardBreak && paragraph.lastLineEnd.text == "\\") {
+            std::string_view &word = paragraph.words.back();
+            word = std::string_view(word.data(), word.size() + 1);
+        }
     }
     return out;
 }

@@ -139,30 +139,69 @@ bool isSpace(char c)
     return c == ' ' || c == '\n';
 }
 
-// Whether two renderings differ at most in how paragraphs' words are
-// spaced and broken into lines, which shows the same: in code spans only a
-// line feed may stand for a space, code blocks are the same to the byte.
+// Where in a rendering spaces and line feeds may differ: in the text of
+// paragraphs and list items any run of them shows as one space; in code
+// spans a line feed shows as a space; in code blocks, raw source, formulas
+// and everywhere else they stay as they are.
+class SpacingContext
+{
+public:
+    enum Spaces { Exact, OneForOne, Collapse };
+
+    // Follows the tag that html starts with, if any.
+    void step(std::string_view html)
+    {
+        if (html.empty() || html[0] != '<')
+            return;
+        for (const std::string_view tag : {"<p>", "<p ", "<li>", "<li "}) {
+            if (html.compare(0, tag.size(), tag) == 0)
+                m_inProse = true;
+        }
+        for (const std::string_view tag : {"</p>", "</li>"}) {
+            if (html.compare(0, tag.size(), tag) == 0)
+                m_inProse = false;
+        }
+        for (const std::string_view tag : {"<pre", "<x-raw", "<x-equation"}) {
+            if (html.compare(0, tag.size(), tag) == 0)
+                ++m_verbatim;
+        }
+        for (const std::string_view tag : {"</pre>", "</x-raw", "</x-equation"}) {
+            if (html.compare(0, tag.size(), tag) == 0 && m_verbatim > 0)
+                --m_verbatim;
+        }
+        if (html.compare(0, 5, "<code") == 0)
+            m_inCode = true;
+        else if (html.compare(0, 7, "</code>") == 0)
+            m_inCode = false;
+    }
+
+    Spaces spaces() const
+    {
+        if (m_verbatim > 0 || !m_inProse)
+            return Exact;
+        return m_inCode ? OneForOne : Collapse;
+    }
+
+private:
+    bool m_inProse = false;
+    bool m_inCode = false;
+    int m_verbatim = 0;
+};
+
+// Whether two renderings differ at most in how the words of prose are
+// spaced and broken into lines, which shows the same.
 bool rendersAlike(std::string_view a, std::string_view b)
 {
-    enum class Spaces { Collapse, OneForOne, Exact };
-    constexpr std::pair<std::string_view, Spaces> kModeTags[] = {
-        {"<code", Spaces::OneForOne}, {"</code>", Spaces::Collapse}, {"<pre", Spaces::Exact},
-        {"</pre>", Spaces::Collapse}};
-    Spaces mode = Spaces::Collapse;
+    SpacingContext context;
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        if (a[i] == '<') {
-            for (const auto &[tag, spaces] : kModeTags) {
-                // Code inside a code block stays exact.
-                if (a.compare(i, tag.size(), tag) == 0 && (mode != Spaces::Exact || tag == "</pre>"))
-                    mode = spaces;
-            }
-        }
-        if (mode != Spaces::Exact && isSpace(a[i]) && isSpace(b[j])) {
+        context.step(a.substr(i));
+        const SpacingContext::Spaces spaces = context.spaces();
+        if (spaces != SpacingContext::Exact && isSpace(a[i]) && isSpace(b[j])) {
             ++i;
             ++j;
-            if (mode == Spaces::Collapse) {
+            if (spaces == SpacingContext::Collapse) {
                 while (i < a.size() && isSpace(a[i]))
                     ++i;
                 while (j < b.size() && isSpace(b[j]))

@@ -371,6 +371,16 @@ void PreservingConverterTest::editedParagraphKeepsTheAuthorsLineBreaks_data()
                                           "then the end.\n");
     QTest::newRow("hard break kept") << breaks << "soft" << "very soft"
                                      << QString(breaks).replace("soft", "very soft");
+    const QString spacing = QStringLiteral("Two spaces.  After the stop, \n"
+                                           "a space before the line end\n"
+                                           "and C:\\Temp\\\n");
+    QTest::newRow("author's spacing and a closing backslash")
+        << spacing << "line end" << "line's end" << QString(spacing).replace("line end", "line's end");
+    // Raw source keeps its line feeds where the dialect would read prose.
+    const QString frontMatter = QStringLiteral("---\ntitle: Raw\n---\n\nText.\n");
+    QTest::newRow("line typed into front matter")
+        << frontMatter << "title: Raw" << "title: Raws\ntags: a"
+        << QString(frontMatter).replace("title: Raw", "title: Raws\ntags: a");
 
     // A word typed where the author broke would start a block there.
     const QString count = QStringLiteral("Count down\n"
