@@ -187,15 +187,19 @@ void TestVisualPage::formulasFarDownAreBuiltAndReachable()
         html += QStringLiteral("<p>line %1 <x-equation contenteditable=\"false\">x_{%1}</x-equation>%2</p>").arg(i).arg(filler);
     QVERIFY(page.showDocument(html));
     // The first screen's formulas are typeset at once, the far ones later;
-    // all of them are read back alike.
-    QVERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[0].querySelector('.katex') !== null")).toBool());
-    QVERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') === null")).toBool());
+    // all of them are read back alike (every block put into the DOM to look).
+    QVERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                    " document.querySelectorAll('x-equation')[0].querySelector('.katex') !== null")).toBool());
+    QVERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                    " document.querySelectorAll('x-equation')[299].querySelector('.katex') === null")).toBool());
     QCOMPARE(page.getHtml().count(QStringLiteral("<annotation encoding=\"application/x-tex\">")), 300);
     // Scrolled to, a far formula is typeset and the point functions find it
     // like any other.
     page.run(QStringLiteral("scrollElementIntoView('#bodyeditor > p:nth-of-type(300) x-equation')"));
-    QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
-    QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
+    QTRY_VERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                        " document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
+    QTRY_VERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                        " document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
     const QPoint at = page.centreOf(QStringLiteral("#bodyeditor > p:nth-of-type(300) x-equation"));
     QSignalSpy asked(&page.content, &Content::modifyLaTeXSignal);
     page.run(QStringLiteral("modifyLaTeX(%1,%2)").arg(at.x()).arg(at.y()));
@@ -252,9 +256,9 @@ void TestVisualPage::codeBlocksBecomeEditorsAndSerialiseBack()
              QStringList({QStringLiteral("text/x-python|python"), QStringLiteral("|foolang"),
                           QStringLiteral("plaintext|plaintext")}));
     const QString html = page.getHtml();
-    QVERIFY2(html.contains(QStringLiteral("<pre><code class=\"python\">if x &lt; 1:\n    print(x)</code></pre>")), qPrintable(html));
-    QVERIFY(html.contains(QStringLiteral("<pre><code class=\"foolang\">x</code></pre>")));
-    QVERIFY(html.contains(QStringLiteral("<pre><code>plain\n\ntext</code></pre>")));
+    QVERIFY2(html.contains(QStringLiteral("<pre><code class=\"python\">if x &lt; 1:\n    print(x)\n</code></pre>")), qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<pre><code class=\"foolang\">x\n</code></pre>")));
+    QVERIFY(html.contains(QStringLiteral("<pre><code>plain\n\ntext\n</code></pre>")));
     QVERIFY(!html.contains(QStringLiteral("cm-editor-wrapper")));
     // Reading the HTML leaves the live editors in place.
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('.cm-editor-wrapper').length")).toInt(), 3);
@@ -270,7 +274,7 @@ void TestVisualPage::codeBlocksBecomeEditorsAndSerialiseBack()
              QStringList({QStringLiteral("rust")}));
     page.run(QStringLiteral("document.querySelector('.lang-item[data-key=\"text/x-rust\"]').click()"));
     QCOMPARE(page.run(QStringLiteral("document.querySelectorAll('.lang-menu').length")).toInt(), 0);
-    QVERIFY(page.getHtml().contains(QStringLiteral("<pre><code class=\"rust\">x</code></pre>")));
+    QVERIFY(page.getHtml().contains(QStringLiteral("<pre><code class=\"rust\">x\n</code></pre>")));
     QTRY_VERIFY(!modified.isEmpty());
 }
 
