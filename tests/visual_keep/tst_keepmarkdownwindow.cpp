@@ -306,6 +306,29 @@ private slots:
         QCOMPARE(readAll(path), expected);
     }
 
+    void typedWordsKeepTheAuthorsLineBreaks()
+    {
+        const QByteArray fixture("Notes:\n"
+                                 "\n"
+                                 "This paragraph is wrapped\n"
+                                 "by hand at short widths,\n"
+                                 "so each line stands alone.\n"
+                                 "\n"
+                                 "> A quote wrapped\n"
+                                 "> by hand as well.\n");
+        const QString path = folder.filePath(QStringLiteral("wrapped.md"));
+        writeAll(path, fixture);
+        QVERIFY(openInPage(path));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor > p:nth-of-type(2)"), QStringLiteral("by hand"),
+                          QStringLiteral(" and eye")));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor > blockquote > p"), QStringLiteral("quote"),
+                          QStringLiteral(" neatly")));
+        QVERIFY(pressCtrlS(path));
+        QByteArray expected = fixture;
+        expected.replace("by hand at", "by hand and eye at").replace("quote wrapped", "quote neatly wrapped");
+        QCOMPARE(readAll(path), expected);
+    }
+
     void definitionsShowAsTextAndTypedTextStaysInThem()
     {
         const QByteArray fixture("Claim[^1] and [the site][s].\n\n[^1]: https://example.org/source\n"
