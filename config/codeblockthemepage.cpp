@@ -32,6 +32,8 @@ CodeBlockThemePage::CodeBlockThemePage(QWidget *parent)
     themeList = new QListWidget(this);
     themeList->setObjectName(QStringLiteral("codeBlockThemes"));
     themeList->setFixedHeight(500);
+    // Theme names are file names, read left to right in every language.
+    themeList->setLayoutDirection(Qt::LeftToRight);
     themeList->addItem(defaultStyle);
     const QFileInfoList files = QDir(QStringLiteral(":/codemirror/theme/")).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo &file : files)

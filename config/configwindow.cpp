@@ -77,7 +77,6 @@ void ConfigWindow::buildPageTree()
 {
     pageTree = new QTreeView(this);
     pageTree->setObjectName(QStringLiteral("pageTree"));
-    pageTree->setFixedWidth(200);
     pageTree->setStyleSheet(
         QStringLiteral("QTreeView { font-size: 13px; } QTreeView::item { padding: 3px 0; }"));
     pageTree->setHeaderHidden(true);
@@ -94,7 +93,22 @@ void ConfigWindow::buildPageTree()
     }
     pageTree->setModel(pageModel);
     pageTree->expandAll();
+    fitPageTreeToEntries();
     connect(pageTree, &QTreeView::clicked, this, &ConfigWindow::onTreeItemClicked);
+}
+
+// 200 pixels hold the English page names; longer translations widen the
+// tree instead of being cut off.
+void ConfigWindow::fitPageTreeToEntries()
+{
+    pageTree->ensurePolished();
+    int widest = 0;
+    for (const QStandardItem *item : qAsConst(pageItems)) {
+        // The branch indicators take one indentation before every level.
+        const int levels = item->parent() ? 2 : 1;
+        widest = qMax(widest, levels * pageTree->indentation() + pageTree->sizeHintForIndex(item->index()).width());
+    }
+    pageTree->setFixedWidth(qMax(200, widest + 2 * pageTree->frameWidth()));
 }
 
 void ConfigWindow::onTreeItemClicked(const QModelIndex &index)
@@ -139,4 +153,5 @@ void ConfigWindow::retranslate()
     setWindowTitle(tr("Configuration"));
     for (int row = 0; row < pageItems.size(); ++row)
         pageItems[row]->setText(tr(pageEntries[row].text));
+    fitPageTreeToEntries();
 }

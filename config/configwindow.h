@@ -47,6 +47,7 @@ protected:
 
 private:
     void buildPageTree();
+    void fitPageTreeToEntries();
     void retranslate();
 
     QTreeView *pageTree = nullptr;

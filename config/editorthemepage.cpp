@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,6 +66,26 @@ QString withReason(const QString &message, const QString &reason)
 {
     return reason.isEmpty() ? message : message + QLatin1Char('\n') + reason;
 }
+
+// A colour code reads "#D4D4D4" in every language. Text is laid out in the
+// painter's direction, which is the application's, not the widget's: in a
+// right-to-left interface the hash would stand behind the digits.
+class ColorCodeButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.direction = Qt::LeftToRight;
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
 
 } // namespace
 
@@ -120,7 +142,7 @@ EditorThemePage::EditorThemePage(QWidget *parent)
     for (const ColorRow &colorRow : colorRows) {
         const QString key = QString::fromLatin1(colorRow.key);
         auto *label = new QLabel(controls);
-        auto *button = new QPushButton(controls);
+        auto *button = new ColorCodeButton(controls);
         button->setObjectName(key);
         button->setMinimumWidth(80);
         button->setProperty("colorKey", key);

@@ -70,9 +70,11 @@ struct TagRewrite {
     std::string_view replacement;
 };
 
+constexpr std::string_view kDisplayFormulaStart = "<x-equation type=\"display\">";
+
 // The renderer's own tags that become non-editable islands in the page.
 constexpr TagRewrite kRewrites[] = {
-    {"<x-equation type=\"display\">", "<x-equation type=\"display\" contenteditable=\"false\">"},
+    {kDisplayFormulaStart, "<x-equation type=\"display\" contenteditable=\"false\">"},
     {"<x-equation>", "<x-equation contenteditable=\"false\">"},
     {"<pre>", "<pre contenteditable=\"false\">"},
 };
@@ -131,6 +133,9 @@ struct RenderTarget {
     // The pieces of a footnote paragraph shown as its source are left out
     // up to its end tag.
     bool inFootnoteParagraph = false;
+    // Inside a display formula, and before its first text.
+    bool inDisplayFormula = false;
+    bool displayFormulaStarts = false;
 };
 
 void appendCodeBlockStart(RenderTarget &target, std::string_view rewritten)
@@ -265,6 +270,46 @@ bool opensFootnoteParagraph(RenderTarget &target, const MD_CHAR *data)
     return true;
 }
 
+// Whether the display formula whose first text starts at text began with
+// a line break after its "$$" (which the parser drops).
+bool startsAfterLineBreak(std::string_view document, const MD_CHAR *text)
+{
+    bool lineBreak = false;
+    for (const MD_CHAR *at = text; at != document.data(); ) {
+        --at;
+        if (*at == '$')
+            return lineBreak;
+        lineBreak = lineBreak || *at == '\n';
+    }
+    return false;
+}
+
+// The parser gives a display formula's line breaks as spaces of its own
+// (not from the document); the page gets them back as line breaks, so that
+// the TeX shows and saves as the author wrote it. True when the piece was
+// written that way.
+bool keepsDisplayFormulaLineBreak(RenderTarget &target, std::string_view piece, bool inDocument)
+{
+    if (piece.substr(0, kDisplayFormulaStart.size()) == kDisplayFormulaStart) {
+        target.inDisplayFormula = true;
+        target.displayFormulaStarts = true;
+        return false;
+    }
+    if (!target.inDisplayFormula)
+        return false;
+    if (piece == "</x-equation>") {
+        target.inDisplayFormula = false;
+        return false;
+    }
+    if (std::exchange(target.displayFormulaStarts, false) && inDocument
+        && startsAfterLineBreak(target.document, piece.data()))
+        target.out->push_back('\n');
+    if (inDocument || piece != " ")
+        return false;
+    target.out->push_back('\n');
+    return true;
+}
+
 void appendPiece(const MD_CHAR *data, MD_SIZE size, void *userdata)
 {
     auto &target = *static_cast<RenderTarget *>(userdata);
@@ -293,6 +338,8 @@ void appendPiece(const MD_CHAR *data, MD_SIZE size, void *userdata)
         target.dropLinkEnd = false;
         return;
     }
+    if (keepsDisplayFormulaLineBreak(target, piece, inDocument))
+        return;
     if (inDocument && target.nextFootnoteText < target.footnoteTexts.size())
         appendWithFootnoteTexts(target, piece);
     else

@@ -1,11 +1,11 @@
 #include "export/excelhelper.h"
 
+#include "export/exportpathdialog.h"
 #include "export/tablecells.h"
 #include "export/xlsxworkbookwriter.h"
 #include "widgets/messagebox.h"
 #include "widgets/shownpath.h"
 
-#include <QFileDialog>
 #include <QStandardPaths>
 
 ExcelHelper::ExcelHelper(QObject *parent) : QObject(parent)
@@ -25,10 +25,9 @@ void ExcelHelper::exportTableToExcel(const QString &html)
                        MessageButtons::Ok);
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(
-        nullptr, tr("Save Excel"),
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QStringLiteral("/export.xlsx"),
-        tr("Excel Files (*.xlsx)"));
+    const QString path = askExportFile(nullptr, tr("Save Excel"), tr("Excel Files (*.xlsx)"), QStringLiteral("xlsx"),
+                                       QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                       QStringLiteral("export.xlsx"));
     if (path.isEmpty())
         return;
 

@@ -1,8 +1,10 @@
 // Reads the document out of the visual editor's page for export: a copy of
 // the editor element without what only editing needs (code-block toolbars
 // and language menus, the editable markers, the placeholder), the page's
-// inline style sheets and its title. The page itself is left untouched.
+// inline style sheets and its title. The document is left untouched; the
+// blocks the editor holds out of the DOM are put back into it first.
 (function () {
+    attachAllBlocks();
     var editor = document.getElementById('bodyeditor');
     var copy = editor.cloneNode(true);
     var editingAids = copy.querySelectorAll('.cm-toolbar, .lang-menu, .CodeMirror-cursors, .CodeMirror textarea');

@@ -1,4 +1,5 @@
 #include "images/imagehosteditdialog.h"
+#include "widgets/secretlineedit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -84,7 +85,8 @@ void ImageHostEditDialog::appendRow(QTableWidget *table, const QString &key, con
     const int row = table->rowCount();
     table->insertRow(row);
     table->setCellWidget(row, 0, new QLineEdit(key, table));
-    table->setCellWidget(row, 1, new QLineEdit(value, table));
+    // Header and form values are kept in the secret store: tokens live there.
+    table->setCellWidget(row, 1, new SecretLineEdit(value, table));
 }
 
 void ImageHostEditDialog::fillTable(QTableWidget *table, const QMap<QString, QString> &map)

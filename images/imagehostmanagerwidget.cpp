@@ -148,7 +148,11 @@ void ImageHostManagerWidget::testSelectedHost()
     connect(uploader, &UniversalImageUploader::uploadSuccess, this, [this](const QString &url) {
         disconnect(uploader, nullptr, nullptr, nullptr);
         QMessageBox::information(this, tr("Upload Success"), url);
-        QDesktopServices::openUrl(QUrl(url));
+        // The address comes from the host's answer: only a web page is
+        // handed to the desktop, never a local file or another program.
+        const QUrl address(url);
+        if (address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http"))
+            QDesktopServices::openUrl(address);
     });
     connect(uploader, &UniversalImageUploader::uploadFailed, this, [this](const QString &error) {
         disconnect(uploader, nullptr, nullptr, nullptr);

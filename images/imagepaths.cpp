@@ -31,3 +31,19 @@ QString percentEncodedReference(const QString &path)
 {
     return QString::fromLatin1(QUrl(path, QUrl::TolerantMode).toEncoded(QUrl::FullyEncoded));
 }
+
+QString filePathReference(const QString &path)
+{
+    QString literal = path;
+    literal.replace(QLatin1Char('%'), QLatin1String("%25"))
+        .replace(QLatin1Char('#'), QLatin1String("%23"))
+        .replace(QLatin1Char('?'), QLatin1String("%3F"));
+    return percentEncodedReference(literal);
+}
+
+QString markdownLinkDestination(const QString &reference)
+{
+    QString destination = reference;
+    destination.replace(QLatin1Char('('), QLatin1String("%28")).replace(QLatin1Char(')'), QLatin1String("%29"));
+    return destination;
+}

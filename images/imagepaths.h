@@ -20,3 +20,12 @@ bool isLocalImagePath(const QString &text);
 // paths keep their form, spaces and non-ASCII characters become percent
 // escapes ("/a/my pic.png" -> "/a/my%20pic.png").
 QString percentEncodedReference(const QString &path);
+
+// A file's path as a URL reference: "%", "#" and "?" are part of the file's
+// name, not escapes, a fragment or a query, so they are escaped before the
+// rest is encoded ("/a/shot #1.png" -> "/a/shot%20%231.png").
+QString filePathReference(const QString &path);
+
+// The reference as a Markdown link destination: parentheses are escaped,
+// since an unbalanced one would end the link early.
+QString markdownLinkDestination(const QString &reference);

@@ -43,6 +43,7 @@ SetImageWindow::SetImageWindow(const QString &documentPath, QWidget *parent)
 
     connect(chooseButton, &QPushButton::clicked, this, &SetImageWindow::choose);
     connect(okButton, &QPushButton::clicked, this, &SetImageWindow::accept);
+    connect(edit, &QLineEdit::returnPressed, this, &SetImageWindow::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -51,7 +52,8 @@ QString SetImageWindow::encodedImageSource(const QString &documentPath, const QS
     if (!isWebUrl(text) && !isLocalImagePath(text))
         return QString();
     const QString path = QDir::fromNativeSeparators(copyImageToAssets(documentPath, text));
-    return percentEncodedReference(imageReference(documentPath, path));
+    const QString reference = imageReference(documentPath, path);
+    return isWebUrl(text) ? percentEncodedReference(reference) : filePathReference(reference);
 }
 
 void SetImageWindow::choose()

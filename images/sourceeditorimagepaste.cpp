@@ -28,10 +28,8 @@ QString markdownFor(const QJsonObject &item)
     title.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1Char('['), QLatin1String("\\["))
         .replace(QLatin1Char(']'), QLatin1String("\\]"));
-    // Parentheses stay literal in an encoded path, where an unbalanced one
-    // would end the Markdown link early.
-    QString reference = percentEncodedReference(item.value(QStringLiteral("url")).toString());
-    reference.replace(QLatin1Char('('), QLatin1String("%28")).replace(QLatin1Char(')'), QLatin1String("%29"));
+    const QString reference =
+        markdownLinkDestination(filePathReference(item.value(QStringLiteral("url")).toString()));
     const bool isImage = item.value(QStringLiteral("type")).toString() == QLatin1String("img");
     return (isImage ? QStringLiteral("![%1](%2)") : QStringLiteral("[%1](%2)")).arg(title, reference);
 }

@@ -263,6 +263,9 @@ private:
     void applyOutlineStyleSheet();
     void startOutlineParse(const QString &text);
     void startWordCount(const QString &text);
+    // After the tree was built anew: entries expanded before stay expanded,
+    // and the filter in the box still applies.
+    void keepOutlineViewState(const QStringList &expandedTitles);
     QTimer *editorChangeTimer = nullptr;
     QFutureWatcher<QList<HeaderData>> *outlineWatcher = nullptr;
     QFutureWatcher<int> *wordCountWatcher = nullptr;

@@ -28,6 +28,10 @@ void MainWindow::setUpFindReplace()
 void MainWindow::on_actionFind_triggered()
 {
     findReplaceDock->show();
+    // The window has no central widget to take the space the panel's fixed
+    // height leaves over: the bottom dock area is set to the panel's height,
+    // so the editor above it gets the rest instead of an empty gap.
+    resizeDocks({findReplaceDock}, {findReplaceDock->sizeHint().height()}, Qt::Vertical);
     findPanel->startSearch(shownSurface());
 }
 

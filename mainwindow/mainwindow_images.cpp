@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "images/imagehostmanagerwidget.h"
+#include "images/imagepaths.h"
 #include "images/pasteitems.h"
 #include "images/setimagewindow.h"
 #include "images/sourceeditorimagepaste.h"
@@ -41,7 +42,7 @@ void MainWindow::insertImageSource(const QString &encodedSource)
     if (isVisualEditorActive())
         emit content->insertImageSignal(encodedSource);
     else
-        sourceEditor->textCursor().insertText(tr("![Image ALT](%1)").arg(encodedSource));
+        sourceEditor->textCursor().insertText(tr("![Image ALT](%1)").arg(markdownLinkDestination(encodedSource)));
 }
 
 void MainWindow::on_actionImage_Hosting_Service_triggered()

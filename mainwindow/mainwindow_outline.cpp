@@ -64,6 +64,28 @@ bool renameOutlineItems(QTreeWidget *tree, const QVariantList &list)
     return true;
 }
 
+// Titles of the expanded top-level entries, one per entry, in order.
+QStringList expandedTopLevelTitles(const QTreeWidget *tree)
+{
+    QStringList titles;
+    for (int index = 0; index < tree->topLevelItemCount(); ++index) {
+        if (tree->topLevelItem(index)->isExpanded())
+            titles.append(tree->topLevelItem(index)->text(0));
+    }
+    return titles;
+}
+
+// Expands the top-level entries that carry those titles again, so that a
+// heading added or removed elsewhere does not fold up the rest of the tree.
+void expandTopLevelTitles(QTreeWidget *tree, QStringList titles)
+{
+    for (int index = 0; index < tree->topLevelItemCount() && !titles.isEmpty(); ++index) {
+        QTreeWidgetItem *item = tree->topLevelItem(index);
+        if (titles.removeOne(item->text(0)))
+            item->setExpanded(true);
+    }
+}
+
 } // namespace
 
 void MainWindow::setUpOutline()
@@ -118,6 +140,7 @@ void MainWindow::startWordCount(const QString &text)
 void MainWindow::onUpdateLeftBar()
 {
     const QList<HeaderData> headings = outlineWatcher->result();
+    const QStringList expanded = expandedTopLevelTitles(outlineTree);
     outlineTree->clear();
     QTreeWidgetItem *currentTop = nullptr;
     for (const HeaderData &heading : headings) {
@@ -127,6 +150,7 @@ void MainWindow::onUpdateLeftBar()
         else if (heading.level == 2)
             addOutlineItem(outlineTree, currentTop, heading.title, data);
     }
+    keepOutlineViewState(expanded);
 }
 
 void MainWindow::onUpdateWordCount()
@@ -140,6 +164,7 @@ void MainWindow::onUpdateLeftBarWebView(QVariantList list)
 {
     if (renameOutlineItems(outlineTree, list))
         return;
+    const QStringList expanded = expandedTopLevelTitles(outlineTree);
     outlineTree->clear();
     // Selectors count over the whole page: an h1 does not restart the h2s.
     int h1Count = 1;
@@ -156,6 +181,14 @@ void MainWindow::onUpdateLeftBarWebView(QVariantList list)
             addOutlineItem(outlineTree, currentTop, text, selector);
         }
     }
+    keepOutlineViewState(expanded);
+}
+
+void MainWindow::keepOutlineViewState(const QStringList &expandedTitles)
+{
+    expandTopLevelTitles(outlineTree, expandedTitles);
+    if (!outlineFilter->text().isEmpty())
+        filterOutline(outlineFilter->text());
 }
 
 void MainWindow::onUpdateWordCountWebView(QString text)

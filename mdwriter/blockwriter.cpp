@@ -4,7 +4,6 @@
 #include "mdwriter/textescape.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace mdwriter {
 
@@ -16,13 +15,6 @@ std::size_t codePoints(std::string_view s)
     for (char c : s)
         n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
-}
-
-// A wrapped line must not start with something the parser would read as a
-// block marker or a table delimiter row.
-bool canStartContinuationLine(char c)
-{
-    return !(c >= '0' && c <= '9') && std::strchr("#>-+*=|:`~_<", c) == nullptr;
 }
 
 // Text that shows nothing: spaces and no-break spaces (the page keeps one

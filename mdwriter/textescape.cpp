@@ -173,6 +173,11 @@ std::size_t escapeLineStart(std::string &out, std::size_t lineStart)
     return 0;
 }
 
+bool canStartContinuationLine(char c)
+{
+    return !(c >= '0' && c <= '9') && std::strchr("#>-+*=|:`~_<", c) == nullptr;
+}
+
 std::string codeSpan(std::string_view code)
 {
     const std::string ticks(longestRun(code, '`') + 1, '`');

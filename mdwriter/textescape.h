@@ -20,6 +20,10 @@ void appendEscapedText(std::string &out, std::string_view text, char before, boo
 // content starts at `lineStart`; returns the number of bytes inserted.
 std::size_t escapeLineStart(std::string &out, std::size_t lineStart);
 
+// Whether a paragraph's line may start with `c` without the parser
+// reading a block marker or a table delimiter row there.
+bool canStartContinuationLine(char c);
+
 // A code span holding `code` verbatim.
 std::string codeSpan(std::string_view code);
 

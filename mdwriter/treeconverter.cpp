@@ -179,6 +179,40 @@ std::string collapseLineBreaks(std::string s)
     return s;
 }
 
+// A display formula's TeX with its line breaks, as far as a paragraph can
+// hold them: blank lines (which would end the paragraph) go, and a line
+// that would start a block joins the line before it with a space.
+std::string paragraphFormulaLines(std::string_view tex)
+{
+    if (tex.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return collapseLineBreaks(std::string(tex));
+    std::string out;
+    bool lineBreak = false;
+    for (std::size_t start = 0; start <= tex.size();) {
+        std::size_t end = tex.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = tex.size();
+        const std::string_view line = tex.substr(start, end - start);
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (start == 0) {
+            out.append(line);
+        } else if (first != std::string_view::npos) {
+            out.push_back(canStartContinuationLine(line[first]) ? '\n' : ' ');
+            out.append(line);
+            lineBreak = false;
+        } else {
+            lineBreak = true;
+        }
+        if (end == tex.size())
+            break;
+        start = end + (tex.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    // A closing "$$" may start a line of its own.
+    if (lineBreak)
+        out.push_back('\n');
+    return out;
+}
+
 bool isSkippedTag(GumboTag tag)
 {
     switch (tag) {
@@ -701,12 +735,16 @@ void TreeConverter::writeFormula(const GumboNode *equation)
     const GumboNode *annotation = findElement(equation, [](const GumboNode *n) {
         return hasTagName(n, "annotation") && attribute(n, "encoding") == "application/x-tex";
     });
-    const std::string tex = collapseLineBreaks(textContent(annotation != nullptr ? annotation : equation));
+    const std::string source = textContent(annotation != nullptr ? annotation : equation);
+    const bool display = attribute(equation, "type") == "display";
+    InlineBuffer &out = ensureInline();
+    const std::string tex = display && out.kind() == InlineBuffer::Kind::Paragraph ? paragraphFormulaLines(source)
+                                                                                   : collapseLineBreaks(source);
     // "$$" would open a display formula; an empty formula shows nothing.
     if (tex.empty())
         return;
-    const std::string_view dollars = attribute(equation, "type") == "display" ? "$$" : "$";
-    ensureInline().appendLiteral(std::string(dollars) + tex + std::string(dollars));
+    const std::string_view dollars = display ? "$$" : "$";
+    out.appendLiteral(std::string(dollars) + tex + std::string(dollars));
 }
 
 } // namespace mdwriter

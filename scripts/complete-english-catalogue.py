@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """Completes the English interface catalogue: every message translates to its
-own source text, except the menu text "Replace && Find", whose "&&" (an
-escaped ampersand in a menu) is shown as a single "&" in English, and the
-counted nouns, whose English forms are singular and plural."""
+own source text (so "Replace && Find" stays escaped and a button shows it as
+"Replace & Find"), except the counted nouns, whose English forms are singular
+and plural."""
 import sys
 import xml.etree.ElementTree as ET
 
-SPECIAL = {"Replace && Find": "Replace & Find"}
 NUMERUS_FORMS = {
     "word": ("word", "words"),
     "%n more backup(s) left the same way can be restored from Options > Backup.": (
@@ -22,7 +21,7 @@ def complete(path):
     tree.getroot().set("sourcelanguage", "en")
     for message in tree.getroot().iter("message"):
         source = message.findtext("source", default="")
-        text = SPECIAL.get(source, source)
+        text = source
         translation = message.find("translation")
         if translation is None:
             translation = ET.SubElement(message, "translation")

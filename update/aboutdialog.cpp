@@ -27,7 +27,7 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent)
 void aboutDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
         retranslate();
 }
 
@@ -38,10 +38,14 @@ void aboutDialog::retranslate()
     const QString description =
         tr("is an easily accessible Markdown editing tool. Users can use it to write documents "
            "and it also supports exporting to PDF and other features.");
+    // The paragraphs run in the interface's direction: left to guess from
+    // their first letters, a right-to-left sentence after the Latin program
+    // name would be laid out left to right and wrap in the wrong order.
+    const QString direction = layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
     browser->setHtml(
-        QStringLiteral("<p><span style=\"font-size:28pt;\">%1</span> "
+        QStringLiteral("<p dir=\"%4\"><span style=\"font-size:28pt;\">%1</span> "
                        "<span style=\"font-size:18pt;\">%2</span></p><p></p>"
-                       "<p><span style=\"font-size:14pt; font-weight:700;\">%3</span></p>")
+                       "<p dir=\"%4\"><span style=\"font-size:14pt; font-weight:700;\">%3</span></p>")
             .arg(QCoreApplication::applicationName().toHtmlEscaped(), description.toHtmlEscaped(),
-                 tr("version %1").arg(QCoreApplication::applicationVersion()).toHtmlEscaped()));
+                 tr("version %1").arg(QCoreApplication::applicationVersion()).toHtmlEscaped(), direction));
 }

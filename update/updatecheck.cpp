@@ -13,6 +13,7 @@ namespace {
 // The makers' site is chosen when the program is built (VELLORA_UPDATE_SERVER);
 // the setting updateServer overrides it. Without either no check is made.
 const QString defaultUpdateServer = QStringLiteral(VELLORA_UPDATE_SERVER);
+constexpr int versionFileTimeoutMs = 30000;
 }
 
 UpdateCheck::UpdateCheck(QObject *parent)
@@ -73,6 +74,8 @@ void UpdateCheck::start(bool userInitiated)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A site that stops answering ends the check as failed rather than never.
+    request.setTransferTimeout(versionFileTimeoutMs);
     manager->get(request);
 }
 

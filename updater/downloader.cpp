@@ -302,6 +302,10 @@ void Downloader::finished()
         qWarning() << "Downloader::finished: download failed with network error" << reply->error()
                    << "from" << reply->url().toDisplayString(QUrl::RemoveUserInfo);
         QFile::remove(partialFilePath());
+        // The network layer's text may quote the address, and with it a
+        // password the address carries: such a text is not shown.
+        progressBar->setValue(0);
+        showFailure(reply->url().password().isEmpty() ? reply->errorString() : QString());
         return;
     }
 
@@ -319,6 +323,20 @@ void Downloader::finished()
     installUpdate();
     if (m_useCustomProcedures)
         hide();
+}
+
+void Downloader::showFailure(const QString &reason)
+{
+    // A stopped bar and "Close": the window no longer claims a download is
+    // under way or an installation is to come.
+    progressBar->setRange(0, 100);
+    downloadLabel->setText(tr("Error"));
+    // The window keeps its size: a long reason is shortened, and shown
+    // whole as the label's tool tip.
+    timeLabel->setText(timeLabel->fontMetrics().elidedText(reason, Qt::ElideMiddle, timeLabel->width()));
+    timeLabel->setToolTip(reason);
+    stopButton->setText(tr("Close"));
+    openButton->hide();
 }
 
 void Downloader::installUpdate()
@@ -363,8 +381,9 @@ void Downloader::openDownload()
     if (!PackageHash::matches(package, m_expectedSha256)) {
         qWarning() << "Downloader::openDownload: package hash does not match the update description:"
                    << package;
-        QMessageBox::critical(this, tr("Error"), tr("The update package could not be verified."),
-                              QMessageBox::Close);
+        const QString reason = tr("The update package could not be verified.");
+        QMessageBox::critical(this, tr("Error"), reason, QMessageBox::Close);
+        showFailure(reason);
         return;
     }
     QString baseName = QFileInfo(package).baseName();

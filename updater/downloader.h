@@ -62,6 +62,8 @@ private slots:
 
 private:
     void buildWindow();
+    // The window after a failed download or check: what failed, and "Close".
+    void showFailure(const QString &reason);
     QString partialFilePath() const;
     void dropCurrentReply();
 

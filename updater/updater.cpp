@@ -12,8 +12,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
+constexpr int appcastTimeoutMs = 30000;
+
 struct VersionParts {
     bool valid = false;
     int numbers[3] = {0, 0, 0};
@@ -88,14 +91,21 @@ void Updater::checkForUpdates()
     // An update description that could be altered on the way is no basis
     // for running downloaded code.
     if (address.scheme() != QLatin1String("https")) {
-        finishWithFailure(tr("The update address %1 is not an https address, so its answer could "
-                             "not be trusted.")
-                              .arg(address.toDisplayString(QUrl::RemoveUserInfo)));
+        const QString reason = tr("The update address %1 is not an https address, so its answer could "
+                                  "not be trusted.")
+                                   .arg(address.toDisplayString(QUrl::RemoveUserInfo));
+        // Reported from the event loop, as a reply would be: a report shown
+        // before the program's loop runs would leave it running, windowless,
+        // once closed.
+        QTimer::singleShot(0, this, [this, reason] { finishWithFailure(reason); });
         return;
     }
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    // No window is shown until the answer is in: a server that stops
+    // answering ends the check as failed instead of keeping it waiting unseen.
+    request.setTransferTimeout(appcastTimeoutMs);
     if (!m_userAgent.isEmpty())
         request.setRawHeader("User-Agent", m_userAgent.toUtf8());
     m_manager->get(request);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolTip>
 
 HyperlinkWindow::HyperlinkWindow(const QString &text, const QString &url, bool isModify)
@@ -39,6 +40,10 @@ HyperlinkWindow::HyperlinkWindow(const QString &text, const QString &url, bool i
 
     connect(confirmButton, &QPushButton::clicked, this, &HyperlinkWindow::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+    // The keys of a dialog: Return in a field confirms, Escape cancels.
+    connect(textEdit, &QLineEdit::returnPressed, this, &HyperlinkWindow::confirm);
+    connect(linkEdit, &QLineEdit::returnPressed, this, &HyperlinkWindow::confirm);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void HyperlinkWindow::changeEvent(QEvent *event)

@@ -4,12 +4,16 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
+constexpr int gridWidth = 231;
+constexpr int dialogHeight = 332;
+constexpr int rowMargin = 10;
 const QString whiteCell = QStringLiteral("background-color: rgb(255, 255, 255);border:1px;padding:6px;");
 const QString greyCell = QStringLiteral("background-color: rgb(208,208,208);border:1px;padding:6px;");
 
@@ -18,11 +22,11 @@ const QString greyCell = QStringLiteral("background-color: rgb(208,208,208);bord
 TableDialog::TableDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TableDialog"));
-    setFixedSize(231, 332);
+    setFixedSize(gridWidth, dialogHeight);
 
-    auto *gridWidget = new QWidget(this);
+    gridWidget = new QWidget(this);
     gridWidget->setObjectName(QStringLiteral("gridLayoutWidget"));
-    gridWidget->setGeometry(0, -1, 231, 271);
+    gridWidget->setGeometry(0, -1, gridWidth, 271);
     auto *grid = new QGridLayout(gridWidget);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(1, 1, 1, 1);
@@ -40,20 +44,31 @@ TableDialog::TableDialog(QWidget *parent) : QDialog(parent)
         }
     }
 
-    label = new QLabel(this);
+    // The fields and their labels in a row of their own: each label as wide
+    // as its translation, the whole row mirrored in right-to-left languages.
+    sizeRow = new QWidget(this);
+    sizeRow->setObjectName(QStringLiteral("sizeRow"));
+    auto *fields = new QHBoxLayout(sizeRow);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(4);
+    label = new QLabel(sizeRow);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(10, 291, 41, 21);
-    lineEdit = new QLineEdit(QStringLiteral("1"), this);
+    lineEdit = new QLineEdit(QStringLiteral("1"), sizeRow);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    lineEdit->setGeometry(48, 291, 41, 20);
+    lineEdit->setFixedWidth(41);
     lineEdit->setValidator(new QIntValidator(1, gridRows, lineEdit));
-    label_2 = new QLabel(this);
+    label_2 = new QLabel(sizeRow);
     label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setGeometry(100, 291, 61, 21);
-    lineEdit_2 = new QLineEdit(QStringLiteral("1"), this);
+    lineEdit_2 = new QLineEdit(QStringLiteral("1"), sizeRow);
     lineEdit_2->setObjectName(QStringLiteral("lineEdit_2"));
-    lineEdit_2->setGeometry(170, 290, 41, 20);
+    lineEdit_2->setFixedWidth(41);
     lineEdit_2->setValidator(new QIntValidator(1, gridColumns, lineEdit_2));
+    fields->addWidget(label);
+    fields->addWidget(lineEdit);
+    fields->addSpacing(11);
+    fields->addWidget(label_2);
+    fields->addWidget(lineEdit_2);
+    fields->addStretch();
 
     retranslate();
 }
@@ -87,4 +102,15 @@ void TableDialog::retranslate()
     setWindowTitle(tr("Set Up Table"));
     label->setText(tr("Rows"));
     label_2->setText(tr("Columns"));
+    fitSizeRow();
+}
+
+// The dialog widens only when a translation needs more than the grid's
+// width; the grid then stays centred above the row.
+void TableDialog::fitSizeRow()
+{
+    const int width = qMax(gridWidth, sizeRow->sizeHint().width() + 2 * rowMargin);
+    setFixedSize(width, dialogHeight);
+    gridWidget->move((width - gridWidth) / 2, -1);
+    sizeRow->setGeometry(rowMargin, 289, width - 2 * rowMargin, 24);
 }

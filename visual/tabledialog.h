@@ -31,12 +31,15 @@ private:
     void highlightUpTo(int row, int column);
     void pick(int row, int column);
     void retranslate();
+    void fitSizeRow();
 
     QVector<MyPushButton *> cells;
     QLineEdit *lineEdit = nullptr;
     QLineEdit *lineEdit_2 = nullptr;
     QLabel *label = nullptr;
     QLabel *label_2 = nullptr;
+    QWidget *gridWidget = nullptr;
+    QWidget *sizeRow = nullptr;
     int selectedRow = 0;
     int selectedColumn = 0;
 };

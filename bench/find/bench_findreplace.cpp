@@ -111,7 +111,7 @@ struct Session
         opened.window->showDocument(markdown);
         const bool loaded = QTest::qWaitFor([this] {
             return runPageScript(opened.view->page(),
-                                 QStringLiteral("document.getElementById('bodyeditor').childNodes.length > 100"
+                                 QStringLiteral("topLevelElements().length > 100"
                                                 " && (caretToStart(), true)"),
                                  timeoutMs)
                 .toBool();
@@ -206,10 +206,12 @@ void findNext(benchmark::State &state, bool visual, bool aroundTheDocument, bool
     reportSpread(state, times);
 }
 
-void replaceAll(benchmark::State &state, bool visual)
+// Replaces every match of text, or of the word with about a thousand
+// matches when text is empty.
+void replaceAll(benchmark::State &state, bool visual, const QString &text = QString())
 {
     Session &s = session();
-    const SearchQuery query{s.word, false};
+    const SearchQuery query{text.isEmpty() ? s.word : text, false};
     int replaced = 0;
     std::vector<double> times;
     for (auto _ : state) {
@@ -234,7 +236,7 @@ void replaceAll(benchmark::State &state, bool visual)
         times.push_back(seconds);
     }
     reportSpread(state, times);
-    state.counters["matches"] = s.matches;
+    state.counters["matches"] = text.isEmpty() ? s.matches : s.markdown.count(text, Qt::CaseInsensitive);
     state.counters["replaced"] = replaced;
 }
 
@@ -245,6 +247,8 @@ void visualFindNextBackAndForth(benchmark::State &state) { findNext(state, true,
 void visualFindNextAroundTheDocument(benchmark::State &state) { findNext(state, true, true); }
 void sourceReplaceAll(benchmark::State &state) { replaceAll(state, false); }
 void visualReplaceAll(benchmark::State &state) { replaceAll(state, true); }
+// The commonest letter: tens of thousands of matches.
+void visualReplaceAllOfALetter(benchmark::State &state) { replaceAll(state, true, QStringLiteral("e")); }
 
 } // namespace
 
@@ -255,6 +259,7 @@ BENCHMARK(visualFindNextBackAndForth)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(visualFindNextAroundTheDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(sourceReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(visualReplaceAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(visualReplaceAllOfALetter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

@@ -46,7 +46,7 @@ struct Page
         opened.visualDock->raise();
         opened.window->showDocument(markdown);
         ready = QTest::qWaitFor([this] {
-            return run(QStringLiteral("bodyeditor.childNodes.length > 100 && (caretToStart(), true)")).toBool();
+            return run(QStringLiteral("topLevelElements().length > 100 && (caretToStart(), true)")).toBool();
         }, timeoutMs);
     }
 
@@ -122,21 +122,21 @@ void visualUndoTypedWord(benchmark::State &state)
 {
     // A word typed at the end of a paragraph in the middle of the document.
     undoAndRedo(state,
-                QStringLiteral("(function () { var p = bodyeditor.querySelectorAll('p')[800];"
+                QStringLiteral("(function () { attachAllBlocks(); var p = bodyeditor.querySelectorAll('p')[800];"
                                " p.scrollIntoView(); bodyeditor.focus(); var r = document.createRange(); r.selectNodeContents(p); r.collapse(false);"
                                " getSelection().removeAllRanges(); getSelection().addRange(r);"
                                " editStep(function () { document.execCommand('insertText', false, ' typed'); });"
                                " return / typed$/.test(p.textContent); })()"),
-                QStringLiteral("!/ typed$/.test(bodyeditor.querySelectorAll('p')[800].textContent)"),
-                QStringLiteral("/ typed$/.test(bodyeditor.querySelectorAll('p')[800].textContent)"));
+                QStringLiteral("attachAllBlocks(); !/ typed$/.test(bodyeditor.querySelectorAll('p')[800].textContent)"),
+                QStringLiteral("attachAllBlocks(); / typed$/.test(bodyeditor.querySelectorAll('p')[800].textContent)"));
 }
 
 void visualUndoReplaceAll(benchmark::State &state)
 {
     undoAndRedo(state,
                 QStringLiteral("replaceAllMatches('%1', false, 'REPLACED') > 1000").arg(QLatin1String(replacedWord)),
-                QStringLiteral("bodyeditor.textContent.indexOf('REPLACED') < 0"),
-                QStringLiteral("bodyeditor.textContent.indexOf('REPLACED') >= 0"));
+                QStringLiteral("attachAllBlocks(); bodyeditor.textContent.indexOf('REPLACED') < 0"),
+                QStringLiteral("attachAllBlocks(); bodyeditor.textContent.indexOf('REPLACED') >= 0"));
 }
 
 } // namespace

@@ -559,7 +559,7 @@ If you select No, you can change it in the settings menu later.</translation>
     </message>
     <message>
         <source>Replace &amp;&amp; Find</source>
-        <translation>Replace &amp; Find</translation>
+        <translation>Replace &amp;&amp; Find</translation>
     </message>
     <message>
         <source>Replace All</source>

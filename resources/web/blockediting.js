@@ -123,16 +123,22 @@ function itemToParagraph(item) {
     });
     var paragraph = document.createElement('p');
     own.forEach(function (node) { if (blocks.indexOf(node) < 0) paragraph.appendChild(node); });
-    var nested = Array.prototype.slice.call(item.children);
-    nested.forEach(function (sublist) {
-        if (/^(UL|OL)$/.test(sublist.tagName))
-            while (sublist.lastChild)
-                rest.insertBefore(sublist.lastChild, rest.firstChild);
+    // The nested lists come up a level as lists of their own kind; the
+    // last, when it is of the outer list's kind, is continued by the items
+    // after the item.
+    var sublists = Array.prototype.filter.call(item.children, function (child) {
+        return /^(UL|OL)$/.test(child.tagName);
     });
+    var joining = sublists.length && sublists[sublists.length - 1].tagName === list.tagName ? sublists.pop() : null;
+    if (joining) {
+        while (joining.lastChild)
+            rest.insertBefore(joining.lastChild, rest.firstChild);
+    }
     var after = list.nextSibling, parent = list.parentNode;
     if (paragraph.firstChild || !blocks.length)
         parent.insertBefore(paragraph, after);
     blocks.forEach(function (block) { parent.insertBefore(block, after); });
+    sublists.forEach(function (sublist) { parent.insertBefore(sublist, after); });
     if (rest.firstChild)
         parent.insertBefore(rest, after);
     item.remove();
@@ -189,6 +195,44 @@ function structuralEdit(change) {
     return true;
 }
 
+function isBlockNode(node) {
+    return node.nodeType === Node.ELEMENT_NODE && BLOCK_ELEMENT.test(node.tagName);
+}
+
+// The quote's own child that holds the caret (or stands at it).
+function quoteChildAt(quote, range) {
+    var child = range.startContainer;
+    if (child === quote)
+        child = quote.childNodes[Math.min(range.startOffset, quote.childNodes.length - 1)];
+    while (child && child.parentNode !== quote)
+        child = child.parentNode;
+    return child;
+}
+
+// The run of inline nodes of the quote around child becomes a paragraph of
+// the quote; the caret stays where it was in the text.
+function quoteLineAsParagraph(quote, child, range) {
+    var container = range.startContainer, offset = range.startOffset;
+    var first = child, last = child;
+    while (first.previousSibling && !isBlockNode(first.previousSibling))
+        first = first.previousSibling;
+    while (last.nextSibling && !isBlockNode(last.nextSibling))
+        last = last.nextSibling;
+    var caretIndex = container === quote
+        ? offset - Array.prototype.indexOf.call(quote.childNodes, first) : -1;
+    var paragraph = document.createElement('p');
+    quote.insertBefore(paragraph, first);
+    for (var node = first; node;) {
+        var next = node === last ? null : node.nextSibling;
+        paragraph.appendChild(node);
+        node = next;
+    }
+    if (caretIndex >= 0)
+        placeCaret(paragraph, caretIndex);
+    else
+        placeCaret(container, offset);
+}
+
 function onBlockEnter(range) {
     var item = closestInEditor(range.startContainer, 'li');
     if (item && isItemEmpty(item))
@@ -196,7 +240,80 @@ function onBlockEnter(range) {
     var line = quotedLine(range);
     if (line && isVisiblyEmpty(line))
         return structuralEdit(function () { leaveQuote(line); });
+    // The quote command and the "> " shortcut leave the text in the quote
+    // itself, and the browser's Enter there splits the quote in two. As a
+    // paragraph of the quote, the line gets a second paragraph in it.
+    var child = line && line.tagName === 'BLOCKQUOTE' ? quoteChildAt(line, range) : null;
+    if (child && !isBlockNode(child)) {
+        return structuralEdit(function () {
+            quoteLineAsParagraph(line, child, range);
+            document.execCommand('insertParagraph');
+        });
+    }
     return false;
+}
+
+// The last node of a block that shows something, line breaks and white
+// space after it aside.
+function lastContentNode(block) {
+    var node = block.lastChild;
+    while (node && (node.nodeName === 'BR' || (node.nodeType === Node.TEXT_NODE && !/\S/.test(node.data))))
+        node = node.previousSibling;
+    return node;
+}
+
+function isCodeBlockNode(node) {
+    return node.classList.contains('cm-editor-wrapper') || isUnbuiltCodeBlock(node);
+}
+
+// A code block, raw source, or a block ending in a formula, right before
+// the line: the browser's Backspace there deletes the code block or the
+// formula whole, and would make the line's text part of the raw source.
+function islandBefore(line) {
+    var previous = line.previousElementSibling;
+    if (!previous || isCodeBlockNode(previous) || previous.localName === 'x-raw-block')
+        return previous;
+    var last = lastContentNode(previous);
+    return last && last.localName === 'x-equation' ? previous : null;
+}
+
+// Backspace at the start of the line after a code block or raw source goes
+// to the end of that text (taking an empty line away); after a formula it
+// joins the line to the formula's block.
+function backspaceAfterIsland(line) {
+    var island = islandBefore(line);
+    if (!island)
+        return false;
+    var source = isCodeBlockNode(island) || island.localName === 'x-raw-block';
+    if (source && isVisiblyEmpty(line))
+        structuralEdit(function () { line.remove(); });
+    if (island.localName === 'x-raw-block') {
+        placeCaret(island, island.childNodes.length);
+        return true;
+    }
+    if (source) {
+        var wrapper = island.cmInstance ? island : codeBlockEditorOf(island);
+        var editor = wrapper.cmInstance;
+        editor.focus();
+        editor.setCursor(editor.lineCount(), 0);
+        return true;
+    }
+    return structuralEdit(function () {
+        var formula = lastContentNode(island);
+        while (formula.nextSibling)
+            formula.nextSibling.remove();
+        if (!isVisiblyEmpty(line)) {
+            while (line.firstChild)
+                island.appendChild(line.firstChild);
+        }
+        line.remove();
+        var caret = document.createRange();
+        caret.setStartAfter(formula);
+        caret.collapse(true);
+        var selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(caret);
+    });
 }
 
 function onBlockBackspace(range) {
@@ -211,13 +328,23 @@ function onBlockBackspace(range) {
     var quoted = quotedLine(range);
     if (quoted && (quoted.tagName === 'BLOCKQUOTE' || !quoted.previousElementSibling))
         return structuralEdit(function () { leaveQuote(quoted); });
-    return false;
+    return backspaceAfterIsland(line);
 }
 
 // Tab and Shift+Tab in a table go to the next and the previous cell.
 function moveToNeighbourCell(cell, backwards) {
     var cells = Array.prototype.slice.call(cell.closest('table').querySelectorAll('th, td'));
     var next = cells[cells.indexOf(cell) + (backwards ? -1 : 1)];
+    if (next)
+        placeCaret(next, 0);
+}
+
+// A pipe table's cell holds one line of text; Enter goes to the cell below,
+// as in a spreadsheet, and stays put in the last row.
+function moveToCellBelow(cell) {
+    var rows = cell.closest('table').rows;
+    var below = rows[cell.parentNode.rowIndex + 1];
+    var next = below ? below.cells[cell.cellIndex] : null;
     if (next)
         placeCaret(next, 0);
 }
@@ -248,6 +375,12 @@ function onBlockKeyDown(event) {
         event.preventDefault();
         if (range)
             onBlockTab(range, event.shiftKey);
+        return;
+    }
+    var cell = range && event.key === 'Enter' ? closestInEditor(range.startContainer, 'td, th') : null;
+    if (cell) {
+        event.preventDefault();
+        moveToCellBelow(cell);
         return;
     }
     if (!range || event.shiftKey)

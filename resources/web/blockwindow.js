@@ -1,10 +1,15 @@
 // The block window. Only the top-level blocks within a few screens of the
-// view, and every block the selection spans, are displayed; all other
-// children of the editor are display:none through one style rule on index
-// ranges, and spacers stand in for their heights. The engine then lays out,
-// paints and hands to the input method a few screens of the document at
-// every keystroke, whatever its size. The elements themselves are not
-// touched: what is saved, searched and counted stays exactly the same.
+// view, and every block the selection spans, are displayed; all others are
+// held out of the DOM in runs (heldblocks.js), and spacers stand in for
+// their heights. The engine then lays out, paints and hands to the input
+// method a few screens of the document at every keystroke, whatever its
+// size. The elements themselves are not changed: what is saved, searched and
+// counted stays exactly the same.
+//
+// Commands that need the whole document in the DOM (find, undo, Select All)
+// have every block put back first (attachAllBlocks). The blocks not
+// displayed are then display:none through one style rule on index ranges,
+// until they are held out again once the commands are over.
 
 var blockWindowStyle = document.createElement('style');
 document.head.appendChild(blockWindowStyle);
@@ -37,10 +42,17 @@ var windowWidth = 0;
 // again after one measure themselves anew.
 var layoutGeneration = 0;
 var editorGenerations = new WeakMap();
+// Whether the blocks not displayed are held out of the DOM, or all in it.
+var holdingBlocks = true;
+var holdingTimer = 0;
+// After a command that needed every block, the blocks go out again once
+// commands have paused this long, so that a series of Find Next does not
+// move them out and back at every step.
+var HOLD_AGAIN_MS = 1000;
 
 function blocksOfWindow() {
     if (!windowBlocks)
-        windowBlocks = Array.prototype.slice.call(bodyEditor.children);
+        windowBlocks = topLevelElements();
     return windowBlocks;
 }
 
@@ -156,16 +168,21 @@ function rangeAroundView(blocks, viewTop, screens) {
     return { start: start, end: Math.max(end, viewTop.index + 1) };
 }
 
+// Held blocks count too: a script may select in one before it is shown.
 function indexOfPoint(blocks, node, offset) {
-    if (!node || !bodyEditor.contains(node))
-        return -1;
     if (node === bodyEditor) {
         var child = bodyEditor.childNodes[Math.min(offset, bodyEditor.childNodes.length - 1)];
-        while (child && child.nodeType !== Node.ELEMENT_NODE)
+        while (child && child.nodeType !== Node.ELEMENT_NODE && !isRunPlaceholder(child))
             child = child.previousSibling;
+        if (child && isRunPlaceholder(child))
+            return blocks.indexOf(heldRuns.get(child).lastElementChild);
         return child ? blocks.indexOf(child) : 0;
     }
-    var top = topLevelBlockOf(node);
+    var top = node;
+    while (top && !isTopLevelNode(top))
+        top = top.parentNode;
+    if (!top || (!isHeldNode(top) && !bodyEditor.contains(top)))
+        return -1;
     while (top && top.nodeType !== Node.ELEMENT_NODE)
         top = top.previousSibling;
     return top ? blocks.indexOf(top) : 0;
@@ -209,18 +226,22 @@ function hiddenChildren(from, to) {
     return to === Infinity ? selector : selector + ':nth-child(-n+' + to + ')';
 }
 
+// With the hidden blocks held out, the editor's children are the displayed
+// blocks alone, and the rule only places the spacers among them.
 function windowRule(blocks) {
     var hidden = [], spacers = [];
-    var next = 0;
+    var next = 0, displayedBefore = 0;
     displayedRanges.forEach(function (range, r) {
         if (range.start > next) {
             hidden.push(hiddenChildren(next, range.start));
             var gap = sumOfHeights(blocks, next, range.start);
+            var above = holdingBlocks ? displayedBefore : next;
             if (r === 0)
                 spacers.push('#bodyeditor::before { content: ""; display: block; height: ' + gap + 'px; }');
             else
-                spacers.push('#bodyeditor > :nth-child(' + next + ') { margin-bottom: ' + (gap + 16) + 'px !important; }');
+                spacers.push('#bodyeditor > :nth-child(' + above + ') { margin-bottom: ' + (gap + 16) + 'px !important; }');
         }
+        displayedBefore += range.end - range.start;
         next = range.end;
     });
     if (next < blocks.length) {
@@ -230,6 +251,8 @@ function windowRule(blocks) {
     }
     if (hidden.length === 0)
         return '';
+    if (holdingBlocks)
+        return spacers.join('\n');
     return hidden.join(',\n') + ' { display: none !important; }\n' + spacers.join('\n');
 }
 
@@ -273,7 +296,51 @@ function displayedBlockSet(blocks) {
     return set;
 }
 
+// Blocks the selection or the focus is in stay in the DOM whatever the
+// ranges say: moving them out would lose the selection.
+function syncHeldBlocks(blocks) {
+    var shown = displayedBlockSet(blocks);
+    var selection = window.getSelection();
+    [selection.anchorNode, selection.focusNode, document.activeElement].forEach(function (node) {
+        var top = node && node !== bodyEditor && bodyEditor.contains(node) ? topLevelBlockOf(node) : null;
+        if (top)
+            shown.add(top);
+    });
+    var has = function (element) { return shown.has(element); };
+    movingUnobserved(function () {
+        var touched = new Set();
+        shown.forEach(function (element) {
+            if (isHeldNode(element))
+                touched.add(element.parentNode);
+        });
+        heldRuns.forEach(function (run, placeholder) {
+            if (touched.has(run))
+                touched.add(placeholder);
+        });
+        Array.from(heldRuns.keys()).forEach(function (placeholder) {
+            if (touched.has(placeholder))
+                bringBackFromRun(placeholder, has);
+        });
+        var segments = [], first = null, last = null;
+        for (var node = bodyEditor.firstChild; node; node = node.nextSibling) {
+            var isElement = node.nodeType === Node.ELEMENT_NODE;
+            if (isElement && !shown.has(node)) {
+                first = first || node;
+                last = node;
+            } else if ((isElement || isRunPlaceholder(node)) && first) {
+                segments.push([first, last]);
+                first = null;
+            }
+        }
+        if (first)
+            segments.push([first, last]);
+        segments.forEach(function (segment) { holdOutNodes(segment[0], segment[1]); });
+    });
+}
+
 function writeWindowRule(blocks) {
+    if (holdingBlocks)
+        syncHeldBlocks(blocks);
     var rule = windowRule(blocks);
     if (blockWindowStyle.textContent !== rule)
         blockWindowStyle.textContent = rule;
@@ -347,17 +414,54 @@ function scheduleBlockWindowUpdate() {
         windowFrame = requestAnimationFrame(updateBlockWindow);
 }
 
+function leadingRange(blocks) {
+    return blocks.length ? rangeAroundView(blocks, { index: 0, top: 0 }, VIEW_SCREENS) : null;
+}
+
+// A new document, before it is put into the editor: the blocks after its
+// first screens are held out at once, so that they never enter the DOM.
+function holdOutBeyondLeadingBlocks(content) {
+    var blocks = Array.prototype.slice.call(content.children);
+    var leading = leadingRange(blocks);
+    if (leading && leading.end < blocks.length)
+        holdOutNodes(blocks[leading.end], content.lastChild);
+}
+
 // A new document: the blocks at its start are shown before it is first
 // laid out.
 function resetBlockWindow() {
+    clearTimeout(holdingTimer);
+    holdingBlocks = true;
     windowBlocks = null;
     commandRange = null;
     displayedRanges = [];
     var blocks = blocksOfWindow();
-    viewRange = blocks.length ? rangeAroundView(blocks, { index: 0, top: 0 }, VIEW_SCREENS) : null;
+    viewRange = leadingRange(blocks);
     displayedRanges = mergedRanges([viewRange], blocks);
     writeWindowRule(blocks);
     prepareShownBlocks(blocks, new Set());
+}
+
+// Puts every held block back into the DOM (hidden by the rule as far as
+// the window does not display it), for a command that needs the whole
+// document there. They are held out again once commands pause.
+function attachAllBlocks() {
+    clearTimeout(holdingTimer);
+    holdingTimer = setTimeout(holdBlocksAgain, HOLD_AGAIN_MS);
+    if (!holdingBlocks)
+        return;
+    var blocks = blocksOfWindow();
+    movingUnobserved(bringBackAllRuns);
+    holdingBlocks = false;
+    writeWindowRule(blocks);
+}
+
+function holdBlocksAgain() {
+    holdingTimer = 0;
+    if (holdingBlocks)
+        return;
+    holdingBlocks = true;
+    writeWindowRule(blocksOfWindow());
 }
 
 // After blocks were added, removed or replaced, each range keeps its first
@@ -367,7 +471,8 @@ function resetBlockWindow() {
 // move its end a little: that needs no new rule as long as every range
 // still starts where it did and the selection is displayed. Typing Enter
 // or Backspace then costs no restyling of the whole document.
-function onTopLevelChange() {
+function onTopLevelChange(records) {
+    restoreRunsOfRemovedPlaceholders(records);
     var before = windowBlocks ? displayedBlockSet(windowBlocks) : new Set();
     windowBlocks = null;
     var blocks = blocksOfWindow();
@@ -392,6 +497,10 @@ function onTopLevelChange() {
         return range.start === written[i].start;
     });
     displayedRanges = written.map(function (range) { return withEnds(range, blocks); });
+    // Held out, the hidden blocks need no rule of their own: the ranges
+    // simply follow their blocks.
+    if (holdingBlocks)
+        unmoved = false;
     if (unmoved && viewRange) {
         // The view's range ends with the displayed one it lies in.
         var holding = displayedRanges.filter(function (range) { return rangeContains(range, viewRange.start); })[0];
@@ -429,6 +538,7 @@ function displayBlocksFor(start, end, around) {
 }
 
 function displayAllBlocks() {
+    attachAllBlocks();
     displayBlocksFor(0, Infinity);
 }
 
@@ -522,7 +632,7 @@ displayBeforeSelecting('extend', function (node, offset) {
 });
 displayBeforeSelecting('selectAllChildren', function (node) { return [[node, 0], [node, node.childNodes.length]]; });
 
-new MutationObserver(onTopLevelChange).observe(bodyEditor, { childList: true });
+observeEditor(onTopLevelChange, { childList: true }, true);
 bodyEditor.addEventListener('keydown', onWindowKeyDown, true);
 document.addEventListener('selectionchange', onWindowSelectionChange);
 window.addEventListener('scroll', scheduleBlockWindowUpdate, { passive: true });

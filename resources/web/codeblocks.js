@@ -341,7 +341,9 @@ function codeBlockInfo(holder, language) {
 }
 
 // The pre/code pair a code block is read back as; language is the label of
-// its language button.
+// its language button. The text gets back the final line break that
+// codeBlockText took off: without it the converter takes the code's last
+// line break for that one, and a block ending in an empty line loses it.
 function codeBlockPre(holder, language, text) {
     if (language === 'plaintext')
         language = '';
@@ -352,7 +354,7 @@ function codeBlockPre(holder, language, text) {
         pre.setAttribute('data-info', info);
     if (language)
         code.className = language;
-    code.textContent = text;
+    code.textContent = text === '' ? '' : text + '\n';
     pre.appendChild(code);
     return pre;
 }

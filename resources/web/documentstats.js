@@ -133,17 +133,17 @@ function documentWordCount() {
         return countedWords;
     var words = 0;
     var inlineRun = [];
-    for (var node = editorElement().firstChild; node; node = node.nextSibling) {
+    forEachTopLevelNode(function (node) {
         if (isInlineNode(node)) {
             inlineRun.push(countedText(node));
-            continue;
+            return;
         }
         if (inlineRun.length > 0) {
             words += countWords(inlineRun.join(''));
             inlineRun = [];
         }
         words += statsOf(node).words;
-    }
+    });
     if (inlineRun.length > 0)
         words += countWords(inlineRun.join(''));
     return words;
@@ -151,8 +151,7 @@ function documentWordCount() {
 
 function documentOutline() {
     var list = [];
-    for (var node = editorElement().firstChild; node; node = node.nextSibling)
-        Array.prototype.push.apply(list, statsOf(node).headings);
+    forEachTopLevelNode(function (node) { Array.prototype.push.apply(list, statsOf(node).headings); });
     return list;
 }
 
@@ -174,10 +173,9 @@ function reportStats() {
 // one when they are not all done; the totals are reported at the end.
 function recountStaleBlocks(deadline) {
     statsIdleCallback = 0;
-    var editor = editorElement();
     for (var block of staleBlocks) {
         staleBlocks.delete(block);
-        if (block.parentNode === editor)
+        if (isTopLevelNode(block))
             recountBlock(block);
         if (deadline && deadline.timeRemaining() < 1 && staleBlocks.size > 0) {
             statsIdleCallback = requestIdleCallback(recountStaleBlocks, { timeout: 1000 });
@@ -214,8 +212,7 @@ function noteEditorMutations(records) {
                 staleBlocks.add(block);
             continue;
         }
-        for (var a = 0; a < record.addedNodes.length; ++a)
-            staleBlocks.add(record.addedNodes[a]);
+        withHeldRuns(record.addedNodes).forEach(function (added) { staleBlocks.add(added); });
         for (var r = 0; r < record.removedNodes.length; ++r)
             forgetRemovedBlock(record.removedNodes[r]);
     }

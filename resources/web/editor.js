@@ -36,6 +36,7 @@ function loadDocument(html) {
         return;
     }
     pendingDocumentHtml = html;
+    forgetHeldRuns();
     bodyEditor.textContent = '';
     bodyEditor.setAttribute('data-placeholder', loadingPlaceholder);
     requestAnimationFrame(function () { setTimeout(finishLoadingDocument, 0); });
@@ -57,6 +58,8 @@ function buildDocument(html) {
     var content = document.createDocumentFragment();
     while (holder.firstChild)
         content.appendChild(holder.firstChild);
+    forgetHeldRuns();
+    holdOutBeyondLeadingBlocks(content);
     resetDocumentStats();
     bodyEditor.textContent = '';
     bodyEditor.appendChild(content);
@@ -108,8 +111,7 @@ function cleanedForConversion(copy) {
 function getHtml() {
     finishLoadingDocument();
     var copy = bodyEditor.cloneNode(false);
-    for (var child = bodyEditor.firstChild; child; child = child.nextSibling)
-        copy.appendChild(serializableCopy(child));
+    forEachTopLevelNode(function (child) { copy.appendChild(serializableCopy(child)); });
     cleanedForConversion(copy);
     return copy.innerHTML;
 }
@@ -164,19 +166,25 @@ function toggleParagraphIndent() {
     });
 }
 
+// A pasted file's path as a URL reference: "%", "#" and "?" belong to the
+// file's name, where a URL would read an escape, a fragment or a query.
+function filePathReference(path) {
+    return String(path || '').replace(/%/g, '%25').replace(/#/g, '%23').replace(/\?/g, '%3F');
+}
+
 // Handler of the bridge's dealCopySignal. A code block takes its pastes
 // itself, so an item arriving while one has the focus is not inserted again.
 function pastedItemNode(item) {
     switch (item.type) {
     case 'a': {
         var link = document.createElement('a');
-        link.setAttribute('href', item.url || '');
+        link.setAttribute('href', filePathReference(item.url));
         link.textContent = item.title || '';
         return link;
     }
     case 'img': {
         var image = document.createElement('img');
-        image.setAttribute('src', item.url || '');
+        image.setAttribute('src', filePathReference(item.url));
         if (item.title)
             image.setAttribute('title', item.title);
         return image;
@@ -340,7 +348,7 @@ function onKeyUp(event) {
 var trailingPlaceholders = new WeakSet();
 
 function keepTrailingEmptyParagraph() {
-    var last = bodyEditor.lastElementChild;
+    var last = lastTopLevelElement();
     if (last && last.tagName === 'P' && last.innerHTML === '&nbsp;')
         return;
     var paragraph = document.createElement('p');
@@ -403,7 +411,7 @@ function startEditor() {
     bodyEditor.addEventListener('input', onLineInput);
     bodyEditor.addEventListener('input', dropFilledPlaceholderSpace);
     bodyEditor.addEventListener('paste', function (event) { event.preventDefault(); });
-    new MutationObserver(onEditorMutation).observe(bodyEditor, { childList: true, characterData: true, subtree: true });
+    observeEditor(onEditorMutation, { childList: true, characterData: true, subtree: true });
     startEditHistory();
     bodyEditor.setAttribute('contenteditable', 'true');
     readyPlaceholder = document.getElementById('focusplaceholder').content.textContent;

@@ -42,8 +42,10 @@ function isOpaqueRecord(record) {
     return !(holder === node && record.type === 'attributes');
 }
 
+// Records beside a held run (heldblocks.js) are kept as if the run were in
+// its place, which it is whenever a step is undone or redone.
 function keptRecords(records) {
-    return records.filter(function (record) { return !isOpaqueRecord(record); });
+    return records.filter(function (record) { return !isOpaqueRecord(record); }).map(recordWithoutPlaceholders);
 }
 
 // The oldest steps go when there are more, so that a long session does not
@@ -83,10 +85,9 @@ function flushRecords() {
 }
 
 function startEditHistory() {
-    historyObserver = new MutationObserver(acceptRecords);
-    historyObserver.observe(editorElement(), { childList: true, subtree: true, characterData: true,
-                                               characterDataOldValue: true, attributes: true,
-                                               attributeOldValue: true });
+    historyObserver = observeEditor(acceptRecords, { childList: true, subtree: true, characterData: true,
+                                                     characterDataOldValue: true, attributes: true,
+                                                     attributeOldValue: true });
     // Before the page's own handlers, some of which type for the user.
     document.addEventListener('beforeinput', onHistoryBeforeInput, true);
     document.addEventListener('input', onHistoryInput);

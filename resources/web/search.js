@@ -345,6 +345,19 @@ function matchPositions(haystack, needle) {
     return positions;
 }
 
+// A match inside one text node is replaced in that node's data. A range per
+// match would cost far more: the browser keeps every range it has not yet
+// collected up to date at every change of the document, so thousands of
+// matches took minutes.
+function replaceMatchText(segment, position, length, replacement) {
+    var start = pointAt(segment, position, false);
+    var end = pointAt(segment, position + length, true);
+    if (start.node === end.node)
+        start.node.replaceData(start.offset, length, replacement);
+    else
+        replaceRangeText(rangeOfMatch(segment, position, length), replacement);
+}
+
 function replaceInCodeBlock(segment, positions, length, replacement) {
     var editor = segment.editor;
     editor.operation(function () {
@@ -377,7 +390,7 @@ function replaceAllMatches(text, caseSensitive, replacement) {
             }
             // From the last match back, so the places of the earlier ones stay.
             for (var i = positions.length - 1; i >= 0; --i)
-                replaceRangeText(rangeOfMatch(segment, positions[i], needle.length), replacement);
+                replaceMatchText(segment, positions[i], needle.length, replacement);
             textChanged = true;
         });
         if (textChanged)

@@ -17,13 +17,17 @@ function tableCellAt(x, y) {
     };
 }
 
-function newRow(cellTag, count) {
+// An empty row as long as `model`, each cell aligned as the model's cell
+// of its column: the alignment belongs to the column.
+function newRow(cellTag, model) {
     var row = document.createElement('tr');
-    for (var i = 0; i < count; ++i) {
+    Array.prototype.forEach.call(model.cells, function (modelCell) {
         var cell = document.createElement(cellTag);
         cell.innerHTML = '&nbsp;';
+        if (modelCell.hasAttribute('align'))
+            cell.setAttribute('align', modelCell.getAttribute('align'));
         row.appendChild(cell);
-    }
+    });
     return row;
 }
 
@@ -88,14 +92,13 @@ function insertTableRow(x, y, type) {
     if (!at)
         return;
     editStepKeepingSelection(function () {
-        var count = at.row.cells.length;
         if (!at.isHeader) {
-            at.row.parentNode.insertBefore(newRow('td', count), type === 'above' ? at.row : at.row.nextSibling);
+            at.row.parentNode.insertBefore(newRow('td', at.row), type === 'above' ? at.row : at.row.nextSibling);
             return;
         }
         var body = firstBodyOf(at.table);
         if (type !== 'above') {
-            body.insertBefore(newRow('td', count), body.firstChild);
+            body.insertBefore(newRow('td', at.row), body.firstChild);
             return;
         }
         var demoted = document.createElement('tr');
@@ -106,7 +109,7 @@ function insertTableRow(x, y, type) {
                 data.setAttribute('align', cell.getAttribute('align'));
             demoted.appendChild(data);
         });
-        at.row.parentNode.replaceChild(newRow('th', count), at.row);
+        at.row.parentNode.replaceChild(newRow('th', at.row), at.row);
         body.insertBefore(demoted, body.firstChild);
     });
 }

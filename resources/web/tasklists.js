@@ -68,18 +68,17 @@ function onTaskCheckboxClick(event) {
 // clicks; in the editor they are live, as part of the text they belong to.
 function enableTaskCheckboxes(records) {
     records.forEach(function (record) {
-        for (var i = 0; i < record.addedNodes.length; ++i) {
-            var node = record.addedNodes[i];
+        withHeldRuns(record.addedNodes).forEach(function (node) {
             if (node.nodeType !== Node.ELEMENT_NODE)
-                continue;
+                return;
             var boxes = node.matches('input[disabled]') ? [node] : node.querySelectorAll('input[type="checkbox"][disabled]');
             for (var j = 0; j < boxes.length; ++j)
                 boxes[j].removeAttribute('disabled');
-        }
+        });
     });
 }
 
-new MutationObserver(enableTaskCheckboxes).observe(editorElement(), { childList: true, subtree: true });
+observeEditor(enableTaskCheckboxes, { childList: true, subtree: true });
 editorElement().addEventListener('input', onTaskMarkerInput);
 editorElement().addEventListener('input', onTaskItemSplit);
 editorElement().addEventListener('click', onTaskCheckboxClick);

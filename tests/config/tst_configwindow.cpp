@@ -124,6 +124,8 @@ private slots:
     void themeWithoutColoursKeepsTheSchemeColours();
     void colourSchemesBringMatchingThemes();
     void languageReachesEveryWindowRightToLeft();
+    void pageNamesFitTheTreeInEveryLanguage();
+    void namesAndColourCodesReadTheSameRightToLeft();
 
 private:
     template <typename T>
@@ -701,6 +703,60 @@ void ConfigWindowTest::languageReachesEveryWindowRightToLeft()
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     QCOMPARE(window.window->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+}
+
+// Translated page names are longer than the English ones the tree's width
+// was chosen for; none may be cut off.
+void ConfigWindowTest::pageNamesFitTheTreeInEveryLanguage()
+{
+    auto *combo = control<QComboBox>("languageCombo");
+    auto *tree = config->findChild<QTreeView *>(QStringLiteral("pageTree"));
+    QStringList cutOff;
+    for (int language = 1; language < combo->count(); ++language) {
+        combo->setCurrentIndex(language);
+        QCoreApplication::processEvents();
+        QList<QModelIndex> entries{tree->model()->index(0, 0), tree->model()->index(1, 0)};
+        for (int child = 0; child < tree->model()->rowCount(entries.last()); ++child)
+            entries << tree->model()->index(child, 0, entries.at(1));
+        for (const QModelIndex &entry : entries) {
+            if (tree->visualRect(entry).width() < tree->sizeHintForIndex(entry).width())
+                cutOff << combo->currentText() + QStringLiteral(": ") + entry.data().toString();
+        }
+    }
+    combo->setCurrentIndex(combo->findText(QStringLiteral("English")));
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral(", "))));
+    QCOMPARE(tree->width(), 200);
+}
+
+// Colour codes and theme names are written left to right in every
+// language: laid out right to left, "#D4D4D4" showed as "D4D4D4#" and the
+// code-block theme "3024-day" as "day-3024".
+void ConfigWindowTest::namesAndColourCodesReadTheSameRightToLeft()
+{
+    const auto compareDirections = [](QWidget *widget) {
+        const QImage leftToRight = widget->grab().toImage();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = widget->grab().toImage();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        return leftToRight == rightToLeft;
+    };
+
+    showPage("CodeBlockTheme");
+    auto *list = config->findChild<QListWidget *>(QStringLiteral("codeBlockThemes"));
+    QVERIFY(!list->findItems(QStringLiteral("3024-day"), Qt::MatchExactly).isEmpty());
+    list->scrollToTop();
+    QVERIFY(compareDirections(list));
+
+    showPage("EditorThemeSettings");
+    bool letterLed = false;
+    const QList<QPushButton *> buttons = config->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (!button->property("colorKey").isValid())
+            continue;
+        letterLed = letterLed || button->text().midRef(1, 1).at(0).isLetter();
+        QVERIFY2(compareDirections(button), qPrintable(button->text()));
+    }
+    QVERIFY(letterLed);
 }
 
 int main(int argc, char *argv[])

@@ -263,9 +263,9 @@ void LanguagesTest::englishCatalogueIsComplete()
             }
             continue;
         }
-        const QString wanted = source == QLatin1String("Replace && Find")
-                                   ? QStringLiteral("Replace & Find")
-                                   : source;
+        // Texts keep their mnemonic escapes: "Replace && Find" is shown as
+        // "Replace & Find" only while its "&&" stays doubled.
+        const QString &wanted = source;
         QCOMPARE(translation.text(), wanted);
         QCOMPARE(english.translate(context.toUtf8(), source.toUtf8()), wanted);
         if (context == QLatin1String("MainWindow"))

@@ -57,6 +57,16 @@ void HtmlToMarkdownTest::convertsPageHtml_data()
                                     << "x $\\frac{a}{b}$ y\n";
     QTest::newRow("display formula stays display") << "<p>" + katexFormula("\\sum_i x", true) + "</p>"
                                                    << "$$\\sum_i x$$\n";
+    // A display formula keeps the author's lines as far as a paragraph can
+    // hold them; in a heading it is one line.
+    QTest::newRow("display formula over several lines")
+        << "<p>" + katexFormula("\na = b \\\\\nc = d\n", true) + "</p>" << "$$\na = b \\\\\nc = d\n$$\n";
+    QTest::newRow("display formula lines that would end the paragraph or start blocks")
+        << "<p>" + katexFormula("a\n\n- b\n# c\n= d\n\\\\ e", true) + "</p>" << "$$a - b # c = d\n\\\\ e$$\n";
+    QTest::newRow("display formula lines in a quote")
+        << "<blockquote><p>x " + katexFormula("a\r\nb", true) + "</p></blockquote>" << "> x $$a\n> b$$\n";
+    QTest::newRow("display formula lines in a heading")
+        << "<h2>" + katexFormula("a\nb", true) + "</h2>" << "## $$a b$$\n";
     QTest::newRow("less-than in a formula") << "<p>" + katexFormula("a &lt; b", false) + "</p>" << "$a < b$\n";
     QTest::newRow("formula KaTeX could not parse keeps its source")
         << "<p><x-equation contenteditable=\"false\"><span class=\"katex-error\" title=\"ParseError\">\\frac{</span>"
@@ -279,8 +289,8 @@ void HtmlToMarkdownTest::inexpressibleHtmlKeepsItsText_data()
     QTest::newRow("emphasis starting with punctuation inside a word") << "<p>a<em>.b</em>c</p>" << "a.bc\n";
     QTest::newRow("line break in a heading") << "<h2>a<br>b</h2>" << "## a b\n";
     QTest::newRow("line break in a table cell") << "<table><tr><td>a<br>b</td></tr></table>" << "| a b |\n| --- |\n";
-    QTest::newRow("line breaks in a formula")
-        << "<p><x-equation type=\"display\">a \\\\\nb</x-equation></p>" << "$$a \\\\ b$$\n";
+    QTest::newRow("line breaks in an inline formula")
+        << "<p><x-equation>a \\\\\nb</x-equation></p>" << "$a \\\\ b$\n";
     // Text after a nested list cannot stay in a tight item.
     QTest::newRow("text after a nested list") << "<ul><li>a<ul><li>b</li></ul>c</li></ul>" << "- a\n  - b\n\n  c\n";
 }

@@ -26,6 +26,15 @@ void MarkdownToHtmlTest::rendersTheDialect_data()
         << "$a$ and $$b$$"
         << "<p><x-equation contenteditable=\"false\">a</x-equation> and "
            "<x-equation type=\"display\" contenteditable=\"false\">b</x-equation></p>\n";
+    // The parser gives line breaks in a formula as spaces; a display
+    // formula gets them back.
+    QTest::newRow("display formula over several lines")
+        << "$$\na = b \\\\\nc = d\n$$"
+        << "<p><x-equation type=\"display\" contenteditable=\"false\">\na = b \\\\\nc = d\n</x-equation></p>\n";
+    QTest::newRow("display formula lines in a quote, inline formula lines")
+        << "> $a\n> b$ $$ c\n>  d &lt;\n> e$$"
+        << "<blockquote>\n<p><x-equation contenteditable=\"false\">a b</x-equation> "
+           "<x-equation type=\"display\" contenteditable=\"false\"> c\nd &amp;lt;\ne</x-equation></p>\n</blockquote>\n";
     QTest::newRow("fenced code with language")
         << "```sql\nSELECT 1;\n```"
         << "<pre contenteditable=\"false\"><code class=\"language-sql\">SELECT 1;\n</code></pre>\n";

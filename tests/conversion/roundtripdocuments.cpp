@@ -47,6 +47,7 @@ QVector<Document> dialectFixtures()
         {"formulas with backslashes", "Inline $\\frac{a}{b} + \\\\ c$ and display $$\\sum_{i=1}^{n} i \\le x$$.\n"},
         {"formula with less-than", "$a<b$ and $$x < y & z$$\n"},
         {"formula with escaped dollar", "$\\$5 + 3$\n"},
+        {"display formula over several lines", "Sum:\n$$\na = b \\\\\nc = d\n$$\n\n- $$x\n  y$$\n"},
         {"code with backtick runs", "Use `` a`b `` and ``` `` ```.\n\n````\n```\nfenced\n```\n````\n"},
         {"code with language", "```sql\nSELECT * FROM t WHERE a < 3;\n```\n\n~~~ with`tick\nx\n~~~\n"},
         {"strike-through glued to words", "a~~x~~b and ~~whole words~~ and ~single~.\n"},

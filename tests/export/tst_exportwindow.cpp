@@ -59,6 +59,7 @@ private slots:
     void htmlFromTheSourceEditorIsTheCurrentText();
     void unwritableTargetShowsTheReasonNotSuccess();
     void pdfFromTheVisualEditor();
+    void exportIsProposedBesideTheDocumentWithItsSuffix_data();
     void exportIsProposedBesideTheDocumentWithItsSuffix();
     void printGoesToTheChosenPrinter();
     void getHtmlShowsAndCopies();
@@ -185,27 +186,53 @@ void ExportWindowTest::pdfFromTheVisualEditor()
 
 // The dialog proposes the document's folder and name; a name typed without
 // a suffix gets the export's.
+void ExportWindowTest::exportIsProposedBesideTheDocumentWithItsSuffix_data()
+{
+    QTest::addColumn<bool>("excel");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("word, no suffix") << false << "plain" << "plain.doc";
+    QTest::newRow("word, another suffix") << false << "notes.final" << "notes.final.doc";
+    QTest::newRow("word, its suffix in capitals") << false << "LOUD.DOC" << "LOUD.DOC";
+    QTest::newRow("excel, no suffix") << true << "sheet" << "sheet.xlsx";
+    QTest::newRow("excel, another suffix") << true << "sheet.v2" << "sheet.v2.xlsx";
+}
+
 void ExportWindowTest::exportIsProposedBesideTheDocumentWithItsSuffix()
 {
+    QFETCH(bool, excel);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
     QString proposed;
     answerer = std::make_unique<ModalAnswerer>();
-    answerer->then([&proposed](QDialog *dialog) {
+    answerer->then([&proposed, this, typed](QDialog *dialog) {
         auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         proposed = fileDialog->directory().filePath(name->text());
-        name->setText(QStringLiteral("plain"));
+        fileDialog->setDirectory(folder.path());
+        name->setText(typed);
         dialog->accept();
     });
-    answerer->thenPress(QMessageBox::No);
-    answerer->thenPress(QMessageBox::Ok);
-    action(QStringLiteral("actionWordDocx"))->trigger();
-    QVERIFY(waitForMessages(2));
-    QCOMPARE(messages().last(), QStringLiteral("Prompt: Export Successful"));
-    QCOMPARE(QFileInfo(proposed).absoluteFilePath(),
-             QFileInfo(fixture).absolutePath() + QLatin1Char('/') + QFileInfo(fixture).completeBaseName()
-                 + QStringLiteral(".doc"));
-    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("plain.doc"))));
-    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("plain"))));
+    if (excel) {
+        answerer->thenPress(QMessageBox::Ok);
+        ExcelHelper().exportTableToExcel(QStringLiteral("<table><tr><td>x</td></tr></table>"));
+        QVERIFY(waitForMessages(1));
+        QCOMPARE(messages().last(), QStringLiteral("Export Success: File saved successfully to:\n")
+                                        + shownPath(folder.filePath(written)));
+        QCOMPARE(proposed, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                               + QStringLiteral("/export.xlsx"));
+    } else {
+        answerer->thenPress(QMessageBox::No);
+        answerer->thenPress(QMessageBox::Ok);
+        action(QStringLiteral("actionWordDocx"))->trigger();
+        QVERIFY(waitForMessages(2));
+        QCOMPARE(messages().last(), QStringLiteral("Prompt: Export Successful"));
+        QCOMPARE(QFileInfo(proposed).absoluteFilePath(),
+                 QFileInfo(fixture).absolutePath() + QLatin1Char('/') + QFileInfo(fixture).completeBaseName()
+                     + QStringLiteral(".doc"));
+    }
+    QVERIFY(QFile::exists(folder.filePath(written)));
+    QVERIFY(!QFile::exists(folder.filePath(typed)) || typed == written);
 }
 
 void ExportWindowTest::printGoesToTheChosenPrinter()

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QtTest>
 
 // Find and replace through the panel's own controls in both editors; the
@@ -154,6 +156,7 @@ void FindReplaceTest::replaceAll_data()
         {"letter doubled", "a b a", "a", false, "aa", "aa b aa", 2, "aa b aa", 2},
         {"trimmed search, spaced replacement", "a-b", "  -  ", false, " + ", "a + b", 1, "a + b", 1},
         {"nothing to replace", "abc", "z", false, "y", "abc", 0, "abc", 0},
+        {"several in a line, removed", "ab ab **ab**", "b", false, "", "a a **a**", 3, "a a **a**", 3},
         {"quotes literally", "it's \"q\" now", "'s \"q", false, "X", "itX\" now", 1, "itX\" now", 1},
         {"code block and text", "```\nfoo x\n```\n\nx", "x", false, "y", "```\nfoo y\n```\n\ny", 2,
          "```\nfoo y\n```\n\ny", 2},
@@ -289,6 +292,25 @@ void FindReplaceTest::findCommandTakesTheSelection()
     auto *dock = surface.window->findChild<QDockWidget *>(QStringLiteral("findReplaceDock"));
     QVERIFY(dock->isVisible());
     QTRY_COMPARE(surface.window->focusWidget(), findEdit);
+    // The panel takes the height of its controls: above it there is only
+    // the editors' tab bar, below it the status bar, no empty space.
+    auto *editorDock = surface.window->findChild<QDockWidget *>(
+        visual ? QStringLiteral("dockWebView") : QStringLiteral("dockEditor"));
+    int tabBarHeight = 0;
+    for (const QTabBar *bar : surface.window->findChildren<QTabBar *>()) {
+        if (bar->isVisible() && bar->geometry().top() >= editorDock->geometry().bottom() - 2)
+            tabBarHeight = qMax(tabBarHeight, bar->height());
+    }
+    const auto layout = [&] {
+        return QStringLiteral("editor ends at %1, tab bar %2, panel from %3 to %4, status bar from %5")
+            .arg(editorDock->geometry().bottom())
+            .arg(tabBarHeight)
+            .arg(dock->geometry().top())
+            .arg(dock->geometry().bottom())
+            .arg(surface.window->statusBar()->geometry().top());
+    };
+    QTRY_VERIFY2(surface.window->statusBar()->geometry().top() - dock->geometry().bottom() <= 8, qPrintable(layout()));
+    QVERIFY2(dock->y() - editorDock->geometry().bottom() <= tabBarHeight + 10, qPrintable(layout()));
 }
 
 void FindReplaceTest::sourceReplaceAllIsOneUndoStep()

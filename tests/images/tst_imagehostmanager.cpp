@@ -51,6 +51,7 @@ private slots:
     void addEditDeleteWriteTheStore();
     void unnamedProfileIsSavedButNotLoaded();
     void testUploadNeedsASelectedRow();
+    void testUploadShowsAndOpensTheUrl_data();
     void testUploadShowsAndOpensTheUrl();
 
 private:
@@ -159,8 +160,22 @@ void TestImageHostManager::testUploadNeedsASelectedRow()
     QCOMPARE(warning, QStringLiteral("Please select an image host first."));
 }
 
+void TestImageHostManager::testUploadShowsAndOpensTheUrl_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("web address") << "/ok" << "https://img.example.com/x.png" << true;
+    // What a host answers must not make the desktop open local files or
+    // programs: only web addresses go to the browser.
+    QTest::newRow("local file") << "/local-file" << "file:///etc/hostname" << false;
+}
+
 void TestImageHostManager::testUploadShowsAndOpensTheUrl()
 {
+    QFETCH(QString, answer);
+    QFETCH(QString, url);
+    QFETCH(bool, opened);
     UploadServer server;
     QVERIFY(server.start());
     QTemporaryDir dir;
@@ -168,9 +183,10 @@ void TestImageHostManager::testUploadShowsAndOpensTheUrl()
     QVERIFY(QImage(2, 2, QImage::Format_RGB32).save(picture, "PNG"));
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
 
     ImageHostManagerWidget manager;
-    addProfile(manager, "local", server.url(QStringLiteral("/ok")));
+    addProfile(manager, "local", server.url(answer));
     table(manager)->setCurrentCell(0, 0);
 
     QString shown;
@@ -183,11 +199,15 @@ void TestImageHostManager::testUploadShowsAndOpensTheUrl()
         static_cast<QDialog *>(fileDialog)->accept();
     });
     QMetaObject::invokeMethod(&manager, "testSelectedHost");
-    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("Upload Success|https://img.example.com/x.png"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(browser.opened, QList<QUrl>{QUrl("https://img.example.com/x.png")}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("Upload Success|") + url, 10000);
+    if (opened)
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened, QList<QUrl>{QUrl(url)}, 5000);
+    else
+        QCOMPARE(browser.opened, QList<QUrl>());
     QCOMPARE(server.lastRequest().value("parts").toArray().last().toObject().value("filename").toString(),
              QStringLiteral("pic.png"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 QTEST_MAIN(TestImageHostManager)

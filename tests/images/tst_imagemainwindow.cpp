@@ -45,6 +45,7 @@ private slots:
     void setImageInsertsIntoTheShownEditor();
     void sourceEditorTakesImagesAndFilesAsMarkdown();
     void relativeImagePathsTravelWithTheFolder();
+    void namesThatReadAsUrlSyntaxStillNameTheFile();
     void optionsMenuOffersTheImageHostManager();
 
 private:
@@ -277,6 +278,46 @@ void TestImageMainWindow::relativeImagePathsTravelWithTheFolder()
     QVERIFY(QDir().rename(notes, moved));
     openWindow(moved + QStringLiteral("/K\u00f6ln Reise.md"));
     QTRY_COMPARE(runPageScript(view->page(), shownWidth).toInt(), 5);
+}
+
+void TestImageMainWindow::namesThatReadAsUrlSyntaxStillNameTheFile()
+{
+    const QString document = folder.filePath(QStringLiteral("syntax.md"));
+    writeFile(document, "# Syntax\n");
+    const QString picture = folder.filePath(QStringLiteral("shot #2?(1.png"));
+    QImage image(7, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture, "PNG"));
+    openWindow(document);
+    const QString shownWidths = QStringLiteral(
+        "Array.prototype.map.call(bodyeditor.querySelectorAll('img'),"
+        " function (i) { return i.complete ? i.naturalWidth : 0; }).join(',')");
+
+    // Pasted as a file and chosen in the Set Image window: both show the picture.
+    auto *mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(picture)});
+    QApplication::clipboard()->setMimeData(mime);
+    runPageScript(view->page(), QStringLiteral("bodyeditor.focus(); true"));
+    action(QStringLiteral("actionPaste"))->trigger();
+    chooseImage(picture);
+    QTRY_COMPARE(runPageScript(view->page(), shownWidths).toString(), QStringLiteral("7,7"));
+
+    // Saved and opened again, the Markdown still names the file.
+    action(QStringLiteral("actionSave"))->trigger();
+    QTRY_VERIFY(!window->isWindowModified());
+    window.reset();
+    openWindow(document);
+    QTRY_COMPARE(runPageScript(view->page(), shownWidths).toString(), QStringLiteral("7,7"));
+
+    // In the source editor the link ends where the path ends.
+    window->findChild<QDockWidget *>(QStringLiteral("dockEditor"))->raise();
+    QTRY_VERIFY(!window->isVisualEditorActive());
+    auto *source = window->findChild<QPlainTextEditEx *>();
+    source->moveCursor(QTextCursor::End);
+    chooseImage(picture);
+    const QString reference = folder.path() + QStringLiteral("/shot%20%232%3F%281.png");
+    QVERIFY2(source->toPlainText().endsWith(QStringLiteral("![Image ALT](%1)").arg(reference)),
+             qPrintable(source->toPlainText()));
 }
 
 void TestImageMainWindow::optionsMenuOffersTheImageHostManager()

@@ -101,6 +101,20 @@ void TestImageWidgets::editDialogSetConfigRoundTrip()
     QCOMPARE(read.headers, config.headers);
     QCOMPARE(read.formParams, config.formParams);
     QCOMPARE(read.secretRef, config.secretRef);
+
+    // The values are secrets: masked on screen, in clear only while edited.
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *tokenEdit = qobject_cast<QLineEdit *>(
+        dialog.findChildren<QTableWidget *>().at(0)->cellWidget(0, 1));
+    QVERIFY(tokenEdit);
+    QCOMPARE(tokenEdit->text(), QStringLiteral("t"));
+    QVERIFY(tokenEdit->displayText() != tokenEdit->text());
+    tokenEdit->setFocus();
+    QTRY_COMPARE(tokenEdit->displayText(), QStringLiteral("t"));
+    dialog.findChildren<QLineEdit *>().first()->setFocus();
+    QTRY_VERIFY(tokenEdit->displayText() != tokenEdit->text());
 }
 
 void TestImageWidgets::pastedBitmapIntoSavedDocument()
@@ -179,6 +193,9 @@ void TestImageWidgets::setImageSource_data()
     QTest::newRow("empty") << "" << "";
     QTest::newRow("web url") << "https://example.com/a%20b.png" << "https://example.com/a%20b.png";
     QTest::newRow("spaces and non-ascii encoded") << "/home/me/my pic é.png" << "/home/me/my%20pic%20%C3%A9.png";
+    QTest::newRow("name with url syntax") << "/home/me/shot #2?100%.png" << "/home/me/shot%20%232%3F100%25.png";
+    QTest::newRow("web url keeps query and fragment") << "https://example.com/a.png?s=2#top"
+                                                      << "https://example.com/a.png?s=2#top";
     // The drive letter reads as a URL scheme, which is written in lower case.
     QTest::newRow("drive path") << "C:/pics/a b.png" << "c:/pics/a%20b.png";
 }
@@ -229,7 +246,8 @@ void TestImageWidgets::setImageWindowCopiesAndSends()
     QPointer<SetImageWindow> guard(window);
     window->show();
     window->linkEdit()->setText(image);
-    pushButton(window, QStringLiteral("OK"))->click();
+    // Enter in the field confirms, as OK does.
+    QTest::keyClick(window->linkEdit(), Qt::Key_Return);
 
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(accepted.at(0).at(0).toString(), dir.filePath(QStringLiteral("doc.assets/a%20b.png")));

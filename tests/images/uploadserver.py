@@ -17,6 +17,7 @@ ANSWERS = {
     "/number": (200, json.dumps({"data": {"public_url": 42}})),
     "/toplevel-array": (200, json.dumps([{"url": "https://img.example.com/x.png"}])),
     "/invalid": (200, "this is not json"),
+    "/local-file": (200, json.dumps({"data": {"public_url": "file:///etc/hostname"}})),
     "/missing": (404, json.dumps({"data": {"public_url": "https://img.example.com/x.png"}})),
 }
 

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 // The window's shortcuts typed for real on the X display, with the
@@ -29,11 +30,16 @@ private slots:
     void pastedHtmlGoesInlineOrAsBlocks_data();
     void pastedHtmlGoesInlineOrAsBlocks();
     void firstLineOfANewWindow();
+    void shortcutDoesWhatTheMenuDoes_data();
+    void shortcutDoesWhatTheMenuDoes();
 
 private:
     bool focusEditor(bool visual);
     static bool focusEditorOf(SurfaceWindow &surface, bool visual);
     static bool xdotool(const QString &keys);
+    bool showWithClipboard(bool visual, const QString &marked, const QStringList &setUp);
+    QPair<QString, QString> state(bool visual);
+    QPair<QString, QString> settledState(bool visual);
 
     SurfaceWindow surface;
 };
@@ -76,22 +82,41 @@ bool EditorKeysTest::focusEditorOf(SurfaceWindow &surface, bool visual)
 void EditorKeysTest::linkShortcutOpensTheLinkWindow_data()
 {
     QTest::addColumn<bool>("visual");
-    QTest::newRow("source") << false;
-    QTest::newRow("visual") << true;
+    QTest::addColumn<QString>("windowKeys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("source, Escape") << false << "key Escape" << u("keep this line");
+    QTest::newRow("visual, Escape") << true << "key Escape" << u("keep this line");
+    QTest::newRow("source, address and Return")
+        << false << "key Tab|type https://example.com/|key Return" << u("keep [this](https://example.com/) line");
+    QTest::newRow("visual, address and Return")
+        << true << "key Tab|type https://example.com/|key Return" << u("keep [this](https://example.com/) line");
 }
 
-// Both editors bind Ctrl+K to deleting the rest of the line.
+// Both editors bind Ctrl+K to deleting the rest of the line. The link
+// window answers the keys of a dialog: Escape cancels, Return confirms.
 void EditorKeysTest::linkShortcutOpensTheLinkWindow()
 {
     QFETCH(bool, visual);
-    QVERIFY(visual ? surface.showVisual(u("keep ‸this line")) : surface.showSource(u("keep ‸this line")));
+    QFETCH(QString, windowKeys);
+    QFETCH(QString, expected);
+    QVERIFY(visual ? surface.showVisual(u("keep «this» line")) : surface.showSource(u("keep «this» line")));
     QVERIFY(focusEditor(visual));
     QVERIFY(xdotool(QStringLiteral("key ctrl+k")));
-    QTRY_VERIFY(surface.content->linkWindow);
-    surface.content->linkWindow->close();
+    QTRY_VERIFY(surface.content->linkWindow && surface.content->linkWindow->isVisible());
+    QWidget *linkWindow = surface.content->linkWindow;
+    // A window left open would keep every later key from the editors.
+    const auto closeLeftOpen = qScopeGuard([this] {
+        if (surface.content->linkWindow)
+            surface.content->linkWindow->close();
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(linkWindow));
+    QVERIFY(xdotool(QStringLiteral("windowfocus --sync ") + QString::number(linkWindow->winId())));
+    QTRY_VERIFY(linkWindow->isActiveWindow());
+    for (const QString &keys : windowKeys.split(QLatin1Char('|')))
+        QVERIFY(xdotool(keys));
     QTRY_VERIFY(!surface.content->linkWindow);
     const QString text = visual ? surface.visualMarkdown() : surface.source->toPlainText();
-    QCOMPARE(text, u("keep this line"));
+    QCOMPARE(text, expected);
 }
 
 void EditorKeysTest::formattingUndoAndRedoFromTheKeyboard()
@@ -291,6 +316,180 @@ void EditorKeysTest::firstLineOfANewWindow()
     QVERIFY(focusEditorOf(fresh, true));
     QVERIFY(xdotool(QStringLiteral("key numbersign space N o t e s Return t e x t")));
     QTRY_COMPARE(fresh.visualMarkdown(), u("# Notes\n\ntext"));
+}
+
+// The X key names of a shortcut: its modifiers and its key, in the order
+// they are pressed.
+static QStringList xKeysOf(const QKeySequence &shortcut)
+{
+    const int combined = shortcut[0];
+    QStringList keys;
+    if (combined & Qt::CTRL)
+        keys << QStringLiteral("Control_L");
+    if (combined & Qt::ALT)
+        keys << QStringLiteral("Alt_L");
+    if (combined & Qt::SHIFT)
+        keys << QStringLiteral("Shift_L");
+    const int key = combined & ~Qt::KeyboardModifierMask;
+    static const QHash<int, QString> names{
+        {Qt::Key_BracketLeft, QStringLiteral("bracketleft")},
+        {Qt::Key_BracketRight, QStringLiteral("bracketright")},
+        {Qt::Key_QuoteLeft, QStringLiteral("grave")},
+        {Qt::Key_Backslash, QStringLiteral("backslash")},
+        {Qt::Key_Return, QStringLiteral("Return")},
+        {Qt::Key_Up, QStringLiteral("Up")},
+        {Qt::Key_Down, QStringLiteral("Down")},
+        {Qt::Key_Left, QStringLiteral("Left")},
+        {Qt::Key_Right, QStringLiteral("Right")},
+    };
+    if (names.contains(key))
+        keys << names.value(key);
+    else if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        keys << QString(QChar(key));
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        keys << QString(QChar(key)).toLower();
+    else
+        keys << QString();
+    return keys;
+}
+
+bool EditorKeysTest::showWithClipboard(bool visual, const QString &marked, const QStringList &setUp)
+{
+    QApplication::clipboard()->setText(u("clip"));
+    if (!(visual ? surface.showVisual(marked) : surface.showSource(marked)))
+        return false;
+    for (const QString &action : setUp)
+        surface.trigger(action.toLatin1().constData());
+    return true;
+}
+
+// The document and, in the page, the selected text.
+QPair<QString, QString> EditorKeysTest::state(bool visual)
+{
+    if (!visual)
+        return {surface.markedSource(), QString()};
+    const QString selected =
+        runPageScript(surface.view->page(), QStringLiteral("selectedEditorText()")).toString();
+    return {surface.visualMarkdown(), selected};
+}
+
+// The web engine runs its own editing actions (Cut) apart from the scripts
+// that read the page: the state counts once two readings agree.
+QPair<QString, QString> EditorKeysTest::settledState(bool visual)
+{
+    QPair<QString, QString> last = state(visual);
+    for (int reading = 0; reading < 20; ++reading) {
+        const QPair<QString, QString> now = state(visual);
+        if (now == last)
+            break;
+        last = now;
+    }
+    return last;
+}
+
+void EditorKeysTest::shortcutDoesWhatTheMenuDoes_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("visual");
+    QTest::addColumn<bool>("modifiersFirst");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("setUp");
+
+    struct Row
+    {
+        const char *action;
+        const char *start;
+        QStringList setUp;
+        bool inSource;
+    };
+    const QString table = u("| a | b | c |\n|---|---|---|\n| 1 | 2‸ | 3 |\n| 4 | 5 | 6 |");
+    const Row rows[] = {
+        {"actionBold", "a «word» b", {}, true},
+        {"actionItal", "a «word» b", {}, true},
+        {"actionStrike", "a «word» b", {}, true},
+        {"actionCode", "a «word» b", {}, true},
+        {"actionParagraph", "## a «word» b", {}, true},
+        {"actionHeading1", "a «word» b", {}, true},
+        {"actionHeading2", "a «word» b", {}, true},
+        {"actionHeading3", "a «word» b", {}, true},
+        {"actionHeading4", "a «word» b", {}, true},
+        {"actionHeading5", "a «word» b", {}, true},
+        {"actionHeading6", "a «word» b", {}, true},
+        // A leading indent would not survive the trimmed comparison.
+        {"actionIndent", "x\n\na «word» b", {}, true},
+        {"actionQuot", "a «word» b", {}, true},
+        {"actionOrderLine", "«a\n\nb»", {}, true},
+        {"actionUnOrderLine", "«a\n\nb»", {}, true},
+        {"actionHoriLine", "ab‸", {}, true},
+        // Markdown keeps its formatting as text: the source editor has no Clear.
+        {"actionClear", "a «**word**» b", {}, false},
+        {"actionCodeBlock", "«ab»", {}, true},
+        {"actionUndo", "a «word» b", {QStringLiteral("actionBold")}, true},
+        {"actionRedo", "a «word» b", {QStringLiteral("actionBold"), QStringLiteral("actionUndo")}, true},
+        {"actionSelectAll", "a wo‸rd b", {}, true},
+        {"actionDel", "a «word» b", {}, true},
+        {"actionCut", "a «word» b", {}, true},
+        {"actionPasteAsText", "a «word» b", {}, true},
+        // The source editor has no table commands but insertion; Ctrl+Left
+        // and Ctrl+Right move by words there.
+        {"actionAddRowAbove", "", {}, false},
+        {"actionAddRowBelow", "", {}, false},
+        {"actionUpRow", "", {}, false},
+        {"actionDownRow", "", {}, false},
+        {"actionShiftLeftColumn", "", {}, false},
+        {"actionShiftRightColumn", "", {}, false},
+        {"actionAddColumnLeft", "", {}, false},
+        {"actionAddColumnRight", "", {}, false},
+    };
+    for (const Row &row : rows) {
+        const QString start = *row.start ? u(row.start) : table;
+        for (const bool visual : {false, true}) {
+            if (!visual && !row.inSource)
+                continue;
+            for (const bool modifiersFirst : {true, false}) {
+                QTest::addRow("%s, %s, %s released first", row.action, visual ? "visual" : "source",
+                              modifiersFirst ? "modifiers" : "key")
+                    << QString::fromLatin1(row.action) << visual << modifiersFirst << start << row.setUp;
+            }
+        }
+    }
+}
+
+// Every editing command's own shortcut (read from the action, so the keys
+// the menus show), in both editors, with the modifiers or the key let go
+// first: the document and the selection afterwards are what the command from
+// its menu gives on the same start.
+void EditorKeysTest::shortcutDoesWhatTheMenuDoes()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, visual);
+    QFETCH(bool, modifiersFirst);
+    QFETCH(QString, start);
+    QFETCH(QStringList, setUp);
+
+    QVERIFY(showWithClipboard(visual, start, setUp));
+    surface.trigger(action.toLatin1().constData());
+    const QPair<QString, QString> fromMenu = settledState(visual);
+    QVERIFY(showWithClipboard(visual, start, setUp));
+    const QPair<QString, QString> before = state(visual);
+    QVERIFY2(fromMenu != before, "the command changes nothing on this start");
+
+    auto *command = surface.window->findChild<QAction *>(action);
+    const QStringList keys = xKeysOf(command->shortcut());
+    QVERIFY2(!keys.last().isEmpty(), qPrintable(command->shortcut().toString()));
+    QStringList typed;
+    for (const QString &key : keys)
+        typed << QStringLiteral("keydown") << key;
+    QStringList released = keys;
+    if (modifiersFirst)
+        released.move(released.size() - 1, 0);
+    std::reverse(released.begin(), released.end());
+    for (const QString &key : released)
+        typed << QStringLiteral("keyup") << key;
+
+    QVERIFY(focusEditor(visual));
+    QVERIFY(xdotool(typed.join(QLatin1Char(' '))));
+    QTRY_COMPARE_WITH_TIMEOUT(state(visual), fromMenu, 5000);
 }
 
 QTEST_MAIN(EditorKeysTest)

@@ -8,6 +8,7 @@
 #include "mainwindow/themepalette.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/qwebengineviewex.h"
+#include "update/aboutdialog.h"
 #include "widgets/shownpath.h"
 
 #include <QAction>
@@ -26,7 +27,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -183,6 +186,7 @@ private slots:
     void translatorReachesAllButFixedTexts();
     void sidebarButtonHidesAndShowsLeftDocks();
     void aboutAndLicensesDialogs();
+    void aboutTextRunsInTheInterfaceDirection();
     void startupDocumentWarnings_data();
     void startupDocumentWarnings();
     void relativeStartupPathBecomesAbsolute();
@@ -658,6 +662,21 @@ void FrameTest::aboutAndLicensesDialogs()
     // Both dialogs delete themselves when closed.
     QTRY_COMPARE(window.findChildren<QDialog *>(QStringLiteral("aboutDialog")).size(), 0);
     QTRY_COMPARE(window.findChildren<QDialog *>(QStringLiteral("DialogLicense")).size(), 0);
+}
+
+// In a right-to-left interface the description, which starts with the
+// Latin program name, is still a right-to-left paragraph.
+void FrameTest::aboutTextRunsInTheInterfaceDirection()
+{
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        QApplication::setLayoutDirection(direction);
+        aboutDialog dialog;
+        const QTextDocument *document = dialog.findChild<QTextBrowser *>()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (!block.text().isEmpty())
+                QVERIFY2(block.textDirection() == direction, qPrintable(block.text()));
+        }
+    }
 }
 
 // The start-up document is opened while the window is built; a warning about

@@ -87,12 +87,13 @@ void OutlineWindowTest::pageHeadingsGiveSelectorsInOrder()
     // Each selector finds its heading in the page.
     const QString selector = tree->topLevelItem(2)->data(0, Qt::UserRole).toString();
     QCOMPARE(runPageScript(opened.view->page(),
-                           QStringLiteral("document.querySelector('%1').textContent").arg(selector))
+                           QStringLiteral("attachAllBlocks(); document.querySelector('%1').textContent").arg(selector))
                  .toString(),
              QStringLiteral("Three"));
 
     // A click scrolls the page until the heading is in view.
-    const QString inView = QStringLiteral("(function () { var box = document.querySelector('%1').getBoundingClientRect();"
+    const QString inView = QStringLiteral("(function () { attachAllBlocks();"
+                                          " var box = document.querySelector('%1').getBoundingClientRect();"
                                           " return box.height > 0 && box.top >= 0 && box.top < innerHeight; })()")
                                .arg(selector);
     QVERIFY(!runPageScript(opened.view->page(), inView).toBool());
@@ -169,6 +170,18 @@ void OutlineWindowTest::renamedPageHeadingKeepsTheTree()
     QCOMPARE(tree->topLevelItem(2)->childCount(), 1);
     QCOMPARE(tree->topLevelItem(2)->child(0)->data(0, Qt::UserRole).toString(),
              QStringLiteral("#bodyeditor h2:nth-of-type(1)"));
+
+    // Built anew, the tree keeps what the user unfolded and what the filter hides.
+    tree->topLevelItem(2)->setExpanded(true);
+    filter->setText(QStringLiteral("more"));
+    emit opened.content->updateLeftBarSignal({heading("h1", "New"), heading("h2", "Under new"), heading("h1", "Intro"),
+                                              heading("h1", "Table"), heading("h1", "Last"), heading("h2", "More")});
+    QCOMPARE(topLevelTexts(), (QStringList{"New", "Intro", "Table", "Last"}));
+    QVERIFY(tree->topLevelItem(3)->isExpanded());
+    QVERIFY(!tree->topLevelItem(0)->isExpanded());
+    QVERIFY(tree->topLevelItem(0)->isHidden());
+    QVERIFY(!tree->topLevelItem(3)->child(0)->isHidden());
+    filter->clear();
 }
 
 void OutlineWindowTest::sourceOutlineAfterPause()

@@ -1,3 +1,4 @@
+#include "config/languages.h"
 #include "config/settings.h"
 #include "visual/latexeditordialog.h"
 #include "visual/latexhighlight.h"
@@ -11,11 +12,13 @@
 #include <QLabel>
 #include <QSettings>
 #include <QLineEdit>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTranslator>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -25,6 +28,7 @@ class TestTableFormulaDialogs : public QObject
     Q_OBJECT
 private slots:
     void sizeGridShowsHoverAndPicksOnClick();
+    void sizeFieldsReadWholeInEveryLanguage();
     void highlighterColours_data();
     void highlighterColours();
     void unescapedDollarAsksBeforeAccepting();
@@ -85,6 +89,49 @@ void TestTableFormulaDialogs::sizeGridShowsHoverAndPicksOnClick()
     whenShown<TableDialog>([](TableDialog *shown) { QTest::mouseClick(cellAt(*shown, 9, 5), Qt::LeftButton); });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(dialog.rows() * 10 + dialog.columns(), 106);
+}
+
+// The labels of the two size fields in every interface language, with the
+// font the program starts that language with: each shows its whole text
+// beside its own field, inside the dialog, on the reading side of it.
+void TestTableFormulaDialogs::sizeFieldsReadWholeInEveryLanguage()
+{
+    const QFont startFont = QApplication::font();
+    QStringList faults;
+    for (const LangItem &language : languageList()) {
+        QTranslator catalogue;
+        QVERIFY2(catalogue.load(language.qmFile), qPrintable(language.qmFile));
+        QCoreApplication::installTranslator(&catalogue);
+        QApplication::setFont(languageFont(language.isoCode));
+        QApplication::setLayoutDirection(isRightToLeftLanguage(language.isoCode) ? Qt::RightToLeft
+                                                                                 : Qt::LeftToRight);
+        {
+            TableDialog dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QRect inside = dialog.rect();
+            const auto fieldOf = [&dialog](const char *label, const char *field) {
+                return std::make_pair(dialog.findChild<QLabel *>(QLatin1String(label)),
+                                      dialog.findChild<QLineEdit *>(QLatin1String(field)));
+            };
+            for (const auto &[label, field] : {fieldOf("label", "lineEdit"), fieldOf("label_2", "lineEdit_2")}) {
+                const QRect labelRect(label->mapTo(&dialog, QPoint()), label->size());
+                const QRect fieldRect(field->mapTo(&dialog, QPoint()), field->size());
+                const QSize textSize(label->fontMetrics().horizontalAdvance(label->text()), labelRect.height());
+                const QRect textRect =
+                    QStyle::alignedRect(label->layoutDirection(), label->alignment(), textSize, labelRect);
+                const bool beforeField = dialog.isRightToLeft() ? textRect.left() > fieldRect.right()
+                                                                : textRect.right() < fieldRect.left();
+                if (labelRect.width() < textSize.width() || !beforeField || !inside.contains(textRect)
+                    || !inside.contains(fieldRect))
+                    faults << language.isoCode + QStringLiteral(": ") + label->text();
+            }
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+    QApplication::setFont(startFont);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 void TestTableFormulaDialogs::highlighterColours_data()

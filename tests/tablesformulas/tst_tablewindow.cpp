@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QtTest>
 
@@ -47,6 +48,7 @@ private slots:
     void contextMenuRunsAtTheClickedPoint();
     void contextMenuExportsTheClickedTable();
     void formulasInsertedAndEditedThroughTheDialog();
+    void displayFormulaEditedKeepsItsLines();
     void codeBlockInTheVisualEditorTakesTheSelection();
     void sourceInsertsStandApartInTheMiddleOfALine();
 
@@ -788,6 +790,33 @@ void TestTableWindow::formulasInsertedAndEditedThroughTheDialog()
     QVERIFY(XInput::key(QStringLiteral("ctrl+z")));
     QTRY_COMPARE(page(QStringLiteral("bodyeditor.querySelectorAll('x-equation[type=display] .katex').length")).toInt(), 1);
     QVERIFY(markdown().contains(QStringLiteral("$$\\sum_i i$$")));
+}
+
+void TestTableWindow::displayFormulaEditedKeepsItsLines()
+{
+    showVisual(QStringLiteral("Sum:\n\n$$\na = b \\\\\nc = d\n$$\n\nEnd\n"), 0);
+    auto seen = std::make_shared<QString>();
+    whenShown<QMenu>([](QMenu *menu) {
+        triggerSubmenuEntry(menu, QStringLiteral("LaTeX"), QStringLiteral("Modify"));
+        menu->close();
+    }, true);
+    whenShown<LaTeXEditorDialog>([seen](LaTeXEditorDialog *dialog) {
+        auto *editor = dialog->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit"));
+        *seen = editor->toPlainText();
+        // The user adds to the second line of the formula.
+        QTextCursor cursor(editor->document()->findBlockByNumber(2));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        editor->setTextCursor(cursor);
+        XInput::focus(dialog);
+        editor->setFocus();
+        XInput::type(QStringLiteral(" + e"));
+        QTRY_VERIFY(editor->toPlainText().contains(QStringLiteral("c = d + e")));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(XInput::click(opened.view, centreOf(QStringLiteral("bodyeditor.querySelector('x-equation')")), 3));
+    QTRY_VERIFY(!seen->isEmpty());
+    QCOMPARE(*seen, QStringLiteral("\na = b \\\\\nc = d\n"));
+    QTRY_COMPARE(markdown(), QStringLiteral("Sum:\n\n$$\na = b \\\\\nc = d + e\n$$\n\nEnd\n"));
 }
 
 void TestTableWindow::codeBlockInTheVisualEditorTakesTheSelection()

@@ -22,6 +22,7 @@ private slots:
     void init();
     void versionFile_data();
     void versionFile();
+    void unreachableSiteSaysNothing_data();
     void unreachableSiteSaysNothing();
     void siteNotAsked_data();
     void siteNotAsked();
@@ -56,7 +57,7 @@ bool TestUpdateCheck::runCheck(UpdateCheck &check, bool userInitiated)
 {
     QSignalSpy replies(check.findChild<QNetworkAccessManager *>(), &QNetworkAccessManager::finished);
     check.start(userInitiated);
-    return replies.wait(20000);
+    return replies.wait(45000);
 }
 
 void TestUpdateCheck::versionFile_data()
@@ -90,14 +91,27 @@ void TestUpdateCheck::versionFile()
         QCOMPARE(emitted.first().toBool(), userInitiated);
 }
 
+void TestUpdateCheck::unreachableSiteSaysNothing_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::newRow("port that refuses") << QStringLiteral("https://127.0.0.1:1");
+    // A site that stops answering ends the check too, instead of leaving a
+    // check the user asked for without any answer.
+    QTest::newRow("site that stalls") << server.httpsUrl(QStringLiteral("/stall")).toString();
+}
+
 void TestUpdateCheck::unreachableSiteSaysNothing()
 {
-    appSettings().setValue(QStringLiteral("updateServer"), QStringLiteral("https://127.0.0.1:1"));
+    QFETCH(QString, site);
+    server.addFile(QStringLiteral("version.txt"), "1.2.0.0");
+    appSettings().setValue(QStringLiteral("updateServer"), site);
     UpdateCheck check;
     QSignalSpy latestSpy(&check, &UpdateCheck::latestVersionInstalled);
     QSignalSpy newerSpy(&check, &UpdateCheck::newVersionFound);
+    QSignalSpy failedSpy(&check, &UpdateCheck::checkFailed);
     QVERIFY(runCheck(check, true));
     QCOMPARE(latestSpy.count() + newerSpy.count(), 0);
+    QCOMPARE(failedSpy.count(), 1);
 }
 
 void TestUpdateCheck::siteNotAsked_data()

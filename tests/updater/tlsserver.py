@@ -11,6 +11,7 @@ listening. Paths:
   /auth/NAME                  the file behind Basic authentication renlift:s3cret
   /interrupt/NAME             announces the whole size, sends half, then closes
   /slow/NAME                  the file in 20 pieces, 0.1 s apart
+  /stall/NAME                 the headers of the file, then nothing until the client leaves
 Stops by itself after ten minutes, or when its standard input closes.
 """
 import base64
@@ -83,6 +84,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(data[: len(data) // 2])
             self.wfile.flush()
             self.connection.shutdown(2)
+        elif kind == "stall":
+            self.send_body(data)
+            self.wfile.flush()
+            try:
+                self.connection.recv(1)
+            except OSError:
+                pass
         elif kind == "slow":
             self.send_body(data)
             step = max(1, len(data) // 20)

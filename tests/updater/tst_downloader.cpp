@@ -215,6 +215,11 @@ void TestDownloader::failuresLeaveNoFile()
     QVERIFY(waitForReply(d));
     QCOMPARE(done.count(), 0);
     QVERIFY(QDir(work->filePath(QStringLiteral("downloads"))).entryList(QDir::Files).isEmpty());
+    // The window says so instead of showing a download still under way.
+    QVERIFY(d->findChild<QProgressBar *>(QStringLiteral("progressBar"))->maximum() > 0);
+    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(), QStringLiteral("Error"));
+    QVERIFY(!d->findChild<QLabel *>(QStringLiteral("timeLabel"))->toolTip().isEmpty());
+    QCOMPARE(d->findChild<QPushButton *>(QStringLiteral("stopButton"))->text(), QStringLiteral("Close"));
 }
 
 void TestDownloader::plainHttpPackageIsNotRequested()
@@ -297,6 +302,11 @@ void TestDownloader::mismatchingHashInstallsNothing()
     QCOMPARE(TestFiles::read(work->filePath(QStringLiteral("program/Vellora"))), standInEditor(marker, "old"));
     QVERIFY(!QFile::exists(work->filePath(QStringLiteral("downloads/tampered"))));
     QVERIFY(!QFile::exists(marker));
+    // The window no longer says the installer will open.
+    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(), QStringLiteral("Error"));
+    QCOMPARE(d->findChild<QLabel *>(QStringLiteral("timeLabel"))->toolTip(),
+             QStringLiteral("The update package could not be verified."));
+    QVERIFY(d->findChild<QPushButton *>(QStringLiteral("openButton"))->isHidden());
 }
 
 void TestDownloader::installUnpacksAndStartsTheEditor()

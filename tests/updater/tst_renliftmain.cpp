@@ -25,6 +25,21 @@ QString renliftInPrefix(const QString &prefix, bool withDesktopEntry)
     }
     return program;
 }
+
+// Presses Return in the message the running Renlift shows; false when it
+// shows none.
+bool acknowledgeMessage(const QProcess &renlift)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {"search", "--sync", "--onlyvisible", "--pid", QString::number(renlift.processId()),
+                  "--name", "^Vellora$"});
+    if (!search.waitForFinished(30000))
+        return false;
+    const QString window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0);
+    return !window.isEmpty()
+        && QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", "--sync", window, "key", "Return"}) == 0;
+}
 } // namespace
 
 class TestRenliftMain : public QObject
@@ -37,6 +52,7 @@ private slots:
     void startedByHand_data();
     void startedByHand();
     void installedCopyNeverChecks();
+    void refusedAddressEndsWhenAcknowledged();
 };
 
 void TestRenliftMain::commandLine_data()
@@ -102,18 +118,28 @@ void TestRenliftMain::installedCopyNeverChecks()
     QProcess renlift;
     renlift.start(program, {"Vellora", "1.0.0.0", appcast, "0"});
     QVERIFY(renlift.waitForStarted());
-
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {"search", "--sync", "--onlyvisible", "--pid", QString::number(renlift.processId()),
-                  "--name", "^Vellora$"});
-    QVERIFY(search.waitForFinished(30000));
-    const QString window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0);
-    QVERIFY2(!window.isEmpty(), "the installed copy showed no message");
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                               {"windowfocus", "--sync", window, "key", "Return"}),
-             0);
+    QVERIFY2(acknowledgeMessage(renlift), "the installed copy showed no message");
     QVERIFY(renlift.waitForFinished(20000));
+    QCOMPARE(renlift.exitCode(), 0);
+    QVERIFY(!server.waitForNewConnection(0));
+}
+
+// An address refused before anything is fetched is reported like any other
+// failed check, and the program ends once the report is acknowledged.
+void TestRenliftMain::refusedAddressEndsWhenAcknowledged()
+{
+    QTemporaryDir prefix;
+    const QString program = renliftInPrefix(prefix.path(), false);
+    QVERIFY(!program.isEmpty());
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QProcess renlift;
+    renlift.start(program, {"Vellora", "1.0.0.0",
+                            QStringLiteral("http://127.0.0.1:%1/Vellora/updates.json").arg(server.serverPort()),
+                            "0"});
+    QVERIFY(renlift.waitForStarted());
+    QVERIFY2(acknowledgeMessage(renlift), "the refused address was not reported");
+    QVERIFY2(renlift.waitForFinished(20000), "the updater kept running without a window");
     QCOMPARE(renlift.exitCode(), 0);
     QVERIFY(!server.waitForNewConnection(0));
 }

@@ -122,6 +122,11 @@ void TestUpdateFlow::answersWithoutDownload_data()
         << failed << "is not an https address";
     QTest::newRow("port that refuses") << "refused.json" << QByteArray() << "refused" << failed
         << "The update description could not be fetched: Connection refused";
+    // With no window shown yet, a server that stops answering must not leave
+    // the updater waiting unseen.
+    QTest::newRow("server that stalls") << "stalled.json"
+        << appcast({{"latest-version", "9.0.0"}, {"download-url", "https://127.0.0.1/x.zip"}}) << "stalled"
+        << failed << "The update description could not be fetched";
 }
 
 void TestUpdateFlow::answersWithoutDownload()
@@ -134,6 +139,8 @@ void TestUpdateFlow::answersWithoutDownload()
     server.addFile(name, body);
     QString url = (address == QLatin1String("http") ? server.httpUrl(QStringLiteral("/files/") + name)
                                                     : server.httpsUrl(QStringLiteral("/files/") + name)).toString();
+    if (address == QLatin1String("stalled"))
+        url = server.httpsUrl(QStringLiteral("/stall/") + name).toString();
     if (address == QLatin1String("refused")) {
         // A port that was free a moment ago: nothing listens there.
         QTcpServer probe;
@@ -145,7 +152,7 @@ void TestUpdateFlow::answersWithoutDownload()
     answerer.thenPress(QMessageBox::Close);
     QSignalSpy finished(UpdateCenter::getInstance(), &UpdateCenter::checkingFinished);
     UpdateCenter::getInstance()->checkForUpdates(url);
-    QVERIFY(finished.count() == 1 || finished.wait(20000));
+    QVERIFY(finished.count() == 1 || finished.wait(45000));
 
     QCOMPARE(finished.first().first().toString(), url);
     QVERIFY(!updater->updateAvailable());

@@ -32,6 +32,11 @@ const QByteArray kFixture = QByteArray(
     "|----|---|\r\n"
     "| 1  | 2 |\r\n"
     "\r\n"
+    "```c\r\n"
+    "int x;\r\n"
+    "\r\n"
+    "```\r\n"
+    "\r\n"
     "<!-- a comment -->\r\n"
     "\r\n"
     "Last paragraph.\r\n"
@@ -75,6 +80,22 @@ QStringList installedSamples()
     }
     files.sort();
     return files.mid(0, 4);
+}
+
+// Many screens: the page holds most of its blocks out of the DOM.
+QByteArray longDocument()
+{
+    QByteArray markdown;
+    for (int i = 0; i < 600; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        markdown += "## Section " + n + "\n\nSome *text* of section " + n + " with `code` and a [link](http://example.com/"
+                    + n + ").\n\n";
+        if (i % 10 == 0)
+            markdown += "```c\nint v" + n + " = " + n + ";\n```\n\n";
+        if (i % 7 == 0)
+            markdown += "- item one\n- item  two\n\n";
+    }
+    return markdown;
 }
 
 } // namespace
@@ -177,7 +198,8 @@ private slots:
     void openAndSaveKeepsEveryByte_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("CRLF, byte-order mark, references, table, comment") << kFixture;
+        QTest::newRow("CRLF, byte-order mark, references, table, code ending in a blank line, comment") << kFixture;
+        QTest::newRow("long document, most blocks held out of the page") << longDocument();
         for (const QString &path : installedSamples()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -232,6 +254,25 @@ private slots:
         QVERIFY2(saved.startsWith(head) && saved.endsWith(tail), saved.constData());
         const QByteArray paragraph = saved.mid(head.size(), saved.size() - head.size() - tail.size());
         QVERIFY2(paragraph.contains("here now.") && paragraph.contains("*stars*"), paragraph.constData());
+    }
+
+    // Saved after its block went out of the DOM, a typed word still changes
+    // only its own line.
+    void typedWordInALongDocumentChangesOnlyItsLine()
+    {
+        const QString path = folder.filePath(QStringLiteral("long.md"));
+        const QByteArray bytes = longDocument();
+        writeAll(path, bytes);
+        QVERIFY(openInPage(path));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor > p"), QStringLiteral("Some"), QStringLiteral(" now")));
+        runPageScript(bridge.view->page(), QStringLiteral("var blocks = topLevelElements();"
+                                                          " getSelection().collapse(blocks[blocks.length - 1], 0);"
+                                                          " window.scrollTo(0, document.body.scrollHeight)"));
+        QTRY_VERIFY(!runPageScript(bridge.view->page(), QStringLiteral("topLevelElements()[1].isConnected")).toBool());
+        QVERIFY(pressCtrlS(path));
+        QByteArray expected = bytes;
+        expected.insert(expected.indexOf("Some") + 4, " now");
+        QCOMPARE(readAll(path), expected);
     }
 
     void rawSourceStaysBesideAndInsideTypedText()

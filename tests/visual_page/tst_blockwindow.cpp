@@ -1,8 +1,8 @@
 // The block window of the visual editor page: on a document of many screens
-// only the blocks near the view and the selection are displayed. Scrolling,
-// real keys (document ends, page-wise selection, Select All), copy, find,
-// block edits and undo must still reach every block, and what is saved never
-// changes.
+// only the blocks near the view and the selection are displayed, the others
+// are held out of the DOM. Scrolling, real keys (document ends, page-wise
+// selection, Select All, Backspace and Delete), copy, find, block edits and
+// undo must still reach every block, and what is saved never changes.
 
 #include "pagefixture.h"
 #include "xinput.h"
@@ -26,6 +26,8 @@ private slots:
     void pageWiseSelectionCopiesEveryBlock();
     void selectAllDeletesAndUndoRestoresEverything();
     void blockEditsKeepTheCaretsBlocksDisplayed();
+    void undoAndRedoReachHeldBlocks();
+    void keysJoinBlocksAtTheWindowsEdges();
 
 private:
     void focusPage();
@@ -37,6 +39,7 @@ private:
     static QList<int> paragraphNumbers(const QString &text);
     QString caretBlockId();
     bool isDisplayed(const QString &selector);
+    bool holdsMostBlocksOut();
 
     PageFixture page;
     QString loadedHtml;
@@ -60,6 +63,14 @@ QString windowDocument()
     return html;
 }
 
+QList<int> allParagraphs()
+{
+    QList<int> all;
+    for (int i = 0; i < Paragraphs; ++i)
+        all << i;
+    return all;
+}
+
 // True when no stretch of the view taller than a block's margins is left
 // without a displayed block: no blank screen.
 const char *viewIsFilled =
@@ -77,6 +88,9 @@ void TestBlockWindow::initTestCase()
 {
     QVERIFY(QTest::qWaitForWindowExposed(&page.view));
     QVERIFY(page.load());
+    // A top-level block by selector, also while it is held out of the DOM.
+    page.run(QStringLiteral("window.findBlock = function (selector) {"
+                            " return topLevelElements().find(function (b) { return b.matches(selector); }); }"));
     page.run(QStringLiteral("window.keyUps = 0; document.addEventListener('keyup', function (e) {"
                             " if (!/^(Shift|Control|Alt|Meta)$/.test(e.key)) ++window.keyUps; }, true);"));
 }
@@ -86,10 +100,16 @@ void TestBlockWindow::init()
     QVERIFY(page.showDocument(windowDocument()));
     waitForFrames();
     loadedHtml = page.getHtml();
-    // Most blocks are hidden: the window is in force.
-    QVERIFY(page.run(QStringLiteral("Array.prototype.filter.call(bodyeditor.children,"
+    // Most blocks are hidden and out of the DOM: the window is in force.
+    QVERIFY(page.run(QStringLiteral("topLevelElements().filter("
                                     " function (b) { return b.getClientRects().length === 0; }).length"))
                 .toInt() > Paragraphs / 2);
+    QVERIFY(holdsMostBlocksOut());
+}
+
+bool TestBlockWindow::holdsMostBlocksOut()
+{
+    return page.run(QStringLiteral("bodyeditor.children.length")).toInt() < Paragraphs / 4;
 }
 
 void TestBlockWindow::focusPage()
@@ -147,7 +167,7 @@ QString TestBlockWindow::caretBlockId()
 
 bool TestBlockWindow::isDisplayed(const QString &selector)
 {
-    return page.run(QStringLiteral("document.querySelector('%1').getClientRects().length > 0").arg(selector)).toBool();
+    return page.run(QStringLiteral("findBlock('%1').getClientRects().length > 0").arg(selector)).toBool();
 }
 
 void TestBlockWindow::scrollingKeepsTheViewFilledAndSteady()
@@ -170,6 +190,7 @@ void TestBlockWindow::scrollingKeepsTheViewFilledAndSteady()
             QVERIFY2(qAbs(page.run(anchorTopNow).toDouble() - (before - by)) <= 1.0,
                      qPrintable(QStringLiteral("step %1 of %2 px: %3 %4").arg(step).arg(by).arg(before).arg(page.run(anchorTopNow).toDouble())));
             QVERIFY(page.run(QLatin1String(viewIsFilled)).toBool());
+            QVERIFY(holdsMostBlocksOut());
         }
     };
     stepThrough(25, 400);
@@ -206,17 +227,21 @@ void TestBlockWindow::findRevealsHiddenMatches()
                 .toBool());
     QVERIFY(page.run(QStringLiteral("bodyeditor.focus(); findInEditor('[p3]', false, true, false)")).toBool());
     QCOMPARE(caretBlockId(), QStringLiteral("p3"));
+    // Find puts every block into the DOM; they go out again once it pauses.
+    QTRY_VERIFY(holdsMostBlocksOut());
+    QCOMPARE(caretBlockId(), QStringLiteral("p3"));
+    QCOMPARE(page.getHtml(), loadedHtml);
 }
 
 void TestBlockWindow::scriptSelectionsDisplayTheirBlocksFirst()
 {
     // The browser would otherwise search all hidden blocks after the point
     // for a caret place, which takes minutes on a large document.
-    QVERIFY(page.run(QStringLiteral("var p = document.getElementById('p900'); getSelection().collapse(p.firstChild, 2);"
+    QVERIFY(page.run(QStringLiteral("var p = findBlock('#p900'); getSelection().collapse(p.firstChild, 2);"
                                     " p.getClientRects().length > 0")).toBool());
-    QVERIFY(page.run(QStringLiteral("var a = document.getElementById('p1000'), b = document.getElementById('p1100');"
+    QVERIFY(page.run(QStringLiteral("var a = findBlock('#p1000'), b = findBlock('#p1100');"
                                     " getSelection().setBaseAndExtent(a.firstChild, 0, b.firstChild, 1);"
-                                    " document.getElementById('p1050').getClientRects().length > 0")).toBool());
+                                    " findBlock('#p1050').getClientRects().length > 0")).toBool());
     // Typing replaces all of the selection, hidden blocks included.
     page.run(QStringLiteral("document.execCommand('insertText', false, 'Q')"));
     const QString html = page.getHtml();
@@ -245,10 +270,7 @@ void TestBlockWindow::keysReachTheDocumentEnds()
     QApplication::clipboard()->clear();
     press({QStringLiteral("ctrl+shift+End"), QStringLiteral("ctrl+c")});
     QTRY_VERIFY(!QApplication::clipboard()->text().isEmpty());
-    QList<int> all;
-    for (int i = 0; i < Paragraphs; ++i)
-        all << i;
-    QCOMPARE(paragraphNumbers(QApplication::clipboard()->text()), all);
+    QCOMPARE(paragraphNumbers(QApplication::clipboard()->text()), allParagraphs());
 }
 
 void TestBlockWindow::pageWiseSelectionCopiesEveryBlock()
@@ -260,8 +282,7 @@ void TestBlockWindow::pageWiseSelectionCopiesEveryBlock()
     const int shownAtStart = page.run(QStringLiteral("Array.prototype.filter.call(bodyeditor.children,"
                                                      " function (b) { return b.getClientRects().length > 0; }).length"))
                                  .toInt();
-    const QString focusIndex = QStringLiteral("Array.prototype.indexOf.call(bodyeditor.children,"
-                                              " topLevelBlockOf(getSelection().focusNode))");
+    const QString focusIndex = QStringLiteral("topLevelElements().indexOf(topLevelBlockOf(getSelection().focusNode))");
     for (int presses = 0; page.run(focusIndex).toInt() < 3 * shownAtStart; ++presses) {
         QVERIFY(presses < 100);
         press({QStringLiteral("shift+Next")});
@@ -281,7 +302,11 @@ void TestBlockWindow::pageWiseSelectionCopiesEveryBlock()
 void TestBlockWindow::selectAllDeletesAndUndoRestoresEverything()
 {
     focusPage();
-    press({QStringLiteral("ctrl+a"), QStringLiteral("Delete")});
+    QApplication::clipboard()->clear();
+    press({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTRY_VERIFY(!QApplication::clipboard()->text().isEmpty());
+    QCOMPARE(paragraphNumbers(QApplication::clipboard()->text()), allParagraphs());
+    press({QStringLiteral("Delete")});
     QVERIFY(paragraphNumbers(page.getHtml()).isEmpty());
     press({QStringLiteral("ctrl+z")});
     QTRY_COMPARE(paragraphNumbers(page.getHtml()).size(), Paragraphs);
@@ -310,7 +335,7 @@ void TestBlockWindow::blockEditsKeepTheCaretsBlocksDisplayed()
 
     // Blocks put in far above, as a replacement or an undo does, leave the
     // caret's block and its neighbours displayed, and typing goes on there.
-    page.run(QStringLiteral("for (var i = 0; i < 40; ++i) { var extra = document.createElement('p');"
+    page.run(QStringLiteral("attachAllBlocks(); for (var i = 0; i < 40; ++i) { var extra = document.createElement('p');"
                             " extra.textContent = 'added ' + i; bodyeditor.insertBefore(extra, bodyeditor.children[5]); }"));
     waitForFrames();
     QVERIFY(page.run(QStringLiteral("(function () { var b = %1; for (var i = 0; i < 3 && b; ++i, b = b.previousElementSibling)"
@@ -321,6 +346,50 @@ void TestBlockWindow::blockEditsKeepTheCaretsBlocksDisplayed()
     press({QStringLiteral("ctrl+z")});
     QCOMPARE(page.run(caretBlock + QStringLiteral(".getClientRects().length > 0")).toBool(), true);
     QVERIFY(page.run(QLatin1String(viewIsFilled)).toBool());
+}
+
+// An edit undone and redone after its block went out of the DOM, and a block
+// removed beside a held run, whose undo must put it back in its place.
+void TestBlockWindow::undoAndRedoReachHeldBlocks()
+{
+    focusPage();
+    typeKeys(QStringLiteral("X"));
+    const QString typed = page.getHtml();
+    QVERIFY(typed.contains(QStringLiteral(">X[p0]")));
+    press({QStringLiteral("ctrl+End")});
+    scrollTo(QStringLiteral("window.scrollBy(0, -4 * innerHeight)"));
+    QTRY_VERIFY(!page.run(QStringLiteral("findBlock('#p0').isConnected")).toBool());
+    press({QStringLiteral("ctrl+z")});
+    QCOMPARE(page.getHtml(), loadedHtml);
+    QVERIFY(page.run(QStringLiteral("redoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), typed);
+    QVERIFY(page.run(QStringLiteral("undoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), loadedHtml);
+
+    press({QStringLiteral("ctrl+Home")});
+    QTRY_VERIFY(holdsMostBlocksOut());
+    const QString lastDisplayed = QStringLiteral("bodyeditor.lastElementChild");
+    QVERIFY(page.run(QStringLiteral("isRunPlaceholder(%1.nextSibling)").arg(lastDisplayed)).toBool());
+    page.run(QStringLiteral("editStep(function () { %1.remove(); })").arg(lastDisplayed));
+    QCOMPARE(paragraphNumbers(page.getHtml()).size(), Paragraphs - 1);
+    QVERIFY(page.run(QStringLiteral("undoEdit()")).toBool());
+    QCOMPARE(page.getHtml(), loadedHtml);
+}
+
+// Backspace at a block's start and Delete at its end join it with its
+// neighbour, also for blocks far from the view that the caret was put into.
+void TestBlockWindow::keysJoinBlocksAtTheWindowsEdges()
+{
+    focusPage();
+    page.run(QStringLiteral("getSelection().collapse(findBlock('#p1000').firstChild, 0)"));
+    press({QStringLiteral("BackSpace")});
+    page.run(QStringLiteral("var t = findBlock('#p1100').lastChild; getSelection().collapse(t, t.length)"));
+    press({QStringLiteral("Delete")});
+    const QString html = page.getHtml();
+    QVERIFY(html.contains(QRegularExpression(QStringLiteral("<p id=\"p999\">[^<]*\\[p1000\\]"))));
+    QVERIFY(html.contains(QRegularExpression(QStringLiteral("<p id=\"p1100\">[^<]*\\[p1101\\]"))));
+    QCOMPARE(paragraphNumbers(html), allParagraphs());
+    QCOMPARE(html.count(QStringLiteral("<p id=")), Paragraphs - 2);
 }
 
 QTEST_MAIN(TestBlockWindow)

@@ -42,9 +42,9 @@ QString longDocument()
 }
 
 // The count and headings of the whole document in one pass, without the
-// per-block records.
+// per-block records (every block put into the DOM first).
 const char *freshStats =
-    "JSON.stringify([String(countWords(countedText(bodyeditor))),"
+    "attachAllBlocks(); JSON.stringify([String(countWords(countedText(bodyeditor))),"
     " Array.prototype.map.call(bodyeditor.querySelectorAll('h1, h2'), function (h) {"
     "  return { tag: h.tagName.toLowerCase(), text: h.textContent.trim() }; })])";
 
@@ -84,7 +84,7 @@ void TestLargeDocument::countAndOutlineAfterEditsEqualAFreshCount()
     // heading, a block removed, a code block's text changed, a block added
     // at the top level: each touches other records.
     page.run(QStringLiteral(
-        "var r = document.createRange(); r.setStart(document.querySelector('#p100').firstChild, 4);"
+        "attachAllBlocks(); var r = document.createRange(); r.setStart(document.querySelector('#p100').firstChild, 4);"
         " getSelection().removeAllRanges(); getSelection().addRange(r); document.execCommand('insertText', false, ' typed here');"
         " bodyeditor.querySelectorAll('h2')[150].textContent = 'Renamed sub';"
         " var h = document.createElement('h2'); h.textContent = 'New heading'; bodyeditor.replaceChild(h, document.querySelector('#p20'));"
@@ -110,14 +110,15 @@ void TestLargeDocument::countAndOutlineAfterEditsEqualAFreshCount()
 void TestLargeDocument::unbuiltBlocksReadBackAsBuilt()
 {
     const QString unbuilt = page.getHtml();
-    QVERIFY(page.run(QStringLiteral("bodyeditor.querySelectorAll('#bodyeditor > pre').length > 100")).toBool());
+    QVERIFY(page.run(QStringLiteral("topLevelElements().filter(function (b) { return b.localName === 'pre'; }).length > 100"))
+                .toBool());
     page.run(QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
     QTRY_VERIFY(page.run(QStringLiteral("document.querySelector('#last').previousElementSibling"
                                         ".querySelector('x-equation .katex') !== null")).toBool());
     QVERIFY(page.run(QStringLiteral("document.querySelector('#last').previousElementSibling.previousElementSibling"
                                     ".classList.contains('cm-editor-wrapper')")).toBool());
     const QString built = page.getHtml();
-    QVERIFY(unbuilt.contains(QStringLiteral("<pre data-info=\"c file=x.c\"><code class=\"c\">int needleword = 1;</code></pre>")));
+    QVERIFY(unbuilt.contains(QStringLiteral("<pre data-info=\"c file=x.c\"><code class=\"c\">int needleword = 1;\n</code></pre>")));
     QVERIFY(unbuilt.contains(QStringLiteral("<annotation encoding=\"application/x-tex\">\\frac{a&lt;b}{2}</annotation>")));
     QCOMPARE(unbuilt, built);
 }
@@ -143,13 +144,14 @@ void TestLargeDocument::codeBlockBuiltBeforeShownDrawsItsLinesWhenSeen()
     // Lines drawn and height in tens of pixels of the code block at index.
     const auto drawn = [this](int index) {
         return page.run(QStringLiteral(
-            "(function () { var w = document.querySelectorAll('.cm-editor-wrapper')[%1];"
+            "(function () { attachAllBlocks(); var w = document.querySelectorAll('.cm-editor-wrapper')[%1];"
             " var box = w.querySelector('.CodeMirror-code').getBoundingClientRect();"
             " return w.querySelectorAll('.CodeMirror-line').length + ' ' + Math.round(box.height / 10); })()").arg(index)).toString();
     };
     const QString expected = drawn(0);
     QCOMPARE(expected.section(QLatin1Char(' '), 0, 0), QStringLiteral("2"));
-    page.run(QStringLiteral("var w = document.querySelectorAll('.cm-editor-wrapper')[20]; displayBlockOf(w); w.scrollIntoView()"));
+    page.run(QStringLiteral("attachAllBlocks(); var w = document.querySelectorAll('.cm-editor-wrapper')[20]; displayBlockOf(w);"
+                            " w.scrollIntoView()"));
     QTRY_COMPARE(drawn(20), expected);
 }
 
@@ -188,12 +190,12 @@ void TestLargeDocument::codeBlockOutOfViewFitsTheNewWidthWhenSeen()
 void TestLargeDocument::undoFindsCodeBlocksBuiltSinceTheEdit()
 {
     const QString loaded = page.getHtml();
-    QVERIFY(page.run(QStringLiteral("editStep(function () { bodyeditor.querySelector('pre[data-info]')"
+    QVERIFY(page.run(QStringLiteral("attachAllBlocks(); editStep(function () { bodyeditor.querySelector('pre[data-info]')"
                                     ".previousElementSibling.remove(); }); true")).toBool());
     const QString edited = page.getHtml();
     QVERIFY(edited != loaded);
     page.run(QStringLiteral("window.scrollTo(0, document.body.scrollHeight)"));
-    QTRY_VERIFY(page.run(QStringLiteral("!bodyeditor.querySelector('pre[data-info]')")).toBool());
+    QTRY_VERIFY(page.run(QStringLiteral("attachAllBlocks(); !bodyeditor.querySelector('pre[data-info]')")).toBool());
 
     QVERIFY(page.run(QStringLiteral("undoEdit()")).toBool());
     QCOMPARE(page.getHtml(), loaded);

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -186,15 +187,19 @@ void TestVisualPage::formulasFarDownAreBuiltAndReachable()
         html += QStringLiteral("<p>line %1 <x-equation contenteditable=\"false\">x_{%1}</x-equation>%2</p>").arg(i).arg(filler);
     QVERIFY(page.showDocument(html));
     // The first screen's formulas are typeset at once, the far ones later;
-    // all of them are read back alike.
-    QVERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[0].querySelector('.katex') !== null")).toBool());
-    QVERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') === null")).toBool());
+    // all of them are read back alike (every block put into the DOM to look).
+    QVERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                    " document.querySelectorAll('x-equation')[0].querySelector('.katex') !== null")).toBool());
+    QVERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                    " document.querySelectorAll('x-equation')[299].querySelector('.katex') === null")).toBool());
     QCOMPARE(page.getHtml().count(QStringLiteral("<annotation encoding=\"application/x-tex\">")), 300);
     // Scrolled to, a far formula is typeset and the point functions find it
     // like any other.
     page.run(QStringLiteral("scrollElementIntoView('#bodyeditor > p:nth-of-type(300) x-equation')"));
-    QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
-    QTRY_VERIFY(page.run(QStringLiteral("document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
+    QTRY_VERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                        " document.querySelectorAll('x-equation')[299].querySelector('.katex') !== null")).toBool());
+    QTRY_VERIFY(page.run(QStringLiteral("attachAllBlocks();"
+                                        " document.querySelectorAll('x-equation')[299].getBoundingClientRect().width > 20")).toBool());
     const QPoint at = page.centreOf(QStringLiteral("#bodyeditor > p:nth-of-type(300) x-equation"));
     QSignalSpy asked(&page.content, &Content::modifyLaTeXSignal);
     page.run(QStringLiteral("modifyLaTeX(%1,%2)").arg(at.x()).arg(at.y()));
@@ -251,9 +256,9 @@ void TestVisualPage::codeBlocksBecomeEditorsAndSerialiseBack()
              QStringList({QStringLiteral("text/x-python|python"), QStringLiteral("|foolang"),
                           QStringLiteral("plaintext|plaintext")}));
     const QString html = page.getHtml();
-    QVERIFY2(html.contains(QStringLiteral("<pre><code class=\"python\">if x &lt; 1:\n    print(x)</code></pre>")), qPrintable(html));
-    QVERIFY(html.contains(QStringLiteral("<pre><code class=\"foolang\">x</code></pre>")));
-    QVERIFY(html.contains(QStringLiteral("<pre><code>plain\n\ntext</code></pre>")));
+    QVERIFY2(html.contains(QStringLiteral("<pre><code class=\"python\">if x &lt; 1:\n    print(x)\n</code></pre>")), qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<pre><code class=\"foolang\">x\n</code></pre>")));
+    QVERIFY(html.contains(QStringLiteral("<pre><code>plain\n\ntext\n</code></pre>")));
     QVERIFY(!html.contains(QStringLiteral("cm-editor-wrapper")));
     // Reading the HTML leaves the live editors in place.
     QCOMPARE(page.run(QStringLiteral("bodyeditor.querySelectorAll('.cm-editor-wrapper').length")).toInt(), 3);
@@ -269,7 +274,7 @@ void TestVisualPage::codeBlocksBecomeEditorsAndSerialiseBack()
              QStringList({QStringLiteral("rust")}));
     page.run(QStringLiteral("document.querySelector('.lang-item[data-key=\"text/x-rust\"]').click()"));
     QCOMPARE(page.run(QStringLiteral("document.querySelectorAll('.lang-menu').length")).toInt(), 0);
-    QVERIFY(page.getHtml().contains(QStringLiteral("<pre><code class=\"rust\">x</code></pre>")));
+    QVERIFY(page.getHtml().contains(QStringLiteral("<pre><code class=\"rust\">x\n</code></pre>")));
     QTRY_VERIFY(!modified.isEmpty());
 }
 
@@ -561,22 +566,36 @@ void TestVisualPage::tableCommands_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("aligned");
     QTest::newRow("row above header") << "insertTableRow(%1,%2,'above')" << "th"
-        << "<thead><tr><th>&nbsp;</th><th>&nbsp;</th></tr></thead><tbody><tr><td>A</td><td>B</td></tr><tr><td>1</td><td>2</td></tr></tbody>";
+        << "<thead><tr><th>&nbsp;</th><th>&nbsp;</th></tr></thead><tbody><tr><td>A</td><td>B</td></tr><tr><td>1</td><td>2</td></tr></tbody>" << false;
     QTest::newRow("row below body") << "insertTableRow(%1,%2,'below')" << "td"
-        << "<thead><tr><th>A</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>2</td></tr><tr><td>&nbsp;</td><td>&nbsp;</td></tr></tbody>";
+        << "<thead><tr><th>A</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>2</td></tr><tr><td>&nbsp;</td><td>&nbsp;</td></tr></tbody>" << false;
     QTest::newRow("column right") << "insertTableColumn(%1,%2,'right')" << "td"
-        << "<thead><tr><th>A</th><th>&nbsp;</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>&nbsp;</td><td>2</td></tr></tbody>";
+        << "<thead><tr><th>A</th><th>&nbsp;</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>&nbsp;</td><td>2</td></tr></tbody>" << false;
     QTest::newRow("delete header row promotes body") << "deleteRow(%1,%2)" << "th"
-        << "<thead><tr><th>1</th><th>2</th></tr></thead><tbody></tbody>";
+        << "<thead><tr><th>1</th><th>2</th></tr></thead><tbody></tbody>" << false;
     QTest::newRow("move body row up swaps with header") << "shiftRow(%1,%2,'up')" << "td"
-        << "<thead><tr><th>1</th><th>2</th></tr></thead><tbody><tr><td>A</td><td>B</td></tr></tbody>";
+        << "<thead><tr><th>1</th><th>2</th></tr></thead><tbody><tr><td>A</td><td>B</td></tr></tbody>" << false;
     QTest::newRow("move column right") << "shiftColumn(%1,%2,'right')" << "th"
-        << "<thead><tr><th>B</th><th>A</th></tr></thead><tbody><tr><td>2</td><td>1</td></tr></tbody>";
+        << "<thead><tr><th>B</th><th>A</th></tr></thead><tbody><tr><td>2</td><td>1</td></tr></tbody>" << false;
     QTest::newRow("align column") << "alignColumn(%1,%2,'center')" << "td"
-        << "<thead><tr><th align=\"center\">A</th><th>B</th></tr></thead><tbody><tr><td align=\"center\">1</td><td>2</td></tr></tbody>";
+        << "<thead><tr><th align=\"center\">A</th><th>B</th></tr></thead><tbody><tr><td align=\"center\">1</td><td>2</td></tr></tbody>" << false;
     QTest::newRow("delete column") << "deleteColumn(%1,%2)" << "td"
-        << "<thead><tr><th>B</th></tr></thead><tbody><tr><td>2</td></tr></tbody>";
+        << "<thead><tr><th>B</th></tr></thead><tbody><tr><td>2</td></tr></tbody>" << false;
+    // New rows take their column's alignment, wherever they go.
+    QTest::newRow("aligned, row above header") << "insertTableRow(%1,%2,'above')" << "th"
+        << "<thead><tr><th align=\"center\">&nbsp;</th><th align=\"right\">&nbsp;</th></tr></thead><tbody>"
+           "<tr><td align=\"center\">A</td><td align=\"right\">B</td></tr>"
+           "<tr><td align=\"center\">1</td><td align=\"right\">2</td></tr></tbody>" << true;
+    QTest::newRow("aligned, row below header") << "insertTableRow(%1,%2,'below')" << "th"
+        << "<thead><tr><th align=\"center\">A</th><th align=\"right\">B</th></tr></thead><tbody>"
+           "<tr><td align=\"center\">&nbsp;</td><td align=\"right\">&nbsp;</td></tr>"
+           "<tr><td align=\"center\">1</td><td align=\"right\">2</td></tr></tbody>" << true;
+    QTest::newRow("aligned, row above body") << "insertTableRow(%1,%2,'above')" << "td"
+        << "<thead><tr><th align=\"center\">A</th><th align=\"right\">B</th></tr></thead><tbody>"
+           "<tr><td align=\"center\">&nbsp;</td><td align=\"right\">&nbsp;</td></tr>"
+           "<tr><td align=\"center\">1</td><td align=\"right\">2</td></tr></tbody>" << true;
 }
 
 void TestVisualPage::tableCommands()
@@ -584,8 +603,13 @@ void TestVisualPage::tableCommands()
     QFETCH(QString, script);
     QFETCH(QString, cell);
     QFETCH(QString, expected);
-    QVERIFY(page.showDocument(QStringLiteral(
-        "<table><thead><tr><th>A</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>2</td></tr></tbody></table>")));
+    QFETCH(bool, aligned);
+    QString table = QStringLiteral(
+        "<table><thead><tr><th>A</th><th>B</th></tr></thead><tbody><tr><td>1</td><td>2</td></tr></tbody></table>");
+    if (aligned)
+        table.replace(QRegularExpression(QStringLiteral("<(t[hd])>([A1])")), QStringLiteral("<\\1 align=\"center\">\\2"))
+            .replace(QRegularExpression(QStringLiteral("<(t[hd])>([B2])")), QStringLiteral("<\\1 align=\"right\">\\2"));
+    QVERIFY(page.showDocument(table));
     const QPoint at = page.centreOf(cell);
     QSignalSpy modified(&page.content, &Content::updateModifyStatusSignal);
     page.run(script.arg(at.x()).arg(at.y()));

@@ -10,6 +10,7 @@
 #include "tests/conversion/htmlnormalizer.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,9 +29,12 @@ private slots:
     void inlineMarkdown();
     void blockShortcuts_data();
     void blockShortcuts();
+    void backspaceAfterAnIsland_data();
+    void backspaceAfterAnIsland();
     void displayFormulaAsksForItsSource();
     void taskCheckboxToggles();
     void paragraphsFollowTheirTextsDirection();
+    void arrowKeysMoveIntoAndOutOfCodeBlocks();
     void caretStopsBlinkingAndComesBackOnInput();
 
 private:
@@ -154,12 +158,29 @@ void TestVisualTyping::blockEditing_data()
     QTest::newRow("enter twice after quote text ends the quote")
         << "<blockquote><p>q\u2038</p></blockquote>" << (enter + enter) << "x"
         << "<blockquote><p>q</p></blockquote><p>x</p>" << "> q\n\nx";
+    // The quote command and the "> " shortcut put the text in the quote
+    // directly, without a paragraph.
+    QTest::newRow("enter in a quote without paragraphs continues the quote")
+        << "<blockquote>q\u2038</blockquote>" << enter << "x"
+        << "<blockquote><p>q</p><p>x</p></blockquote>" << "> q\n>\n> x";
+    QTest::newRow("enter inside a quote without paragraphs splits its line")
+        << "<blockquote>a<strong>b\u2038c</strong>d</blockquote>" << enter << ""
+        << "<blockquote><p>a<strong>b</strong></p><p><strong>c</strong>d</p></blockquote>" << "> a**b**\n>\n> **c**d";
+    QTest::newRow("enter twice in a quote without paragraphs ends it")
+        << "<blockquote>q\u2038</blockquote>" << (enter + enter) << "x"
+        << "<blockquote><p>q</p></blockquote><p>x</p>" << "> q\n\nx";
     QTest::newRow("enter at the end of a heading starts a paragraph")
         << "<h2>Title\u2038</h2>" << enter << "x"
         << "<h2>Title</h2><p>x</p>" << "## Title\n\nx";
     QTest::newRow("backspace at an item's start makes it a paragraph")
         << "<ul><li>a</li><li>\u2038b</li><li>c</li></ul>" << backspace << ""
         << "<ul><li>a</li></ul><p>b</p><ul><li>c</li></ul>" << "- a\n\nb\n\n- c";
+    QTest::newRow("backspace at an item's start keeps its sublist's kind")
+        << "<ol><li>\u2038a<ul><li>b</li></ul></li><li>c</li></ol>" << backspace << ""
+        << "<p>a</p><ul><li>b</li></ul><ol><li>c</li></ol>" << "a\n\n- b\n\n1. c";
+    QTest::newRow("backspace at an item's start lifts its sublist before the items after it")
+        << "<ul><li>\u2038a<ul><li>b</li><li>c</li></ul></li><li>d</li></ul>" << backspace << ""
+        << "<p>a</p><ul><li>b</li><li>c</li><li>d</li></ul>" << "a\n\n- b\n- c\n- d";
     QTest::newRow("second backspace merges with the item above")
         << "<ul><li>a</li><li>\u2038b</li></ul>" << (backspace + backspace) << ""
         << "<ul><li>ab</li></ul>" << "- ab";
@@ -183,6 +204,18 @@ void TestVisualTyping::blockEditing_data()
         << QStringList{QStringLiteral("Tab"), QStringLiteral("Tab")} << "x"
         << "<p><table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>xc</td><td>d</td></tr></tbody></table></p>"
         << "| a | b |\n| --- | --- |\n| xc | d |";
+    // A pipe table's cell holds one line: the browser's line break would be
+    // saved as a space.
+    QTest::newRow("enter in a table cell goes to the cell below")
+        << "<table><thead><tr><th>a\u2038</th><th>b</th></tr></thead><tbody><tr><td>c</td><td>d</td></tr></tbody></table>"
+        << enter << "x"
+        << "<p><table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>xc</td><td>d</td></tr></tbody></table></p>"
+        << "| a | b |\n| --- | --- |\n| xc | d |";
+    QTest::newRow("shift+enter in the last row stays in the cell")
+        << "<table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>c</td><td>d\u2038</td></tr></tbody></table>"
+        << QStringList{QStringLiteral("shift+Return")} << "x"
+        << "<p><table><thead><tr><th>a</th><th>b</th></tr></thead><tbody><tr><td>c</td><td>dx</td></tr></tbody></table></p>"
+        << "| a | b |\n| --- | --- |\n| c | dx |";
     QTest::newRow("tab outside a list leaves the focus in the text")
         << "<p>\u2038a</p>" << QStringList{QStringLiteral("Tab")} << "b"
         << "<p>ba</p>" << "ba";
@@ -324,6 +357,51 @@ void TestVisualTyping::blockShortcuts()
     QTRY_COMPARE(savedHtml(), restored);
 }
 
+// Backspace at the start of a line right after a code block or a formula
+// never deletes it: after a code block the caret goes to the end of the
+// code (an empty line goes away), after a formula the line joins the
+// formula's block. Text typed next goes where the caret went.
+void TestVisualTyping::backspaceAfterAnIsland_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("line after a code block")
+        << "before\n\n```c\nint x;\n```\n\n\u2038after" << "before\n\n```c\nint x;\n```\n\nafter";
+    QTest::newRow("line after a code block in a quote")
+        << "> ```\n> a\n> ```\n>\n> \u2038b" << "> ```\n> a\n> ```\n>\n> b";
+    QTest::newRow("empty line after a code block")
+        << "```\na\n```\n\n\u2038\n\nnext" << "```\na\n```\n\nnext";
+    QTest::newRow("line after raw HTML: the caret goes to the end of its source")
+        << "<div>\nraw\n</div>\n\n\u2038after" << "<div>\nraw\n</div>z\n\nafter";
+    QTest::newRow("line after a display formula")
+        << "before\n\n$$x^2$$\n\n\u2038after" << "before\n\n$$x^2$$zafter";
+    QTest::newRow("line after a formula ending a paragraph")
+        << "a $x$\n\n\u2038b" << "a $x$zb";
+}
+
+void TestVisualTyping::backspaceAfterAnIsland()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, saved);
+    showWithCaret(markdownToHtml(markdown));
+    press({QStringLiteral("BackSpace")});
+    if (page.run(QStringLiteral("!!activeCodeBlock()")).toBool()) {
+        QCOMPARE(page.run(QStringLiteral("(function () { var e = activeCodeBlock().cmInstance, c = e.getCursor();"
+                                         " return c.line === e.lastLine() && c.ch === e.getLine(c.line).length; })()"))
+                     .toBool(),
+                 true);
+    } else {
+        type(QStringLiteral("z"));
+    }
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()).trimmed(), saved);
+
+    // Undo right after the Backspace gives the document back as it was.
+    showWithCaret(markdownToHtml(markdown));
+    const QString before = htmlToMarkdown(savedHtml());
+    press({QStringLiteral("BackSpace"), QStringLiteral("ctrl+z")});
+    QTRY_COMPARE(htmlToMarkdown(savedHtml()), before);
+}
+
 // The new formula's source is written in the main window's formula editor,
 // which the page asks for at once.
 void TestVisualTyping::displayFormulaAsksForItsSource()
@@ -376,6 +454,58 @@ void TestVisualTyping::paragraphsFollowTheirTextsDirection()
         QVERIFY2(blocks[i].toList()[1].toInt() <= 1 && blocks[i].toList()[0].toInt() > 20, qPrintable(QString::number(i)));
     // The direction is the page's: the saved HTML carries no attribute for it.
     QVERIFY(!savedHtml().contains(QStringLiteral("dir=")));
+
+    // A column's own alignment wins over the text's direction.
+    QVERIFY(page.showDocument(QStringLiteral(
+        "<table><thead><tr><th align=\"right\">a wide heading</th><th align=\"center\">another wide one</th>"
+        "<th>third heading</th></tr></thead><tbody><tr><td align=\"right\">r</td><td align=\"center\">c</td>"
+        "<td>\u05EA\u05D0</td></tr></tbody></table>")));
+    // The body cells (inside their padding), then the page's trailing
+    // paragraph: right, centred, and right to left by its own text.
+    const QVariantList cells = page.run(margins).toList();
+    QCOMPARE(cells.size(), 4);
+    const auto side = [&cells](int cell, int which) { return cells[cell].toList()[which].toInt(); };
+    const QByteArray shown = QJsonDocument::fromVariant(cells).toJson(QJsonDocument::Compact);
+    QVERIFY2(side(0, 0) > side(0, 1) + 20, shown.constData());
+    QVERIFY2(side(1, 0) > 20 && qAbs(side(1, 0) - side(1, 1)) <= 2, shown.constData());
+    QVERIFY2(side(2, 0) > side(2, 1) + 20, shown.constData());
+}
+
+// The browser steps over a code-block editor and the editor keeps its
+// caret; the arrow keys go into it from the lines beside it and out of it
+// at its edges, and typing lands where the caret went.
+void TestVisualTyping::arrowKeysMoveIntoAndOutOfCodeBlocks()
+{
+    showWithCaret(QStringLiteral("<p>above the code\u2038</p><pre><code class=\"python\">x = 1\ny = 2\n</code></pre>"
+                                 "<ul><li>below</li></ul>"));
+    QTRY_VERIFY(page.run(QStringLiteral("!!bodyeditor.querySelector('.cm-editor-wrapper').cmInstance")).toBool());
+    // Each typed letter shows where the caret went: into the code's first
+    // line, past its last into the list, back into its last and first
+    // lines and up into the paragraph; Right at the code's very end goes
+    // to the start of the list.
+    press({QStringLiteral("Down")});
+    type(QStringLiteral("A"));
+    press({QStringLiteral("Down"), QStringLiteral("Down")});
+    type(QStringLiteral("B"));
+    press({QStringLiteral("Up")});
+    type(QStringLiteral("C"));
+    press({QStringLiteral("Up"), QStringLiteral("Up")});
+    type(QStringLiteral("D"));
+    press({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("End"), QStringLiteral("Right")});
+    type(QStringLiteral("E"));
+    // Left at the list's start goes to the code's very end, Left at the
+    // code's start to the paragraph's end, Right there to the code's start.
+    press({QStringLiteral("Left"), QStringLiteral("Left")});
+    type(QStringLiteral("F"));
+    press({QStringLiteral("Up"), QStringLiteral("Home"), QStringLiteral("Left")});
+    type(QStringLiteral("G"));
+    press({QStringLiteral("Right")});
+    type(QStringLiteral("H"));
+    const QString saved = savedHtml();
+    QVERIFY2(QRegularExpression(QStringLiteral(
+                 "^<p>above the[^<]*D[^<]*G</p><pre><code class=\"python\">Hx =[^\n]*A[^\n]*\n[^\n]*C[^\n<]*F\n</code></pre>"
+                 "<ul><li>E[^<]*B[^<]*</li></ul>$")).match(saved).hasMatch(),
+             qPrintable(saved));
 }
 
 // After a while without input the caret stops blinking: the editor gives up
