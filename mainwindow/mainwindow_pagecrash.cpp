@@ -27,17 +27,14 @@ void MainWindow::recoverFromDeadRenderer()
         return;
     }
     ++pageReloadsSinceReady;
+    // While the source editor holds the document nothing was lost: it hands
+    // the document to the new page when its tab is chosen.
     if (visualEditorHoldsDocument) {
         pageMarkdown.load(lastPageMarkdown, BlockMap::Rendering::View);
         showHtmlInPage(renderMarkdownForView(lastPageMarkdown), lastPageMarkdown);
-        showStatusMessage(tr("The visual editor stopped and was reloaded; changes made in it since "
-                             "the document was last read from it may be missing."),
+        showStatusMessage(tr("The visual editor stopped and was reloaded; your latest changes in it "
+                             "may be missing."),
                           QStringLiteral("#FF0000"), crashMessageSeconds);
-    } else {
-        // The source editor holds the document and hands it to the page when
-        // its tab is chosen; the page only needs to come back.
-        showStatusMessage(tr("The visual editor stopped and was reloaded."), QStringLiteral("#FF0000"),
-                          crashMessageSeconds);
     }
     // The engine is still taking the dead renderer down while it reports it.
     QTimer::singleShot(0, this, &MainWindow::replaceDeadEditorPage);

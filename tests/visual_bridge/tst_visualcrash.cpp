@@ -151,7 +151,8 @@ void TestVisualCrash::killedRendererNeverEmptiesTheDocument()
 
     status->clear();
     killRenderer();
-    QVERIFY(!status->text().isEmpty());
+    // Only a page that held the document may have lost edits to tell of.
+    QCOMPARE(!status->text().isEmpty(), killedWith == QLatin1String("visual"));
     QVERIFY(window->windowTitle().startsWith(QLatin1Char('*')));
 
     if (then == QLatin1String("save")) {
