@@ -3,7 +3,7 @@
 #include "export/exportdocument.h"
 #include "export/htmlexportjob.h"
 #include "export/pdfexportjob.h"
-#include "mainwindow/documentfile.h"
+#include "files/documentfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

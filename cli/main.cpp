@@ -3,7 +3,7 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "conversion/preservingconverter.h"
-#include "mainwindow/documentfile.h"
+#include "files/documentfile.h"
 
 #include <QByteArray>
 #include <QFile>

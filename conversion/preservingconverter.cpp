@@ -4,6 +4,7 @@
 #include "conversion/htmltomarkdown.h"
 #include "conversion/htmlunits.h"
 #include "conversion/markdowntohtml.h"
+#include "conversion/originallinebreaks.h"
 #include "conversion/referencelinks.h"
 #include "conversion/sequencealignment.h"
 #include "conversion/typedspaces.h"
@@ -131,6 +132,89 @@ bool isDefinitionsOnly(std::string_view text)
     std::string html;
     renderMarkdownUtf8(text, html);
     return html.compare(0, kStart.size(), kStart) == 0 && html.find(kEnd) == html.size() - kEnd.size();
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n';
+}
+
+// Where in a rendering spaces and line feeds may differ: in the text of
+// paragraphs and list items any run of them shows as one space; in code
+// spans a line feed shows as a space; in code blocks, raw source, formulas
+// and everywhere else they stay as they are.
+class SpacingContext
+{
+public:
+    enum Spaces { Exact, OneForOne, Collapse };
+
+    // Follows the tag that html starts with, if any.
+    void step(std::string_view html)
+    {
+        if (html.empty() || html[0] != '<')
+            return;
+        for (const std::string_view tag : {"<p>", "<p ", "<li>", "<li "}) {
+            if (html.compare(0, tag.size(), tag) == 0)
+                m_inProse = true;
+        }
+        for (const std::string_view tag : {"</p>", "</li>"}) {
+            if (html.compare(0, tag.size(), tag) == 0)
+                m_inProse = false;
+        }
+        for (const std::string_view tag : {"<pre", "<x-raw", "<x-equation"}) {
+            if (html.compare(0, tag.size(), tag) == 0)
+                ++m_verbatim;
+        }
+        for (const std::string_view tag : {"</pre>", "</x-raw", "</x-equation"}) {
+            if (html.compare(0, tag.size(), tag) == 0 && m_verbatim > 0)
+                --m_verbatim;
+        }
+        if (html.compare(0, 5, "<code") == 0)
+            m_inCode = true;
+        else if (html.compare(0, 7, "</code>") == 0)
+            m_inCode = false;
+    }
+
+    Spaces spaces() const
+    {
+        if (m_verbatim > 0 || !m_inProse)
+            return Exact;
+        return m_inCode ? OneForOne : Collapse;
+    }
+
+private:
+    bool m_inProse = false;
+    bool m_inCode = false;
+    int m_verbatim = 0;
+};
+
+// Whether two renderings differ at most in how the words of prose are
+// spaced and broken into lines, which shows the same.
+bool rendersAlike(std::string_view a, std::string_view b)
+{
+    SpacingContext context;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        context.step(a.substr(i));
+        const SpacingContext::Spaces spaces = context.spaces();
+        if (spaces != SpacingContext::Exact && isSpace(a[i]) && isSpace(b[j])) {
+            ++i;
+            ++j;
+            if (spaces == SpacingContext::Collapse) {
+                while (i < a.size() && isSpace(a[i]))
+                    ++i;
+                while (j < b.size() && isSpace(b[j]))
+                    ++j;
+            }
+        } else if (a[i] == b[j]) {
+            ++i;
+            ++j;
+        } else {
+            return false;
+        }
+    }
+    return i == a.size() && j == b.size();
 }
 
 // The old text ends hard line breaks with two spaces, not a backslash.
@@ -401,7 +485,7 @@ private:
             relaxEscapes(styled, oldText, [this](std::string_view text) { return renderInDocument(text); });
         const std::string_view spelling = noBreakSpelling(oldText);
         if (spelling.empty())
-            return relaxed;
+            return onOriginalLines(std::move(relaxed), oldText);
         std::string spelled;
         for (std::size_t at = 0;;) {
             const std::size_t next = relaxed.find("\xc2\xa0", at);
@@ -411,7 +495,17 @@ private:
             spelled.append(spelling);
             at = next + 2;
         }
-        return ifAlike(std::move(spelled), relaxed);
+        return onOriginalLines(ifAlike(std::move(spelled), relaxed), oldText);
+    }
+
+    // The edited paragraphs broken where the author broke them, as long as
+    // that renders as the converter's lines do.
+    std::string onOriginalLines(std::string markdown, std::string_view oldText) const
+    {
+        std::string laidOut = layOutOnOriginalLines(markdown, oldText);
+        if (laidOut == markdown)
+            return markdown;
+        return rendersAlike(renderInDocument(laidOut), renderInDocument(markdown)) ? laidOut : markdown;
     }
 
     // The definitions inside the blocks a part replaces that the page did

@@ -11,6 +11,7 @@ list(APPEND VELLORA_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/blockmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/referencelinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/escaperelaxer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/originallinebreaks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/typedspaces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preservingconverter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loadedmarkdown.cpp

@@ -3,8 +3,8 @@
 #include "backup/documentbackup.h"
 #include "conversion/loadedmarkdown.h"
 #include "export/htmlexportjob.h"
-#include "mainwindow/disksnapshot.h"
-#include "mainwindow/documentfile.h"
+#include "files/disksnapshot.h"
+#include "files/documentfile.h"
 
 #include <QJsonObject>
 #include <QMainWindow>

@@ -3,10 +3,10 @@
 #include "widgets/messagebox.h"
 #include "widgets/shownpath.h"
 #include "config/settings.h"
-#include "mainwindow/markdownfilename.h"
+#include "files/markdownfilename.h"
 #include "mainwindow/markdownsavedialog.h"
-#include "mainwindow/recentfiles.h"
-#include "mainwindow/suggestedfilename.h"
+#include "files/recentfiles.h"
+#include "files/suggestedfilename.h"
 #include "sourceeditor/qplaintexteditex.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 // the saved Markdown renders as the edited page.
 
 #include "conversion/blockmap.h"
+#include "conversion/htmltomarkdown.h"
 #include "conversion/markdowntohtml.h"
 #include "conversion/preservingconverter.h"
 #include "conversion/sequencealignment.h"
@@ -85,6 +86,8 @@ private slots:
     void editedBlockKeepsSpellingTheDialectReadsAlike();
     void noBreakSpacesStayWhereTheFileHadThem_data();
     void noBreakSpacesStayWhereTheFileHadThem();
+    void editedParagraphKeepsTheAuthorsLineBreaks_data();
+    void editedParagraphKeepsTheAuthorsLineBreaks();
 };
 
 void PreservingConverterTest::editChangesOnlyItsBlock_data()
@@ -95,7 +98,7 @@ void PreservingConverterTest::editChangesOnlyItsBlock_data()
     QTest::addColumn<QString>("added");
 
     QTest::newRow("word typed into a paragraph")
-        << "It wraps here." << "It wraps here now." << QList<int>{2, 3} << "[reference link][ref]";
+        << "It wraps here." << "It wraps here now." << QList<int>{3} << "[reference link][ref]";
     QTest::newRow("word typed beside a shortcut reference")
         << "<p>Last paragraph" << "<p>Last edited paragraph" << QList<int>{19} << "see [ref].";
     QTest::newRow("list item added")
@@ -319,6 +322,94 @@ void PreservingConverterTest::noBreakSpacesStayWhereTheFileHadThem()
     QFETCH(QString, pasted);
     CanonicalCache cache;
     QCOMPARE(htmlToMarkdownKeeping(pageHtml, BlockMap(markdown), cache, pasted), expected);
+}
+
+void PreservingConverterTest::editedParagraphKeepsTheAuthorsLineBreaks_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("expected");
+
+    const QString wrapped = QStringLiteral("Intro.\n\n"
+                                           "A paragraph wrapped by hand\n"
+                                           "at odd places, far short\n"
+                                           "of the converter's width.\n\n"
+                                           "End.\n");
+    QTest::newRow("word changed") << wrapped << "odd" << "strange"
+                                  << QString(wrapped).replace("odd", "strange");
+    QTest::newRow("words added, line longer than the converter's")
+        << wrapped << "far short" << "far, far, very far and much further short than anyone would write"
+        << QString(wrapped).replace("far short", "far, far, very far and much further short than anyone would write");
+    QTest::newRow("words at a line's end and start changed")
+        << wrapped << "short\nof the" << "short and not the"
+        << QString(wrapped).replace("short\nof the", "short\nand not the");
+    QTest::newRow("line's words all replaced")
+        << wrapped << "at odd places, far short" << "somewhere else entirely"
+        << QString(wrapped).replace("at odd places, far short", "somewhere else entirely");
+
+    const QString sentences = QStringLiteral("One sentence here.\n"
+                                             "Another sentence there.\n"
+                                             "A third one.\n");
+    QTest::newRow("sentence per line, one edited")
+        << sentences << "Another sentence there." << "A changed sentence is now there."
+        << QString(sentences).replace("Another sentence there.", "A changed sentence is now there.");
+
+    const QString list = QStringLiteral("- first item wrapped\n"
+                                        "  by hand here\n"
+                                        "- second item also\n"
+                                        "  wrapped by hand\n");
+    QTest::newRow("list item paragraph") << list << "first item" << "first long item"
+                                         << QString(list).replace("first item", "first long item");
+    const QString quote = QStringLiteral("> A quoted paragraph\n"
+                                         "> wrapped by hand\n"
+                                         "> in three lines.\n");
+    QTest::newRow("quote paragraph") << quote << "by hand" << "by a careful hand"
+                                     << QString(quote).replace("by hand", "by a careful hand");
+    const QString breaks = QStringLiteral("Hard break here  \n"
+                                          "then soft\n"
+                                          "then the end.\n");
+    QTest::newRow("hard break kept") << breaks << "soft" << "very soft"
+                                     << QString(breaks).replace("soft", "very soft");
+    const QString spacing = QStringLiteral("Two spaces.  After the stop, \n"
+                                           "a space before the line end\n"
+                                           "and C:\\Temp\\\n");
+    QTest::newRow("author's spacing and a closing backslash")
+        << spacing << "line end" << "line's end" << QString(spacing).replace("line end", "line's end");
+    // Raw source keeps its line feeds where the dialect would read prose.
+    const QString frontMatter = QStringLiteral("---\ntitle: Raw\n---\n\nText.\n");
+    QTest::newRow("line typed into front matter")
+        << frontMatter << "title: Raw" << "title: Raws\ntags: a"
+        << QString(frontMatter).replace("title: Raw", "title: Raws\ntags: a");
+
+    // A word typed where the author broke would start a block there.
+    const QString count = QStringLiteral("Count down\n"
+                                         "from ten\n"
+                                         "to one.\n");
+    QTest::newRow("break before a bullet") << count << "from" << "-" << "Count down - ten\nto one.\n";
+    QTest::newRow("break before a heading mark") << count << "from" << "#" << "Count down # ten\nto one.\n";
+    QTest::newRow("break before a number") << count << "from" << "1." << "Count down 1. ten\nto one.\n";
+    QTest::newRow("break before an underline") << count << "to" << "===" << "Count down\nfrom ten === one.\n";
+    QTest::newRow("break before a quote mark") << count << "from" << "&gt;" << "Count down &gt; ten\nto one.\n";
+}
+
+void PreservingConverterTest::editedParagraphKeepsTheAuthorsLineBreaks()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, expected);
+
+    QString html = markdownToHtml(markdown);
+    QCOMPARE(html.count(before), 1);
+    html.replace(before, after);
+    expected.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    const QString saved = save(markdown, html);
+    QCOMPARE(saved, expected);
+    // It renders as the converter's own lines would.
+    const QString converted = htmlToMarkdown(html);
+    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)), normalizeHtmlWhitespace(markdownToHtml(converted)));
+    QCOMPARE(normalizeHtmlWhitespace(markdownToHtml(saved)), normalizeHtmlWhitespace(html));
 }
 
 QTEST_GUILESS_MAIN(PreservingConverterTest)

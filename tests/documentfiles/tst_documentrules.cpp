@@ -1,6 +1,6 @@
-#include "mainwindow/markdownfilename.h"
-#include "mainwindow/recentfiles.h"
-#include "mainwindow/suggestedfilename.h"
+#include "files/markdownfilename.h"
+#include "files/recentfiles.h"
+#include "files/suggestedfilename.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // byte, the source tab first shows the file's own text, and a word typed
 // into one paragraph changes only that paragraph's lines.
 #include "config/settings.h"
-#include "mainwindow/documentfile.h"
+#include "files/documentfile.h"
 #include "sourceeditor/editorthemes.h"
 #include "tests/documentfiles/filebytes.h"
 #include "tests/visual_bridge/bridgewindow.h"
@@ -303,6 +303,29 @@ private slots:
         QVERIFY(pressCtrlS(path));
         QByteArray expected = kRawFixture;
         expected.replace("paragraph with", "paragraph now with").replace("title: Raw", "title: Raws\ntags: a");
+        QCOMPARE(readAll(path), expected);
+    }
+
+    void typedWordsKeepTheAuthorsLineBreaks()
+    {
+        const QByteArray fixture("Notes:\n"
+                                 "\n"
+                                 "This paragraph is wrapped\n"
+                                 "by hand at short widths,\n"
+                                 "so each line stands alone.\n"
+                                 "\n"
+                                 "> A quote wrapped\n"
+                                 "> by hand as well.\n");
+        const QString path = folder.filePath(QStringLiteral("wrapped.md"));
+        writeAll(path, fixture);
+        QVERIFY(openInPage(path));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor > p:nth-of-type(2)"), QStringLiteral("by hand"),
+                          QStringLiteral(" and eye")));
+        QVERIFY(typeAfter(QStringLiteral("#bodyeditor > blockquote > p"), QStringLiteral("quote"),
+                          QStringLiteral(" neatly")));
+        QVERIFY(pressCtrlS(path));
+        QByteArray expected = fixture;
+        expected.replace("by hand at", "by hand and eye at").replace("quote wrapped", "quote neatly wrapped");
         QCOMPARE(readAll(path), expected);
     }
 

@@ -1,4 +1,4 @@
-#include "mainwindow/markdownfilename.h"
+#include "files/markdownfilename.h"
 
 #include <QFileInfo>
 

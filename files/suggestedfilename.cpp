@@ -1,4 +1,4 @@
-#include "mainwindow/suggestedfilename.h"
+#include "files/suggestedfilename.h"
 
 #include "conversion/markdowntohtml.h"
 

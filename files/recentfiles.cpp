@@ -1,4 +1,4 @@
-#include "mainwindow/recentfiles.h"
+#include "files/recentfiles.h"
 
 QStringList withRecentFile(QStringList list, const QString &path)
 {

@@ -1,4 +1,4 @@
-#include "mainwindow/documentfile.h"
+#include "files/documentfile.h"
 
 #include "platform/fileerror.h"
 

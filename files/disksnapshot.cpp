@@ -1,4 +1,4 @@
-#include "mainwindow/disksnapshot.h"
+#include "files/disksnapshot.h"
 
 #include <QCryptographicHash>
 #include <QFile>
