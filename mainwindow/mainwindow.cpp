@@ -5,6 +5,7 @@
 #include "config/settings.h"
 #include "mainwindow/wordcount.h"
 #include "sourceeditor/qplaintexteditex.h"
+#include "visual/editorpage.h"
 #include "visual/qwebengineviewex.h"
 
 #include <QDebug>
@@ -110,6 +111,10 @@ MainWindow::MainWindow(const QString &startupPath, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The page goes with the window's children; a renderer that stops
+    // meanwhile must not have it reloaded.
+    if (editorPage)
+        disconnect(editorPage, &QWebEnginePage::renderProcessTerminated, this, nullptr);
     delete ui;
 }
 

@@ -45,6 +45,7 @@ class QToolBar;
 class QToolButton;
 class QTimer;
 class QTreeWidget;
+class QWebChannel;
 class QPlainTextEditEx;
 class QWebEngineViewEx;
 class SourceEditorImagePaste;
@@ -292,6 +293,8 @@ private slots:
 
 private:
     void loadEditorPage();
+    // A new page in the visual editor's view, bound to the bridge by channel.
+    void openEditorPage(QWebChannel *channel);
     void setUpEditorSynchronisation();
     std::optional<QString> visualMarkdown();
     void onEditorPageLoaded(bool ok);
@@ -312,16 +315,28 @@ private:
     Content *content = nullptr;
     EditorPage *editorPage = nullptr;
     // The page takes documents once its bridge is connected; until then the
-    // document waits here and stands for what the visual editor holds.
+    // document waits here.
     bool pageReady = false;
     QString pendingPageHtml;
-    QString pendingPageMarkdown;
+    // The newest Markdown known to be in the page: the last one given to it
+    // or read back from it. It stands for what the visual editor holds while
+    // the page cannot answer (still loading, or reloading after its renderer
+    // died).
+    QString lastPageMarkdown;
     // Which editor holds the document, switched with the tabs. Unlike the
     // dock's visible region it is also right before the window is shown.
     bool visualEditorHoldsDocument = true;
     // The Markdown the page was filled from: every read-back of the page
     // writes the blocks the user did not edit as they stand there.
     LoadedMarkdown pageMarkdown;
+
+    // Recovery from a renderer that died (mainwindow_pagecrash.cpp): the
+    // dead page's content never becomes the document; a new page takes its
+    // place and gets lastPageMarkdown.
+    void recoverFromDeadRenderer();
+    void replaceDeadEditorPage();
+    // A page that dies again and again before it is ready is given up on.
+    int pageReloadsSinceReady = 0;
 
     // Tables, formulas, code blocks and the visual editor's context menu
     // (mainwindow_tables.cpp, mainwindow_formulas.cpp, mainwindow_contextmenu.cpp)

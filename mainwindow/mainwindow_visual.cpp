@@ -43,24 +43,32 @@ void MainWindow::loadEditorPage()
 {
     content = new Content(this);
     content->setObjectName(QStringLiteral("content"));
-    editorPage = new EditorPage(webView);
-    webView->setPage(editorPage);
-
     auto *channel = new QWebChannel(this);
     channel->registerObject(QStringLiteral("content"), content);
+    webView->setStyleSheet(QStringLiteral("QWebEngineView { background-color: #ffffff; }"));
+    openEditorPage(channel);
+}
+
+void MainWindow::openEditorPage(QWebChannel *channel)
+{
+    editorPage = new EditorPage(webView);
+    webView->setPage(editorPage);
     editorPage->setWebChannel(channel);
     editorPage->profile()->clearHttpCache();
-
-    webView->setStyleSheet(QStringLiteral("QWebEngineView { background-color: #ffffff; }"));
     editorPage->setBackgroundColor(QColor(255, 255, 255, 255));
 
     connect(editorPage, &EditorPage::linkOpenRequested, content,
             [this](const QUrl &url) { content->openUrl(url.toString()); });
+    connect(editorPage, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                if (status != QWebEnginePage::NormalTerminationStatus)
+                    recoverFromDeadRenderer();
+            });
     connect(editorPage, &QWebEnginePage::loadFinished, this, &MainWindow::onEditorPageLoaded);
 
     const QString pageTemplate = readEditorTemplate();
     if (pageTemplate.isEmpty()) {
-        qWarning() << "MainWindow::loadEditorPage: cannot read the editor template";
+        qWarning() << "MainWindow::openEditorPage: cannot read the editor template";
         return;
     }
 
@@ -113,22 +121,22 @@ void MainWindow::onPageReady()
     editorPage->webChannel()->setBlockUpdates(true);
     disconnect(editorPage, &QWebEnginePage::loadFinished, this, &MainWindow::onEditorPageLoaded);
     showDocumentFolderInPage();
+    pageReloadsSinceReady = 0;
     if (!pendingPageHtml.isEmpty())
         emit content->setHtmlSignal(pendingPageHtml);
     pendingPageHtml.clear();
-    pendingPageMarkdown.clear();
 }
 
 void MainWindow::showHtmlInPage(const QString &documentHtml, const QString &markdown)
 {
     const QString html = limitPageNesting(documentHtml);
+    lastPageMarkdown = markdown;
     if (pageReady) {
         showDocumentFolderInPage();
         emit content->setHtmlSignal(html);
         return;
     }
     pendingPageHtml = html;
-    pendingPageMarkdown = markdown;
 }
 
 void MainWindow::showDocumentFolderInPage()
@@ -153,11 +161,12 @@ std::optional<QString> MainWindow::pageHtml()
 std::optional<QString> MainWindow::visualMarkdown()
 {
     if (!pageReady)
-        return pendingPageMarkdown;
+        return lastPageMarkdown;
     const std::optional<QString> html = pageHtml();
     if (!html)
         return std::nullopt;
-    return pageMarkdown.markdownFor(*html);
+    lastPageMarkdown = pageMarkdown.markdownFor(*html);
+    return lastPageMarkdown;
 }
 
 void MainWindow::changeCssTheme()

@@ -49,6 +49,11 @@ VisualSurface::VisualSurface(QWebEnginePage *page, Content *content, QObject *pa
 {
 }
 
+void VisualSurface::setPage(QWebEnginePage *replacement)
+{
+    page = replacement;
+}
+
 void VisualSurface::runScript(const QString &script, std::function<void(const QVariant &)> answer)
 {
     if (!answer) {
@@ -231,6 +236,8 @@ std::optional<QString> VisualSurface::documentHtml()
             waiting->quit();
     });
     QTimer::singleShot(pageAnswerTimeoutMs, &loop, &QEventLoop::quit);
+    // A page whose renderer died never answers.
+    QObject::connect(page, &QWebEnginePage::renderProcessTerminated, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!answer->arrived) {
         qWarning() << "VisualSurface::documentHtml: the editor page did not answer";

@@ -16,6 +16,8 @@ class VisualSurface : public EditorSurface
     Q_OBJECT
 public:
     VisualSurface(QWebEnginePage *page, Content *content, QObject *parent = nullptr);
+    // The page that replaced one whose renderer died.
+    void setPage(QWebEnginePage *replacement);
 
     // Runs script in the page; answer, when given, receives its value
     // (invalid when the script failed).
