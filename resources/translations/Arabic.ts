@@ -1453,6 +1453,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>تم تغيير الملف %1 بواسطة برنامج آخر منذ فتحه أو حفظه هنا. سيؤدي الحفظ إلى استبدال تلك التغييرات بالنص الموجود في هذه النافذة. هل تريد الحفظ على أي حال؟</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>توقف المحرر المرئي وأُعيد تحميله؛ قد تكون آخر تغييراتك فيه مفقودة.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ Vellora-র এই কপিটি সিস্টেমে ইনস্টল �
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>%1 ফাইলটি এখানে খোলা বা সংরক্ষণ করার পর অন্য একটি প্রোগ্রাম এটি পরিবর্তন করেছে। সংরক্ষণ করলে সেই পরিবর্তনগুলো এই উইন্ডোর লেখা দিয়ে প্রতিস্থাপিত হবে। তবুও সংরক্ষণ করবেন?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>ভিজ্যুয়াল সম্পাদক থেমে গিয়েছিল এবং আবার লোড করা হয়েছে; এতে আপনার সাম্প্রতিক পরিবর্তনগুলি হারিয়ে যেতে পারে।</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

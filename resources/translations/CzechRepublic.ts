@@ -1447,6 +1447,10 @@ Tato kopie aplikace Vellora byla nainstalována do systému: aktualizujte ji spr
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Soubor %1 byl od otevření nebo uložení zde změněn jiným programem. Uložením budou tyto změny nahrazeny textem v tomto okně. Přesto uložit?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Vizuální editor se zastavil a byl znovu načten; vaše poslední změny v něm mohou chybět.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

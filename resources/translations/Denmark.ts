@@ -1445,6 +1445,10 @@ Denne kopi af Vellora er installeret på systemet: opdater den med den pakkehån
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Filen %1 er blevet ændret af et andet program, siden den blev åbnet eller gemt her. Hvis du gemmer, erstattes disse ændringer af teksten i dette vindue. Vil du gemme alligevel?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Den visuelle editor stoppede og blev genindlæst; dine seneste ændringer i den mangler muligvis.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

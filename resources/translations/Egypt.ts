@@ -1453,6 +1453,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>الملف %1 اتغيّر من برنامج تاني من ساعة ما اتفتح أو اتحفظ هنا. الحفظ هيبدّل التغييرات دي بالنص اللي في الشباك ده. تحفظ برضه؟</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>المحرر المرئي وقف واتحمّل من جديد؛ ممكن تكون آخر تغييراتك فيه ضاعت.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ See Vellora koopia on süsteemi paigaldatud: uuendage seda kasutatud paketihaldu
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Faili %1 on pärast siin avamist või salvestamist muutnud mõni teine programm. Salvestamine asendab need muudatused selle akna tekstiga. Kas salvestada ikkagi?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Visuaalne redaktor peatus ja laaditi uuesti; teie viimased muudatused selles võivad puududa.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ Tämä Velloran kopio on asennettu järjestelmään: päivitä se käyttämäll�
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen jälkeen, kun se avattiin tai tallennettiin täällä. Tallentaminen korvaa nämä muutokset tämän ikkunan tekstillä. Tallennetaanko silti?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Visuaalinen editori pysähtyi ja ladattiin uudelleen; viimeisimmät muutoksesi siinä saattavat puuttua.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ Cette copie de Vellora a été installée sur le système : mettez-la à jour av
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture ou son enregistrement ici. L’enregistrer remplacera ces modifications par le texte de cette fenêtre. Enregistrer quand même ?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>L’éditeur visuel s’est arrêté et a été rechargé ; vos dernières modifications dans celui-ci peuvent manquer.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

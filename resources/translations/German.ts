@@ -1445,6 +1445,10 @@ Diese Vellora-Kopie wurde im System installiert: Aktualisieren Sie sie mit der P
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Die Datei %1 wurde von einem anderen Programm geändert, seit sie hier geöffnet oder gespeichert wurde. Beim Speichern werden diese Änderungen durch den Text in diesem Fenster ersetzt. Trotzdem speichern?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Der visuelle Editor wurde beendet und neu geladen; Ihre letzten Änderungen darin fehlen möglicherweise.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

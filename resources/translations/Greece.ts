@@ -1445,6 +1445,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Το αρχείο %1 έχει αλλάξει από άλλο πρόγραμμα από τότε που ανοίχτηκε ή αποθηκεύτηκε εδώ. Η αποθήκευση θα αντικαταστήσει αυτές τις αλλαγές με το κείμενο αυτού του παραθύρου. Αποθήκευση παρ’ όλα αυτά;</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Ο οπτικός επεξεργαστής σταμάτησε και φορτώθηκε ξανά· οι πιο πρόσφατες αλλαγές σας σε αυτόν μπορεί να λείπουν.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>הקובץ %1 שונה על ידי תוכנה אחרת מאז שנפתח או נשמר כאן. שמירה תחליף את השינויים האלה בטקסט שבחלון זה. לשמור בכל זאת?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>העורך החזותי נעצר ונטען מחדש; ייתכן שהשינויים האחרונים שלך בו חסרים.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ Vellora की यह प्रति सिस्टम पर इंस्ट�
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>फ़ाइल %1 को यहाँ खोले या सहेजे जाने के बाद किसी अन्य प्रोग्राम ने बदल दिया है। सहेजने पर वे बदलाव इस विंडो के पाठ से बदल दिए जाएँगे। फिर भी सहेजें?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>विज़ुअल संपादक रुक गया था और फिर से लोड किया गया; उसमें आपके हाल के बदलाव गायब हो सकते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

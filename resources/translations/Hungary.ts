@@ -1443,6 +1443,10 @@ A Vellora ezen példánya a rendszerre lett telepítve: frissítse a használt c
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>A(z) %1 fájlt egy másik program módosította, mióta itt megnyitották vagy mentették. A mentés ezeket a módosításokat az ablak szövegére cseréli. Mégis menti?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>A vizuális szerkesztő leállt, és újra lett töltve; a benne végzett legutóbbi módosításai hiányozhatnak.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Annað forrit hefur breytt skránni %1 síðan hún var opnuð eða vistuð hér. Ef þú vistar koma textinn í þessum glugga í stað þeirra breytinga. Vista samt?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Myndræni ritillinn stöðvaðist og var hlaðinn aftur; nýjustu breytingarnar þínar í honum gætu vantað.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

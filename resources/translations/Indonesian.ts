@@ -1443,6 +1443,10 @@ Salinan Vellora ini dipasang di sistem: perbarui dengan pengelola paket atau pem
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Berkas %1 telah diubah oleh program lain sejak dibuka atau disimpan di sini. Menyimpan akan mengganti perubahan tersebut dengan teks di jendela ini. Tetap simpan?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Penyunting visual berhenti dan dimuat ulang; perubahan terbaru Anda di dalamnya mungkin hilang.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1447,6 +1447,10 @@ Suiteáladh an chóip seo de Vellora ar an gcóras: nuashonraigh í leis an mbai
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Tá an comhad %1 athraithe ag ríomhchlár eile ó osclaíodh nó ó sábháladh anseo é. Má shábhálann tú, cuirfear an téacs san fhuinneog seo in áit na n-athruithe sin. Sábháil mar sin féin?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Stop an t-eagarthóir amhairc agus athlódáladh é; d’fhéadfadh go bhfuil na hathruithe is déanaí a rinne tú ann ar iarraidh.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ Questa copia di Vellora è stata installata nel sistema: aggiornala con il gesto
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Il file %1 è stato modificato da un altro programma da quando è stato aperto o salvato qui. Salvando, quelle modifiche verranno sostituite dal testo di questa finestra. Salvare comunque?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>L’editor visuale si è interrotto ed è stato ricaricato; le tue ultime modifiche al suo interno potrebbero mancare.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

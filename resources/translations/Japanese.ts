@@ -1443,6 +1443,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>ファイル %1 は、ここで開いたか保存した後に別のプログラムによって変更されています。保存すると、その変更はこのウィンドウのテキストで置き換えられます。それでも保存しますか？</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>ビジュアル エディターが停止したため再読み込みしました。エディター内の直前の変更が失われている可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

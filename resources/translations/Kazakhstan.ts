@@ -1445,6 +1445,10 @@ Vellora-ның бұл көшірмесі жүйеге орнатылған: он
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>%1 файлы осында ашылғаннан немесе сақталғаннан кейін басқа бағдарлама арқылы өзгертілді. Сақтау бұл өзгерістерді осы терезедегі мәтінмен ауыстырады. Бәрібір сақтау керек пе?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Көрнекі редактор тоқтап, қайта жүктелді; ондағы соңғы өзгерістеріңіз жоғалуы мүмкін.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1443,6 +1443,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>%1 파일이 여기에서 열거나 저장한 뒤 다른 프로그램에 의해 변경되었습니다. 저장하면 그 변경 내용이 이 창의 텍스트로 바뀝니다. 그래도 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>시각적 편집기가 중지되어 다시 불러왔습니다. 편집기에서 한 최근 변경 내용이 없을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

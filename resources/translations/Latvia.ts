@@ -1447,6 +1447,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Kopš faila %1 atvēršanas vai saglabāšanas šeit to ir mainījusi cita programma. Saglabājot šīs izmaiņas tiks aizstātas ar šī loga tekstu. Vai tomēr saglabāt?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Vizuālais redaktors apstājās un tika ielādēts no jauna; jūsu pēdējās izmaiņas tajā var trūkt.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1447,6 +1447,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Failą %1 pakeitė kita programa po to, kai jis buvo atidarytas arba įrašytas čia. Įrašius tie pakeitimai bus pakeisti šio lango tekstu. Vis tiek įrašyti?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Vaizdinė rengyklė sustojo ir buvo įkelta iš naujo; naujausių jūsų pakeitimų joje gali trūkti.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

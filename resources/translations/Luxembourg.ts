@@ -1445,6 +1445,10 @@ Dës Kopie vu Vellora gouf um System installéiert: aktualiséiert se mam Packag
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>De Fichier %1 gouf vun engem anere Programm geännert, zënter datt en hei opgemaach oder gespäichert gouf. Beim Späicheren ginn dës Ännerungen duerch den Text an dëser Fënster ersat. Trotzdeem späicheren?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>De visuellen Editor ass gestoppt a gouf nei gelueden; Är lescht Ännerungen dran kéinte feelen.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

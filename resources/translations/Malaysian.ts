@@ -1443,6 +1443,10 @@ Salinan Vellora ini telah dipasang pada sistem: kemas kininya dengan pengurus pa
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Fail %1 telah diubah oleh program lain sejak dibuka atau disimpan di sini. Menyimpan akan menggantikan perubahan itu dengan teks dalam tetingkap ini. Simpan juga?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Editor visual terhenti dan dimuatkan semula; perubahan terkini anda di dalamnya mungkin hilang.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1449,6 +1449,10 @@ Din il-kopja ta&apos; Vellora ġiet installata fis-sistema: aġġornaha bil-pack
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Il-fajl %1 inbidel minn programm ieħor minn meta nfetaħ jew ġie ssejvjat hawn. Jekk tissejvja, dawk il-bidliet jiġu sostitwiti bit-test f’din it-tieqa. Tissejvja xorta waħda?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>L-editur viżiv waqaf u reġa’ ttella’; l-aħħar bidliet tiegħek fih jistgħu jkunu neqsin.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1443,6 +1443,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>%1 ဖိုင်ကို ဤနေရာတွင် ဖွင့်ပြီး သို့မဟုတ် သိမ်းပြီးနောက် အခြားပရိုဂရမ်တစ်ခုက ပြောင်းလဲထားသည်။ သိမ်းလျှင် ထိုပြောင်းလဲမှုများကို ဤဝင်းဒိုးရှိ စာသားဖြင့် အစားထိုးပါမည်။ မည်သို့ပင်ဖြစ်စေ သိမ်းမည်လား။</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>မြင်ကွင်း တည်းဖြတ်စနစ် ရပ်သွားပြီး ပြန်လည်ဖွင့်ထားပါသည်။ ၎င်းတွင် သင်၏ နောက်ဆုံးပြောင်းလဲမှုများ ပျောက်နေနိုင်ပါသည်။</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

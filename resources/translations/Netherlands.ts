@@ -1445,6 +1445,10 @@ Deze kopie van Vellora is op het systeem geïnstalleerd: werk deze bij met de pa
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Het bestand %1 is door een ander programma gewijzigd sinds het hier is geopend of opgeslagen. Bij opslaan worden die wijzigingen vervangen door de tekst in dit venster. Toch opslaan?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>De visuele editor is gestopt en opnieuw geladen; uw laatste wijzigingen erin kunnen ontbreken.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ Denne kopien av Vellora er installert på systemet: oppdater den med pakkebehand
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Filen %1 er endret av et annet program siden den ble åpnet eller lagret her. Hvis du lagrer, erstattes disse endringene av teksten i dette vinduet. Vil du lagre likevel?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Den visuelle redigeringen stoppet og ble lastet inn på nytt; de siste endringene dine i den kan mangle.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

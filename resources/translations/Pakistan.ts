@@ -1445,6 +1445,10 @@ Vellora کی یہ کاپی سسٹم پر انسٹال کی گئی تھی: اسے
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>فائل %1 کو یہاں کھولنے یا محفوظ کرنے کے بعد کسی دوسرے پروگرام نے تبدیل کر دیا ہے۔ محفوظ کرنے سے وہ تبدیلیاں اس ونڈو کے متن سے بدل جائیں گی۔ پھر بھی محفوظ کریں؟</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>بصری ایڈیٹر رک گیا تھا اور دوبارہ لوڈ کیا گیا؛ اس میں آپ کی تازہ ترین تبدیلیاں غائب ہو سکتی ہیں۔</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

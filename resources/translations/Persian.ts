@@ -1443,6 +1443,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>پروندهٔ %1 پس از باز شدن یا ذخیره شدن در اینجا، با برنامهٔ دیگری تغییر کرده است. ذخیره کردن، آن تغییرات را با متن این پنجره جایگزین می‌کند. با این حال ذخیره شود؟</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>ویرایشگر بصری متوقف شد و دوباره بارگذاری شد؛ ممکن است آخرین تغییرات شما در آن از دست رفته باشد.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

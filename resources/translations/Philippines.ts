@@ -1445,6 +1445,10 @@ Naka-install sa sistema ang kopyang ito ng Vellora: i-update ito gamit ang packa
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Binago ng ibang program ang file na %1 mula nang buksan o i-save ito rito. Kapag nag-save, papalitan ang mga pagbabagong iyon ng teksto sa window na ito. I-save pa rin?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Huminto ang biswal na editor at ni-reload ito; maaaring nawawala ang iyong pinakahuling mga pagbabago rito.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ Esta cópia do Vellora foi instalada no sistema: atualize-a com o gestor de paco
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>O ficheiro %1 foi alterado por outro programa desde que foi aberto ou guardado aqui. Guardar substituirá essas alterações pelo texto desta janela. Guardar mesmo assim?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>O editor visual parou e foi recarregado; as suas alterações mais recentes nele podem estar em falta.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

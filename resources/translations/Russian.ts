@@ -1447,6 +1447,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Файл %1 был изменён другой программой после того, как его открыли или сохранили здесь. При сохранении эти изменения будут заменены текстом из этого окна. Всё равно сохранить?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Визуальный редактор остановился и был перезагружен; ваши последние изменения в нём могут отсутствовать.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

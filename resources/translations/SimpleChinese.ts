@@ -1443,6 +1443,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>文件 %1 在此处打开或保存后已被其他程序修改。保存将用此窗口中的文本替换这些修改。仍要保存吗？</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>可视化编辑器已停止并重新加载；您在其中的最新更改可能已丢失。</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1447,6 +1447,10 @@ Táto kópia aplikácie Vellora bola nainštalovaná do systému: aktualizujte j
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Súbor %1 bol od otvorenia alebo uloženia tu zmenený iným programom. Uložením sa tieto zmeny nahradia textom v tomto okne. Napriek tomu uložiť?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Vizuálny editor sa zastavil a bol znova načítaný; vaše posledné zmeny v ňom môžu chýbať.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1449,6 +1449,10 @@ Ta kopija programa Vellora je bila nameščena v sistem: posodobite jo z upravit
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Datoteko %1 je po odprtju ali shranjevanju tukaj spremenil drug program. S shranjevanjem boste te spremembe nadomestili z besedilom v tem oknu. Vseeno shranim?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Vizualni urejevalnik se je ustavil in bil znova naložen; vaše zadnje spremembe v njem morda manjkajo.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1445,6 +1445,10 @@ Esta copia de Vellora se instaló en el sistema: actualícela con el gestor de p
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Otro programa ha modificado el archivo %1 desde que se abrió o se guardó aquí. Al guardar, esos cambios se sustituirán por el texto de esta ventana. ¿Guardar de todos modos?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>El editor visual se detuvo y se volvió a cargar; es posible que falten sus cambios más recientes en él.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

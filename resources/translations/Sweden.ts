@@ -1445,6 +1445,10 @@ Den här kopian av Vellora har installerats i systemet: uppdatera den med paketh
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Filen %1 har ändrats av ett annat program sedan den öppnades eller sparades här. Om du sparar ersätts de ändringarna av texten i det här fönstret. Spara ändå?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Den visuella redigeraren stannade och lästes in på nytt; dina senaste ändringar i den kan saknas.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1443,6 +1443,10 @@ Vellora ชุดนี้ติดตั้งไว้ในระบบ: โ�
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>ไฟล์ %1 ถูกโปรแกรมอื่นแก้ไขหลังจากเปิดหรือบันทึกที่นี่ การบันทึกจะแทนที่การแก้ไขเหล่านั้นด้วยข้อความในหน้าต่างนี้ ต้องการบันทึกต่อหรือไม่?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>ตัวแก้ไขแบบภาพหยุดทำงานและถูกโหลดใหม่ การเปลี่ยนแปลงล่าสุดของคุณในตัวแก้ไขอาจหายไป</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1443,6 +1443,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>檔案 %1 在此處開啟或儲存後已被其他程式修改。儲存將以此視窗中的文字取代這些修改。仍要儲存嗎？</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>視覺化編輯器已停止並重新載入；您在其中的最新變更可能已遺失。</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

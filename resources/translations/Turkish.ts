@@ -1443,6 +1443,10 @@ Bu Vellora kopyası sisteme kuruldu: kullandığınız paket yöneticisi veya y�
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>%1 dosyası burada açıldığından veya kaydedildiğinden beri başka bir program tarafından değiştirildi. Kaydetmek bu değişikliklerin yerine bu penceredeki metni koyar. Yine de kaydedilsin mi?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Görsel düzenleyici durdu ve yeniden yüklendi; içindeki son değişiklikleriniz eksik olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

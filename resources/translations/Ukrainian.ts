@@ -1447,6 +1447,10 @@ This copy of Vellora was installed on the system: update it with the package man
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Файл %1 змінила інша програма після того, як його було відкрито або збережено тут. Збереження замінить ці зміни текстом із цього вікна. Усе одно зберегти?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Візуальний редактор зупинився і був перезавантажений; ваші останні зміни в ньому можуть бути відсутні.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -1443,6 +1443,10 @@ Bản Vellora này được cài đặt vào hệ thống: hãy cập nhật b�
         <source>The file %1 has been changed by another program since it was opened or saved here. Saving replaces those changes with the text in this window. Save anyway?</source>
         <translation>Tệp %1 đã bị một chương trình khác thay đổi kể từ khi được mở hoặc lưu tại đây. Lưu sẽ thay thế những thay đổi đó bằng văn bản trong cửa sổ này. Vẫn lưu?</translation>
     </message>
+    <message>
+        <source>The visual editor stopped and was reloaded; your latest changes in it may be missing.</source>
+        <translation>Trình soạn thảo trực quan đã dừng và được tải lại; những thay đổi gần đây nhất của bạn trong đó có thể bị mất.</translation>
+    </message>
 </context>
 <context>
     <name>PdfExportJob</name>

@@ -77,7 +77,8 @@
         <translation>جارٍ تنزيل التحديث</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>انقر زر «فتح» لتطبيق التحديث.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>تعذّر العثور على حزمة التحديث!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>تعذّر التحقق من حزمة التحديث.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>برنامج التحديث</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>عنوان التحديث %1 ليس عنوان https، لذا تعذّر الوثوق بالرد الوارد منه.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>تعذّر جلب وصف التحديث: %1</translation>
     </message>

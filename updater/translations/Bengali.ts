@@ -77,7 +77,8 @@
         <translation>আপডেট ডাউনলোড হচ্ছে</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>বন্ধ করুন</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>আপডেট প্রয়োগ করতে &quot;খুলুন&quot; বোতামে ক্লিক করুন।</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>ত্রুটি</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>আপডেট প্যাকেজ খুঁজে পাওয়া যায়নি!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>আপডেট প্যাকেজ যাচাই করা যায়নি।</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>আপডেট প্রোগ্রাম</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>আপডেটের ঠিকানা %1 কোনো https ঠিকানা নয়, তাই এর উত্তরের উপর ভরসা করা যায়নি।</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>আপডেটের বিবরণ আনা যায়নি: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>Stahování aktualizace</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Aktualizaci použijete klepnutím na tlačítko „Otevřít“.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Balíček aktualizace nebyl nalezen!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Balíček aktualizace se nepodařilo ověřit.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Aktualizační program</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Adresa aktualizací %1 není adresou https, a proto její odpovědi nebylo možné důvěřovat.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Popis aktualizace se nepodařilo načíst: %1</translation>
     </message>

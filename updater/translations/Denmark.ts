@@ -77,7 +77,8 @@
         <translation>Henter opdatering</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Klik på knappen &quot;Åbn&quot; for at anvende opdateringen.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Fejl</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Opdateringspakken blev ikke fundet!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Opdateringspakken kunne ikke verificeres.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Opdateringsprogram</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Opdateringsadressen %1 er ikke en https-adresse, så man kunne ikke stole på svaret derfra.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Opdateringsbeskrivelsen kunne ikke hentes: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>Uuenduse allalaadimine</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Sulge</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Uuenduse rakendamiseks klõpsake nuppu „Ava“.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Viga</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Uuenduspaketti ei leitud!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Uuenduspaketti ei õnnestunud kontrollida.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Uuendusprogramm</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Uuenduste aadress %1 ei ole https-aadress, seetõttu ei saanud selle vastust usaldada.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Uuenduse kirjeldust ei õnnestunud hankida: %1</translation>
     </message>

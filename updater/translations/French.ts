@@ -77,7 +77,8 @@
         <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Cliquez sur le bouton « Ouvrir » pour appliquer la mise à jour.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Impossible de trouver le paquet de mise à jour !</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Le paquet de mise à jour n’a pas pu être vérifié.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Programme de mise à jour</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>L’adresse de mise à jour %1 n’est pas une adresse https : sa réponse ne pouvait donc pas être considérée comme fiable.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Impossible de récupérer la description de la mise à jour : %1</translation>
     </message>

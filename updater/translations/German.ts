@@ -77,7 +77,8 @@
         <translation>Update wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Klicken Sie auf „Öffnen“, um das Update anzuwenden.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Das Updatepaket wurde nicht gefunden!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Das Updatepaket konnte nicht überprüft werden.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Aktualisierungsprogramm</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Die Updateadresse %1 ist keine https-Adresse, daher konnte ihrer Antwort nicht vertraut werden.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Die Updatebeschreibung konnte nicht abgerufen werden: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>Λήψη ενημέρωσης</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Κάντε κλικ στο κουμπί «Άνοιγμα» για να εφαρμόσετε την ενημέρωση.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Σφάλμα</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Δεν βρέθηκε το πακέτο ενημέρωσης!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Δεν ήταν δυνατή η επαλήθευση του πακέτου ενημέρωσης.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Πρόγραμμα ενημέρωσης</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Η διεύθυνση ενημέρωσης %1 δεν είναι διεύθυνση https, επομένως η απάντησή της δεν μπορούσε να θεωρηθεί αξιόπιστη.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Δεν ήταν δυνατή η λήψη της περιγραφής ενημέρωσης: %1</translation>
     </message>

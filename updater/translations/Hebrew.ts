@@ -77,7 +77,8 @@
         <translation>מוריד את העדכון</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>סגירה</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>יש ללחוץ על הכפתור „פתיחה” כדי להחיל את העדכון.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>חבילת העדכון לא נמצאה!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>לא ניתן היה לאמת את חבילת העדכון.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>תוכנית העדכון</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>כתובת העדכון %1 אינה כתובת https, ולכן לא ניתן היה לסמוך על התשובה ממנה.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>לא ניתן היה להביא את תיאור העדכון: %1</translation>
     </message>

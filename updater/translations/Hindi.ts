@@ -77,7 +77,8 @@
         <translation>अपडेट डाउनलोड हो रहा है</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>अपडेट लागू करने के लिए &quot;खोलें&quot; बटन पर क्लिक करें।</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>त्रुटि</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>अपडेट पैकेज नहीं मिला!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>अपडेट पैकेज सत्यापित नहीं हो सका।</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>अपडेट प्रोग्राम</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>अपडेट का पता %1 https पता नहीं है, इसलिए उसके जवाब पर भरोसा नहीं किया जा सका।</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>अपडेट का विवरण प्राप्त नहीं हो सका: %1</translation>
     </message>

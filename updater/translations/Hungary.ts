@@ -77,7 +77,8 @@
         <translation>Frissítés letöltése</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>A frissítés alkalmazásához kattintson a „Megnyitás” gombra.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Hiba</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>A frissítőcsomag nem található!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>A frissítőcsomagot nem sikerült ellenőrizni.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Frissítőprogram</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>A(z) %1 frissítési cím nem https-cím, ezért a válaszában nem lehetett megbízni.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>A frissítés leírását nem sikerült lekérni: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>Mengunduh pembaruan</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Tutup</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Klik tombol &quot;Buka&quot; untuk menerapkan pembaruan.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Galat</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Paket pembaruan tidak ditemukan!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Paket pembaruan tidak dapat diverifikasi.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Program pembaruan</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Alamat pembaruan %1 bukan alamat https, sehingga jawabannya tidak dapat dipercaya.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Deskripsi pembaruan tidak dapat diambil: %1</translation>
     </message>

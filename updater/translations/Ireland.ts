@@ -77,7 +77,8 @@
         <translation>Nuashonrú á íoslódáil</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Dún</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Cliceáil an cnaipe “Oscail” chun an nuashonrú a chur i bhfeidhm.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Earráid</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Níl an pacáiste nuashonraithe le fáil!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Níorbh fhéidir an pacáiste nuashonraithe a fhíorú.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Ríomhchlár nuashonraithe</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Ní seoladh https é seoladh nuashonraithe %1, mar sin níorbh fhéidir muinín a bheith as a fhreagra.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Níorbh fhéidir cur síos an nuashonraithe a fháil: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>Download dell’aggiornamento in corso</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Fare clic sul pulsante «Apri» per applicare l’aggiornamento.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Impossibile trovare il pacchetto di aggiornamento!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Impossibile verificare il pacchetto di aggiornamento.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Programma di aggiornamento</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>L’indirizzo di aggiornamento %1 non è un indirizzo https, quindi la sua risposta non poteva essere considerata attendibile.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Impossibile recuperare la descrizione dell’aggiornamento: %1</translation>
     </message>

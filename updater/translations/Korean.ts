@@ -77,7 +77,8 @@
         <translation>업데이트를 다운로드하는 중</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>업데이트를 적용하려면 &quot;열기&quot; 버튼을 클릭하세요.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>오류</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>업데이트 패키지를 찾을 수 없습니다!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>업데이트 패키지를 확인할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>업데이트 프로그램</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>업데이트 주소 %1은(는) https 주소가 아니므로 응답을 신뢰할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>업데이트 설명을 가져올 수 없습니다: %1</translation>
     </message>

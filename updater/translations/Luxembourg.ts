@@ -77,7 +77,8 @@
         <translation>Aktualiséierung gëtt erofgelueden</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Zoumaachen</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Klickt op de Knäppchen „Opmaachen“, fir d’Aktualiséierung unzewenden.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Feeler</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Den Aktualiséierungspak gouf net fonnt!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Den Aktualiséierungspak konnt net iwwerpréift ginn.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Aktualiséierungsprogramm</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>D’Aktualiséierungsadress %1 ass keng https-Adress, dofir konnt een hirer Äntwert net trauen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>D’Aktualiséierungsbeschreiwung konnt net ofgeruff ginn: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>Qed jitniżżel l-aġġornament</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Agħlaq</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Ikklikkja l-buttuna “Iftaħ” biex tapplika l-aġġornament.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Żball</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Il-pakkett tal-aġġornament ma nstabx!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Il-pakkett tal-aġġornament ma setax jiġi vverifikat.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Programm tal-aġġornament</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>L-indirizz tal-aġġornament %1 mhuwiex indirizz https, għalhekk ma setax ikun hemm fiduċja fit-tweġiba tiegħu.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Id-deskrizzjoni tal-aġġornament ma setgħetx tinġieb: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>အပ်ဒိတ် ဒေါင်းလုဒ်လုပ်နေသည်</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>ပိတ်ရန်</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>အပ်ဒိတ်ကို အသုံးချရန် &quot;ဖွင့်ရန်&quot; ခလုတ်ကို နှိပ်ပါ။</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>အမှား</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>အပ်ဒိတ်ပက်ကေ့ဂျ်ကို ရှာမတွေ့ပါ!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>အပ်ဒိတ်ပက်ကေ့ဂျ်ကို စစ်ဆေး၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>အပ်ဒိတ်ပရိုဂရမ်</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>အပ်ဒိတ်လိပ်စာ %1 သည် https လိပ်စာ မဟုတ်သောကြောင့် ၎င်း၏ အဖြေကို ယုံကြည်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>အပ်ဒိတ်ဖော်ပြချက်ကို ရယူ၍ မရပါ- %1</translation>
     </message>

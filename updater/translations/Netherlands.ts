@@ -77,7 +77,8 @@
         <translation>Update downloaden</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Klik op de knop ‘Openen’ om de update toe te passen.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Het updatepakket is niet gevonden!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Het updatepakket kan niet worden geverifieerd.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Updateprogramma</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Het updateadres %1 is geen https-adres, dus het antwoord ervan kon niet worden vertrouwd.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>De updatebeschrijving kan niet worden opgehaald: %1</translation>
     </message>

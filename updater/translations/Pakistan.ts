@@ -77,7 +77,8 @@
         <translation>اپ ڈیٹ ڈاؤن لوڈ ہو رہی ہے</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>بند کریں</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>اپ ڈیٹ لاگو کرنے کے لیے ”کھولیں“ بٹن پر کلک کریں۔</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>خرابی</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>اپ ڈیٹ پیکیج نہیں ملا!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>اپ ڈیٹ پیکیج کی تصدیق نہیں ہو سکی۔</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>اپ ڈیٹ پروگرام</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>اپ ڈیٹ کا پتہ %1 https پتہ نہیں ہے، اس لیے اس کے جواب پر بھروسا نہیں کیا جا سکا۔</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>اپ ڈیٹ کی تفصیل حاصل نہیں ہو سکی: %1</translation>
     </message>

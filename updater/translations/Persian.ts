@@ -77,7 +77,8 @@
         <translation>در حال بارگیری به‌روزرسانی</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>بستن</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>برای اعمال به‌روزرسانی روی دکمهٔ «باز کردن» کلیک کنید.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>خطا</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>بستهٔ به‌روزرسانی پیدا نشد!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>بستهٔ به‌روزرسانی تأیید نشد.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>برنامهٔ به‌روزرسانی</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>نشانی به‌روزرسانی %1 یک نشانی https نیست، بنابراین نمی‌شد به پاسخ آن اعتماد کرد.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>شرح به‌روزرسانی دریافت نشد: %1</translation>
     </message>

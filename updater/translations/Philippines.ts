@@ -77,7 +77,8 @@
         <translation>Dina-download ang update</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Isara</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>I-click ang button na &quot;Buksan&quot; para ilapat ang update.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Hindi makita ang update package!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Hindi ma-verify ang update package.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Programa sa pag-update</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Hindi https address ang update address na %1, kaya hindi mapagkakatiwalaan ang sagot nito.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Hindi makuha ang paglalarawan ng update: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>A transferir a atualização</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Clique no botão «Abrir» para aplicar a atualização.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Não foi possível encontrar o pacote de atualização!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Não foi possível verificar o pacote de atualização.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Programa de atualização</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>O endereço de atualização %1 não é um endereço https, pelo que não foi possível confiar na sua resposta.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Não foi possível obter a descrição da atualização: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>Prenašanje posodobitve</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Kliknite gumb »Odpri«, da uveljavite posodobitev.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Napaka</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Paketa posodobitve ni mogoče najti!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Paketa posodobitve ni bilo mogoče preveriti.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Program za posodabljanje</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Naslov za posodobitve %1 ni naslov https, zato njegovemu odgovoru ni bilo mogoče zaupati.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Opisa posodobitve ni bilo mogoče pridobiti: %1</translation>
     </message>

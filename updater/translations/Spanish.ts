@@ -77,7 +77,8 @@
         <translation>Descargando la actualización</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Haga clic en el botón «Abrir» para aplicar la actualización.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>¡No se encuentra el paquete de actualización!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>No se pudo verificar el paquete de actualización.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Programa de actualización</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>La dirección de actualización %1 no es una dirección https, por lo que no se pudo confiar en su respuesta.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>No se pudo obtener la descripción de la actualización: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>Hämtar uppdateringen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Klicka på knappen ”Öppna” för att tillämpa uppdateringen.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Fel</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Uppdateringspaketet hittades inte!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Uppdateringspaketet kunde inte verifieras.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Uppdateringsprogram</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Uppdateringsadressen %1 är inte en https-adress, så dess svar gick inte att lita på.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Uppdateringsbeskrivningen kunde inte hämtas: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>กำลังดาวน์โหลดการอัปเดต</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>ปิด</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>คลิกปุ่ม &quot;เปิด&quot; เพื่อใช้การอัปเดต</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>ไม่พบแพ็กเกจอัปเดต!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>ไม่สามารถตรวจสอบแพ็กเกจอัปเดตได้</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>โปรแกรมอัปเดต</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>ที่อยู่อัปเดต %1 ไม่ใช่ที่อยู่ https จึงไม่สามารถเชื่อถือการตอบกลับได้</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>ไม่สามารถดึงคำอธิบายการอัปเดตได้: %1</translation>
     </message>

@@ -77,7 +77,8 @@
         <translation>Güncelleme indiriliyor</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Güncellemeyi uygulamak için “Aç” düğmesine tıklayın.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Güncelleme paketi bulunamadı!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Güncelleme paketi doğrulanamadı.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Güncelleme programı</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>%1 güncelleme adresi bir https adresi değil, bu nedenle yanıtına güvenilemedi.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Güncelleme açıklaması alınamadı: %1</translation>
     </message>

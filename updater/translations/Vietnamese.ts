@@ -77,7 +77,8 @@
         <translation>Đang tải xuống bản cập nhật</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>Nhấp vào nút “Mở” để áp dụng bản cập nhật.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>Lỗi</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>Không tìm thấy gói cập nhật!</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>Không thể xác minh gói cập nhật.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>Chương trình cập nhật</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>Địa chỉ cập nhật %1 không phải là địa chỉ https, nên không thể tin cậy phản hồi của nó.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>Không thể tải mô tả bản cập nhật: %1</translation>
     </message>

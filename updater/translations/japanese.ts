@@ -77,7 +77,8 @@
         <translation>アップデートをダウンロードしています</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+61"/>
+        <location line="+9"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -112,13 +113,14 @@
         <translation>アップデートを適用するには「開く」ボタンをクリックしてください。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+8"/>
+        <location line="-37"/>
+        <location line="+43"/>
+        <location line="+9"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-9"/>
         <source>Unable to find the update package!</source>
         <translation>アップデート パッケージが見つかりません！</translation>
     </message>
@@ -128,7 +130,7 @@
         <translation>アップデート パッケージを検証できませんでした。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Update program</source>
         <translation>アップデート プログラム</translation>
     </message>
@@ -199,12 +201,12 @@
 <context>
     <name>Updater</name>
     <message>
-        <location filename="../updater.cpp" line="+91"/>
+        <location filename="../updater.cpp" line="+94"/>
         <source>The update address %1 is not an https address, so its answer could not be trusted.</source>
         <translation>アップデート アドレス %1 は https アドレスではないため、その応答を信頼できませんでした。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>The update description could not be fetched: %1</source>
         <translation>アップデートの説明を取得できませんでした: %1</translation>
     </message>
