@@ -301,6 +301,9 @@ private:
     void probePageReady(int attempt);
     void onPageReady();
     void showHtmlInPage(const QString &html, const QString &markdown);
+    // The Markdown rendered for the view and given to the page, which the
+    // page's read-back is later mapped against.
+    void showMarkdownInPage(const QString &markdown);
     // Tells the page the document's folder, against which it shows images
     // referenced by a relative path.
     void showDocumentFolderInPage();

@@ -1,6 +1,5 @@
 #include "mainwindow/mainwindow.h"
 
-#include "conversion/markdowntohtml.h"
 #include "surfaces/visualsurface.h"
 #include "visual/editorpage.h"
 
@@ -30,8 +29,7 @@ void MainWindow::recoverFromDeadRenderer()
     // While the source editor holds the document nothing was lost: it hands
     // the document to the new page when its tab is chosen.
     if (visualEditorHoldsDocument) {
-        pageMarkdown.load(lastPageMarkdown, BlockMap::Rendering::View);
-        showHtmlInPage(renderMarkdownForView(lastPageMarkdown), lastPageMarkdown);
+        showMarkdownInPage(lastPageMarkdown);
         showStatusMessage(tr("The visual editor stopped and was reloaded; your latest changes in it "
                              "may be missing."),
                           QStringLiteral("#FF0000"), crashMessageSeconds);

@@ -1,6 +1,5 @@
 #include "mainwindow/mainwindow.h"
 
-#include "conversion/markdowntohtml.h"
 #include "sourceeditor/qplaintexteditex.h"
 #include "visual/content.h"
 
@@ -54,9 +53,7 @@ void MainWindow::onEditorDockActivated(QDockWidget *dock)
                               QStringLiteral("#FF0000"), 3);
     } else if (name == QLatin1String("dockWebView") && !visualEditorHoldsDocument) {
         trackEditorChanges(true);
-        const QString markdown = sourceEditor->toPlainText();
-        pageMarkdown.load(markdown, BlockMap::Rendering::View);
-        showHtmlInPage(renderMarkdownForView(markdown), markdown);
+        showMarkdownInPage(sourceEditor->toPlainText());
     }
 }
 

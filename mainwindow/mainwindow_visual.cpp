@@ -139,6 +139,12 @@ void MainWindow::showHtmlInPage(const QString &documentHtml, const QString &mark
     pendingPageHtml = html;
 }
 
+void MainWindow::showMarkdownInPage(const QString &markdown)
+{
+    pageMarkdown.load(markdown, BlockMap::Rendering::View);
+    showHtmlInPage(renderMarkdownForView(markdown), markdown);
+}
+
 void MainWindow::showDocumentFolderInPage()
 {
     if (!pageReady)
